@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PowerSourceListing.h"
+
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+class Logger;
+
+// Keeps the description of the internal battery among the system's power sources, for its time
+// to empty and time to full. A failed refresh keeps the last good description.
+class BatteryDataFromIOPS {
+public:
+    BatteryDataFromIOPS(std::unique_ptr<PowerSourceListing> listing, Logger& logger);
+
+    void refresh();
+    // Refreshes, then gives "Time to Empty" (flag true) or "Time to Full Charge" (flag false) in
+    // minutes, -1 while the system is still estimating; absent when unknown or not an integer.
+    std::optional<qint64> timeValue(bool toEmpty);
+
+    const std::optional<QVariantMap>& batteryInfo() const { return batteryInfo_; }
+    bool entryFlag() const { return entryFlag_; }
+
+private:
+    std::unique_ptr<PowerSourceListing> listing_;
+    Logger& logger_;
+    std::optional<QVariantMap> batteryInfo_;
+    bool entryFlag_ = true;
+};

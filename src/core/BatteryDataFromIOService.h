@@ -1,0 +1,39 @@
+#pragma once
+
+#include "RegistryProperty.h"
+#include "SmartBatteryKey.h"
+#include "SmartBatteryPropertySource.h"
+
+#include <memory>
+#include <optional>
+
+class Logger;
+
+// Reads the smart-battery service's properties as typed readings. The service is looked up once,
+// at construction; when it is missing every reading is absent.
+class BatteryDataFromIOService {
+public:
+    static constexpr const char* IOSERVICE_BATTERY = "AppleSmartBattery";
+
+    BatteryDataFromIOService(std::unique_ptr<SmartBatteryPropertySource> source, Logger& logger);
+
+    bool connected() const { return connected_; }
+    quint32 service() const { return service_; }
+
+    // The reading of one key, read from the service afresh; absent when not connected, when the
+    // property is missing or when it is not of the key's kind.
+    std::optional<BatteryReading> readValue(SmartBatteryKey key) const;
+    // The raw property named after the key, as the service holds it.
+    std::optional<RegistryProperty> readProperty(SmartBatteryKey key) const;
+    // Releases the service; nothing reads it afterwards. Returns the release's code.
+    int closeService();
+
+private:
+    std::optional<RegistryProperty> readProperty(const QString& name) const;
+    std::optional<RegistryScalar> adapterDetail(const QString& entry) const;
+
+    std::unique_ptr<SmartBatteryPropertySource> source_;
+    Logger& logger_;
+    quint32 service_ = 0;
+    bool connected_ = false;
+};

@@ -1,0 +1,74 @@
+#include "BatteryDataFromShell.h"
+
+#include "Logger.h"
+
+#include <QRegularExpression>
+
+namespace {
+// The list as it reads in the log: ["first", "second"].
+QString listText(const QStringList& items) {
+    QStringList quoted;
+    quoted.reserve(items.size());
+    for (const QString& item : items) {
+        quoted.append(QLatin1Char('"') + item + QLatin1Char('"'));
+    }
+    return QLatin1Char('[') + quoted.join(QLatin1String(", ")) + QLatin1Char(']');
+}
+} // namespace
+
+std::optional<QString> runCommand(const QStringList& arguments, Logger& logger,
+                                  const ProcessRunner& runner, const QString& executable) {
+    const auto output = runner.run(executable, QStringList{QStringLiteral("-c")} + arguments);
+    if (!output) {
+        logger.error("Shell task run failed: %s", qUtf8Printable(listText(arguments)));
+        return std::nullopt;
+    }
+    return QString::fromUtf8(output->standardOutput).trimmed();
+}
+
+BatteryDataFromShell::BatteryDataFromShell(QString command, Logger& logger, ProcessRunner runner)
+    : command_(std::move(command))
+    , logger_(logger)
+    , runner_(runner) {}
+
+void BatteryDataFromShell::runShell() {
+    response_ = runCommand({command_}, logger_, runner_);
+    if (response_) {
+        logger_.info("Connection to shell successful");
+    } else {
+        logger_.error("Not possible to read battery data shell");
+    }
+}
+
+std::optional<qint64> BatteryDataFromShell::parseMaxCapacity() const {
+    if (!response_) {
+        return std::nullopt;
+    }
+    static const QRegularExpression pattern(QStringLiteral("Maximum Capacity: ([0-9]+)"));
+    const QRegularExpressionMatch match = pattern.match(*response_);
+    if (!match.hasMatch()) {
+        logger_.error("Not possible to read battery max capacity when parsing shell response");
+        return std::nullopt;
+    }
+    bool converted = false;
+    const qint64 percent = match.captured(1).toLongLong(&converted);
+    if (!converted) {
+        logger_.error(
+            "Not possible to convert battery max capacity to Int when parsing shell response");
+        return std::nullopt;
+    }
+    return percent;
+}
+
+std::optional<QString> BatteryDataFromShell::parseCondition() const {
+    if (!response_) {
+        return std::nullopt;
+    }
+    static const QRegularExpression pattern(QStringLiteral("Condition: (.*)"));
+    const QRegularExpressionMatch match = pattern.match(*response_);
+    if (!match.hasMatch()) {
+        logger_.error("Not possible to read battery health condition when parsing shell response");
+        return std::nullopt;
+    }
+    return match.captured(1);
+}

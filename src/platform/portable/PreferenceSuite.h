@@ -1,0 +1,97 @@
+#pragma once
+
+#include "PreferenceKey.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <optional>
+#include <type_traits>
+
+// The user's preferences: one INI file named after the bundle identifier under the XDG config
+// directory. Every read is typed: a missing key, or a value that is not usable as the kind asked
+// for, reads as absent. Every write is saved at once, so that a crash or a logout loses nothing.
+class PreferenceSuite : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PreferenceSuite(const QString& filePath, QObject* parent = nullptr);
+
+    // The user's suite, opened on first use. A file that cannot be read or written is fatal: the
+    // process says why and exits with status 1.
+    static PreferenceSuite& shared();
+    static QString userFilePath();
+
+    // Empty when the file can be read and written; otherwise why it cannot.
+    QString problem() const;
+    QString filePath() const { return settings_.fileName(); }
+
+    bool contains(const QString& key) const;
+    std::optional<QString> string(const QString& key) const;
+    std::optional<qint64> integer(const QString& key) const;
+    std::optional<double> real(const QString& key) const;
+    std::optional<float> float32(const QString& key) const;
+    std::optional<bool> boolean(const QString& key) const;
+    std::optional<QByteArray> data(const QString& key) const;
+
+    void setString(const QString& key, const QString& value);
+    void setInteger(const QString& key, qint64 value);
+    void setReal(const QString& key, double value);
+    void setFloat32(const QString& key, float value);
+    void setBoolean(const QString& key, bool value);
+    void setData(const QString& key, const QByteArray& value);
+    void remove(const QString& key);
+
+    // Typed access through the keys of PreferenceKeys.h; read() applies the key's default.
+    template <typename Value> std::optional<Value> read(const PreferenceKey<Value>& key) const {
+        const QString name = QString::fromLatin1(key.name);
+        std::optional<Value> value;
+        if constexpr (std::is_same_v<Value, QString>) {
+            value = string(name);
+        } else if constexpr (std::is_same_v<Value, bool>) {
+            value = boolean(name);
+        } else if constexpr (std::is_same_v<Value, qint64>) {
+            value = integer(name);
+        } else if constexpr (std::is_same_v<Value, double>) {
+            value = real(name);
+        } else if constexpr (std::is_same_v<Value, float>) {
+            value = float32(name);
+        } else {
+            static_assert(std::is_same_v<Value, QByteArray>, "no such kind of preference");
+            value = data(name);
+        }
+        return value ? value : key.defaultValue;
+    }
+
+    template <typename Value> void write(const PreferenceKey<Value>& key, const Value& value) {
+        const QString name = QString::fromLatin1(key.name);
+        if constexpr (std::is_same_v<Value, QString>) {
+            setString(name, value);
+        } else if constexpr (std::is_same_v<Value, bool>) {
+            setBoolean(name, value);
+        } else if constexpr (std::is_same_v<Value, qint64>) {
+            setInteger(name, value);
+        } else if constexpr (std::is_same_v<Value, double>) {
+            setReal(name, value);
+        } else if constexpr (std::is_same_v<Value, float>) {
+            setFloat32(name, value);
+        } else {
+            static_assert(std::is_same_v<Value, QByteArray>, "no such kind of preference");
+            setData(name, value);
+        }
+    }
+
+    template <typename Value> void remove(const PreferenceKey<Value>& key) {
+        remove(QString::fromLatin1(key.name));
+    }
+
+Q_SIGNALS:
+    // Sent after every write or removal of the key, whether or not the value changed.
+    void changed(const QString& key);
+
+private:
+    void store(const QString& key, const QVariant& value);
+
+    QSettings settings_;
+};

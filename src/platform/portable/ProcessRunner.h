@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <optional>
+
+// What a finished child process left on its standard output.
+struct ProcessOutput {
+    QByteArray standardOutput;
+    // The run was stopped by the runner: it outlived its time limit or wrote more than the limit.
+    bool stopped = false;
+};
+
+// Runs a child process to its end, without a shell of its own and without an event loop, so that
+// it can be used from a worker thread. Standard input and standard error are inherited; the
+// environment and working directory too.
+class ProcessRunner {
+public:
+    static constexpr std::chrono::milliseconds DEFAULT_TIME_LIMIT{20'000};
+    static constexpr qsizetype DEFAULT_OUTPUT_LIMIT = 1024 * 1024;
+
+    ProcessRunner() = default;
+    ProcessRunner(std::chrono::milliseconds timeLimit, qsizetype outputLimit)
+        : timeLimit_(timeLimit)
+        , outputLimit_(outputLimit) {}
+
+    // Reads the standard output to its end before waiting for the exit. A child that runs past
+    // the time limit, or writes more than the output limit, is killed; what it wrote up to then
+    // (at most the output limit) is its output. Absent when the program cannot be started.
+    std::optional<ProcessOutput> run(const QString& program, const QStringList& arguments) const;
+
+private:
+    std::chrono::milliseconds timeLimit_ = DEFAULT_TIME_LIMIT;
+    qsizetype outputLimit_ = DEFAULT_OUTPUT_LIMIT;
+};
