@@ -21,6 +21,7 @@ public:
     };
 
     FakePowerSourceListing() : state_(std::make_shared<State>()) {}
+    explicit FakePowerSourceListing(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
     std::shared_ptr<State> state() const { return state_; }
 

@@ -91,9 +91,6 @@ QString PreferenceSuite::problem() const {
         break;
     }
     const QFileInfo file(settings_.fileName());
-    if (file.exists() && !file.isFile()) {
-        return QStringLiteral("the path is not a regular file");
-    }
     if (!file.exists() && !QDir().mkpath(file.absolutePath())) {
         return QStringLiteral("its folder cannot be created");
     }

@@ -1,0 +1,154 @@
+#include "PreferenceKeys.h"
+#include "PreferenceSuite.h"
+#include "TestPreferences.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+constexpr PreferenceKey<bool> flagWithDefault{"flag", true};
+constexpr PreferenceKey<double> widthWithDefault{"width", 48.0};
+
+struct StartResult {
+    int exitCode;
+    QString output;
+};
+
+StartResult openWithConfigHome(const QString& configHome) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", configHome);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(OPEN_USER_PREFERENCES, {});
+    if (!process.waitForFinished(30'000)) {
+        qFatal("the preference opener did not finish");
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+}
+} // namespace
+
+class PreferenceSuiteTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void typedReadsOfTypedWrites() {
+        TestPreferences preferences;
+        PreferenceSuite& suite = preferences.suite();
+        suite.setString("text", "a, b = \"c\"");
+        suite.setString("empty", "");
+        suite.setInteger("integer", -9007199254740993);
+        suite.setReal("real", 0.1);
+        suite.setFloat32("float", 5.2f);
+        suite.setBoolean("flag", false);
+        suite.setData("data", QByteArray("\"discharging\"\0x", 15));
+
+        preferences.reopen();
+        const PreferenceSuite& reread = preferences.suite();
+        QCOMPARE(reread.string("text"), std::optional<QString>("a, b = \"c\""));
+        QCOMPARE(reread.string("empty"), std::optional<QString>(""));
+        QCOMPARE(reread.integer("integer"), std::optional<qint64>(-9007199254740993));
+        QCOMPARE(reread.real("real"), std::optional<double>(0.1));
+        QCOMPARE(reread.float32("float"), std::optional<float>(5.2f));
+        QCOMPARE(reread.boolean("flag"), std::optional<bool>(false));
+        QCOMPARE(reread.data("data"),
+                 std::optional<QByteArray>(QByteArray("\"discharging\"\0x", 15)));
+        QVERIFY(!reread.string("missing") && !reread.integer("missing") && !reread.data("missing"));
+    }
+
+    void valuesNotUsableAsTheKindReadAbsent() {
+        TestPreferences preferences;
+        PreferenceSuite& suite = preferences.suite();
+        suite.setString("word", "ten");
+        suite.setString("decimal", "4.5");
+        suite.setString("padded", " 45");
+        suite.setString("huge", "99999999999999999999");
+        suite.setString("capitalised", "True");
+        suite.setData("bytes", "12");
+        QVERIFY(!suite.integer("word") && !suite.real("word") && !suite.boolean("word"));
+        QVERIFY(!suite.integer("decimal"));
+        QCOMPARE(suite.real("decimal"), std::optional<double>(4.5));
+        QVERIFY(!suite.integer("padded"));
+        QVERIFY(!suite.integer("huge"));
+        QVERIFY(!suite.boolean("capitalised"));
+        QVERIFY(!suite.string("bytes") && !suite.integer("bytes"));
+        QVERIFY(!suite.data("word"));
+    }
+
+    void keysApplyTheirDefaultWithoutWritingIt() {
+        TestPreferences preferences;
+        PreferenceSuite& suite = preferences.suite();
+        QCOMPARE(suite.read(flagWithDefault), std::optional<bool>(true));
+        QCOMPARE(suite.read(widthWithDefault), std::optional<double>(48.0));
+        QVERIFY(!suite.contains("flag") && !suite.contains("width"));
+        suite.setString("flag", "maybe");
+        QCOMPARE(suite.read(flagWithDefault), std::optional<bool>(true));
+        suite.write(flagWithDefault, false);
+        QCOMPARE(suite.read(flagWithDefault), std::optional<bool>(false));
+        QVERIFY(!suite.read(PreferenceKeys::adapterWattsStored));
+    }
+
+    void everyWriteAndRemovalSignalsItsKey() {
+        TestPreferences preferences;
+        PreferenceSuite& suite = preferences.suite();
+        QSignalSpy changed(&suite, &PreferenceSuite::changed);
+        suite.setInteger("a", 1);
+        suite.setInteger("a", 1);
+        suite.remove("a");
+        suite.remove(widthWithDefault);
+        QCOMPARE(changed.count(), 4);
+        QCOMPARE(changed.at(0).at(0).toString(), "a");
+        QCOMPARE(changed.at(3).at(0).toString(), "width");
+    }
+
+    void writesReachTheFileAtOnce() {
+        TestPreferences preferences;
+        preferences.suite().setInteger("adapterWattsStored", 140);
+        QFile file(preferences.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("adapterWattsStored=140"));
+    }
+
+    void userSuiteLivesUnderTheConfigHome() {
+        QTemporaryDir home;
+        const StartResult result = openWithConfigHome(home.path());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.output.trimmed(), home.filePath("org.pellum.Pellum.conf"));
+    }
+
+    void unusableFileStopsTheStart_data() {
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("config home is a file") << "its folder cannot be created";
+        QTest::newRow("preference file is a folder") << "the file cannot be read";
+        QTest::newRow("file is not INI") << "the file is not a valid INI file";
+    }
+
+    void unusableFileStopsTheStart() {
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        QString configHome = dir.filePath("config");
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        if (tag == "config home is a file") {
+            QFile file(configHome);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (tag == "preference file is a folder") {
+            QVERIFY(QDir().mkpath(configHome + "/org.pellum.Pellum.conf"));
+        } else {
+            QVERIFY(QDir().mkpath(configHome));
+            QFile file(configHome + "/org.pellum.Pellum.conf");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General\nkey=value\n");
+        }
+        const StartResult result = openWithConfigHome(configHome);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.output.contains("cannot use the preference file"),
+                 qPrintable(result.output));
+        QVERIFY2(result.output.contains(problem), qPrintable(result.output));
+    }
+};
+
+QTEST_GUILESS_MAIN(PreferenceSuiteTest)
+#include "tst_preferencesuite.moc"
