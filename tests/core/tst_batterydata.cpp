@@ -1,25 +1,10 @@
 #include "BatteryData.h"
+#include "BatteryTestTypes.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <limits>
-
-using OptInt = std::optional<qint64>;
-using OptFloat = std::optional<float>;
-Q_DECLARE_METATYPE(OptInt)
-Q_DECLARE_METATYPE(OptFloat)
-Q_DECLARE_METATYPE(BatteryLifespan)
-Q_DECLARE_METATYPE(BatteryTime)
-
-namespace QTest {
-template <> char* toString(const BatteryTime& time) {
-    auto part = [](const std::optional<qint64>& value) {
-        return value ? QByteArray::number(*value) : QByteArray("absent");
-    };
-    return qstrdup(part(time.hours) + " h " + part(time.minutes) + " min");
-}
-} // namespace QTest
 
 class BatteryDataTest : public QObject {
     Q_OBJECT

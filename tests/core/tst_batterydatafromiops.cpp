@@ -1,13 +1,12 @@
 #include "BatteryDataFromIOPS.h"
+#include "BatteryTestTypes.h"
 #include "CapturingLogSink.h"
 #include "FakePowerSourceListing.h"
 
 #include <QTest>
 
 using Sources = QList<std::optional<QVariantMap>>;
-using OptInt = std::optional<qint64>;
 Q_DECLARE_METATYPE(Sources)
-Q_DECLARE_METATYPE(OptInt)
 
 namespace {
 const QVariantMap adapterSource{{"Type", QStringLiteral("ExternalPower")}};

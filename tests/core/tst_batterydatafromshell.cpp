@@ -1,13 +1,9 @@
 #include "BatteryDataFromShell.h"
+#include "BatteryTestTypes.h"
 #include "CapturingLogSink.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-
-using OptInt = std::optional<qint64>;
-using OptText = std::optional<QString>;
-Q_DECLARE_METATYPE(OptInt)
-Q_DECLARE_METATYPE(OptText)
 
 namespace {
 // A shell reader whose report is the given text.

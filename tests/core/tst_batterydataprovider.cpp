@@ -1,4 +1,5 @@
 #include "BatteryDataProvider.h"
+#include "BatteryTestTypes.h"
 #include "CapturingLogSink.h"
 #include "FakePowerSourceListing.h"
 #include "FakeSmartBatterySource.h"
@@ -9,33 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
-using OptInt = std::optional<qint64>;
-using OptBool = std::optional<bool>;
-Q_DECLARE_METATYPE(OptInt)
-Q_DECLARE_METATYPE(OptBool)
-Q_DECLARE_METATYPE(BatteryChargingStatus)
-Q_DECLARE_METATYPE(TimeQuality)
-Q_DECLARE_METATYPE(BatteryHealth)
-Q_DECLARE_METATYPE(BatteryTime)
-
-namespace QTest {
-template <> char* toString(const BatteryTime& time) {
-    auto part = [](const std::optional<qint64>& value) {
-        return value ? QByteArray::number(*value) : QByteArray("absent");
-    };
-    return qstrdup(part(time.hours) + " h " + part(time.minutes) + " min");
-}
-template <> char* toString(const BatteryChargingStatus& status) {
-    return toString(caseName(status));
-}
-template <> char* toString(const TimeQuality& quality) {
-    return toString(caseName(quality));
-}
-template <> char* toString(const BatteryHealth& health) {
-    return toString(caseName(health));
-}
-} // namespace QTest
 
 namespace {
 RegistryDictionary adapterDetails(const QString& name, qint64 watts) {
