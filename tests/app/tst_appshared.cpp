@@ -18,7 +18,8 @@ private Q_SLOTS:
     void colorSchemeConversion_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<std::optional<AppColorScheme>>("expected");
-        QTest::newRow("System") << QStringLiteral("System") << std::optional(AppColorScheme::system);
+        QTest::newRow("System") << QStringLiteral("System")
+                                << std::optional(AppColorScheme::system);
         QTest::newRow("Light") << QStringLiteral("Light") << std::optional(AppColorScheme::light);
         QTest::newRow("Dark") << QStringLiteral("Dark") << std::optional(AppColorScheme::dark);
         QTest::newRow("lower case") << QStringLiteral("dark") << std::optional<AppColorScheme>();
@@ -72,18 +73,30 @@ private Q_SLOTS:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<int>("weight");
         QTest::addColumn<bool>("dashboard");
-        QTest::newRow("settingsFontHeavy13") << TextStyles::settingsFontHeavy13() << 13 << 800 << false;
-        QTest::newRow("settingsFontBold14") << TextStyles::settingsFontBold14() << 14 << 700 << false;
-        QTest::newRow("settingsFontRegular12") << TextStyles::settingsFontRegular12() << 12 << 400 << false;
-        QTest::newRow("settingsFontRegular10") << TextStyles::settingsFontRegular10() << 10 << 400 << false;
-        QTest::newRow("settingsFontRegular8") << TextStyles::settingsFontRegular8() << 8 << 400 << false;
-        QTest::newRow("settingsFontRegular13") << TextStyles::settingsFontRegular13() << 13 << 400 << false;
-        QTest::newRow("dashboardFontSemibold9") << TextStyles::dashboardFontSemibold9() << 9 << 600 << true;
-        QTest::newRow("dashboardFontSemibold10") << TextStyles::dashboardFontSemibold10() << 10 << 600 << true;
-        QTest::newRow("dashboardFontSemibold12") << TextStyles::dashboardFontSemibold12() << 12 << 600 << true;
-        QTest::newRow("dashboardFontBold14") << TextStyles::dashboardFontBold14() << 14 << 700 << true;
-        QTest::newRow("dashboardFontBold12") << TextStyles::dashboardFontBold12() << 12 << 700 << true;
-        QTest::newRow("dashboardFontRegular12") << TextStyles::dashboardFontRegular12() << 12 << 400 << true;
+        QTest::newRow("settingsFontHeavy13")
+            << TextStyles::settingsFontHeavy13() << 13 << 800 << false;
+        QTest::newRow("settingsFontBold14")
+            << TextStyles::settingsFontBold14() << 14 << 700 << false;
+        QTest::newRow("settingsFontRegular12")
+            << TextStyles::settingsFontRegular12() << 12 << 400 << false;
+        QTest::newRow("settingsFontRegular10")
+            << TextStyles::settingsFontRegular10() << 10 << 400 << false;
+        QTest::newRow("settingsFontRegular8")
+            << TextStyles::settingsFontRegular8() << 8 << 400 << false;
+        QTest::newRow("settingsFontRegular13")
+            << TextStyles::settingsFontRegular13() << 13 << 400 << false;
+        QTest::newRow("dashboardFontSemibold9")
+            << TextStyles::dashboardFontSemibold9() << 9 << 600 << true;
+        QTest::newRow("dashboardFontSemibold10")
+            << TextStyles::dashboardFontSemibold10() << 10 << 600 << true;
+        QTest::newRow("dashboardFontSemibold12")
+            << TextStyles::dashboardFontSemibold12() << 12 << 600 << true;
+        QTest::newRow("dashboardFontBold14")
+            << TextStyles::dashboardFontBold14() << 14 << 700 << true;
+        QTest::newRow("dashboardFontBold12")
+            << TextStyles::dashboardFontBold12() << 12 << 700 << true;
+        QTest::newRow("dashboardFontRegular12")
+            << TextStyles::dashboardFontRegular12() << 12 << 400 << true;
     }
     // Pixel sizes, so that the DPI setting does not enlarge them; the dashboard's family is the
     // embedded one, and the font database really resolves to it.
@@ -103,19 +116,33 @@ private Q_SLOTS:
         const QStringList used{
             // The menu bar icons come with the icon catalogue; these are the dashboard's and the
             // settings window's.
-            QStringLiteral("chart.bar.fill"), QStringLiteral("heart.fill"),
-            QStringLiteral("bolt.fill"), QStringLiteral("switch.2"), QStringLiteral("clock"),
-            QStringLiteral("questionmark.circle"), QStringLiteral("questionmark.circle.fill"),
+            QStringLiteral("chart.bar.fill"),
+            QStringLiteral("heart.fill"),
+            QStringLiteral("bolt.fill"),
+            QStringLiteral("switch.2"),
+            QStringLiteral("clock"),
+            QStringLiteral("questionmark.circle"),
+            QStringLiteral("questionmark.circle.fill"),
             QStringLiteral("checkmark.circle"),
             QStringLiteral("checkmark.circle.trianglebadge.exclamationmark"),
-            QStringLiteral("exclamationmark.triangle"), QStringLiteral("arrow.up"),
-            QStringLiteral("arrow.down"), QStringLiteral("arrow.up.to.line"),
-            QStringLiteral("arrow.clockwise"), QStringLiteral("apple.logo"),
-            QStringLiteral("person.text.rectangle"), QStringLiteral("text.bubble"),
-            QStringLiteral("waveform"), QStringLiteral("xmark"), QStringLiteral("xmark.circle"),
-            QStringLiteral("chevron.down"), QStringLiteral("gearshape.fill"),
-            QStringLiteral("battery.75"), QStringLiteral("battery.100"),
-            QStringLiteral("info.circle.fill"), QStringLiteral("link"), QStringLiteral("envelope"),
+            QStringLiteral("exclamationmark.triangle"),
+            QStringLiteral("arrow.up"),
+            QStringLiteral("arrow.down"),
+            QStringLiteral("arrow.up.to.line"),
+            QStringLiteral("arrow.clockwise"),
+            QStringLiteral("apple.logo"),
+            QStringLiteral("person.text.rectangle"),
+            QStringLiteral("text.bubble"),
+            QStringLiteral("waveform"),
+            QStringLiteral("xmark"),
+            QStringLiteral("xmark.circle"),
+            QStringLiteral("chevron.down"),
+            QStringLiteral("gearshape.fill"),
+            QStringLiteral("battery.75"),
+            QStringLiteral("battery.100"),
+            QStringLiteral("info.circle.fill"),
+            QStringLiteral("link"),
+            QStringLiteral("envelope"),
             QStringLiteral("bolt.circle")};
         const SymbolCatalogue& catalogue = SymbolCatalogue::shared();
         for (const QString& name : used) {
@@ -133,12 +160,12 @@ private Q_SLOTS:
             sheet.fill(dark ? QColor(0x1E, 0x1E, 0x20) : QColor(0xF5, 0xF5, 0xF7));
             QPainter painter(&sheet);
             for (int index = 0; index < names.size(); ++index) {
-                const QImage symbol = catalogue.image(names[index], QSizeF(20, 20),
-                                                      dark ? Qt::white : Qt::black, 2);
+                const QImage symbol =
+                    catalogue.image(names[index], QSizeF(20, 20), dark ? Qt::white : Qt::black, 2);
                 QCOMPARE(symbol.size(), QSize(40, 40));
                 QVERIFY2(coverage(symbol) > 0.05, qPrintable(names[index]));
-                painter.drawImage(QPointF((index % columns) * cell + 4, (index / columns) * cell + 4),
-                                  symbol);
+                painter.drawImage(
+                    QPointF((index % columns) * cell + 4, (index / columns) * cell + 4), symbol);
             }
             painter.end();
             QVERIFY(sheet.save(QStringLiteral(PELLUM_SNAPSHOT_DIR "/symbols-%1.png")

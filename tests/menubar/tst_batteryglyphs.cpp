@@ -36,8 +36,12 @@ private Q_SLOTS:
         QTest::addColumn<GlyphFactory>("make");
         QTest::addColumn<double>("percent");
         QTest::addColumn<QRectF>("fill");
-        const GlyphFactory vert1 = [](double p) { return std::make_unique<VertBattery1View>(p); };
-        const GlyphFactory horz1 = [](double p) { return std::make_unique<HorzBattery1View>(p); };
+        const GlyphFactory vert1 = [](double p) {
+            return std::make_unique<VertBattery1View>(p);
+        };
+        const GlyphFactory horz1 = [](double p) {
+            return std::make_unique<HorzBattery1View>(p);
+        };
         const GlyphFactory vert2 = [](double p) {
             return std::make_unique<VertBattery2View>(p, BatteryStyle::normal,
                                                       VertBatt2BorderThickness::min);

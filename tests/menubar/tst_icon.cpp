@@ -29,7 +29,8 @@ private Q_SLOTS:
     void rawValueConversion_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<std::optional<Icon>>("expected");
-        QTest::newRow("symbol") << QStringLiteral("arrow.up.square") << std::optional(Icon::arrowUpSquare);
+        QTest::newRow("symbol") << QStringLiteral("arrow.up.square")
+                                << std::optional(Icon::arrowUpSquare);
         QTest::newRow("glyph") << QStringLiteral("battery2HBlackWithBolt")
                                << std::optional(Icon::battery2HBlackWithBolt);
         QTest::newRow("last") << QStringLiteral("poweroutlet.type.g.fill")
@@ -78,12 +79,12 @@ private Q_SLOTS:
     }
 
     void availabilityLists() {
-        QCOMPARE(DischargingIconsAvailable::shared().list,
-                 (std::vector<Icon>{Icon::battery1V, Icon::battery1H, Icon::battery2V,
-                                    Icon::battery2H, Icon::battery2VInverted,
-                                    Icon::battery2HInverted, Icon::battery2VBlack,
-                                    Icon::battery2HBlack} +
-                  cases(24, 35)));
+        QCOMPARE(
+            DischargingIconsAvailable::shared().list,
+            (std::vector<Icon>{Icon::battery1V, Icon::battery1H, Icon::battery2V, Icon::battery2H,
+                               Icon::battery2VInverted, Icon::battery2HInverted,
+                               Icon::battery2VBlack, Icon::battery2HBlack} +
+             cases(24, 35)));
         QCOMPARE(ChargingIconsAvailable::shared().list, cases(0, 23) + cases(40, 51));
         QCOMPARE(ChargedIconsAvailable::shared().list, cases(0, 11) + cases(36, 51));
         QCOMPARE(DischargingIconsAvailable::shared().list.size(), std::size_t(20));

@@ -15,11 +15,16 @@ private Q_SLOTS:
         QTest::addColumn<double>("charge");
         QTest::addColumn<BatteryChargingStatus>("status");
         QTest::addColumn<bool>("red");
-        QTest::newRow("10 discharging") << Icon::battery1V << 10.0 << BatteryChargingStatus::discharging << true;
-        QTest::newRow("0 discharging") << Icon::battery2HBlack << 0.0 << BatteryChargingStatus::discharging << true;
-        QTest::newRow("10.5 discharging") << Icon::battery1V << 10.5 << BatteryChargingStatus::discharging << false;
-        QTest::newRow("10 charging") << Icon::battery1V << 10.0 << BatteryChargingStatus::charging << false;
-        QTest::newRow("10 unknown") << Icon::battery2V << 10.0 << BatteryChargingStatus::unknown << false;
+        QTest::newRow("10 discharging")
+            << Icon::battery1V << 10.0 << BatteryChargingStatus::discharging << true;
+        QTest::newRow("0 discharging")
+            << Icon::battery2HBlack << 0.0 << BatteryChargingStatus::discharging << true;
+        QTest::newRow("10.5 discharging")
+            << Icon::battery1V << 10.5 << BatteryChargingStatus::discharging << false;
+        QTest::newRow("10 charging")
+            << Icon::battery1V << 10.0 << BatteryChargingStatus::charging << false;
+        QTest::newRow("10 unknown")
+            << Icon::battery2V << 10.0 << BatteryChargingStatus::unknown << false;
     }
     void lowChargeTint() {
         QFETCH(Icon, icon);
@@ -37,7 +42,8 @@ private Q_SLOTS:
     void boltGlyphsAndSymbolsAreNeverTinted() {
         const IconView bolted(Icon::battery2HBlackWithBolt, 5, BatteryChargingStatus::discharging);
         QVERIFY(!dynamic_cast<const PlainBatteryGlyph*>(&bolted.content()));
-        for (const auto status : {BatteryChargingStatus::discharging, BatteryChargingStatus::charged}) {
+        for (const auto status :
+             {BatteryChargingStatus::discharging, BatteryChargingStatus::charged}) {
             const IconView symbol(Icon::bolt, 3, status);
             const auto& view = dynamic_cast<const SymbolView&>(symbol.content());
             QCOMPARE(view.name(), QStringLiteral("bolt"));

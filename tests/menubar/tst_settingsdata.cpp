@@ -21,13 +21,14 @@ private Q_SLOTS:
         CapturingLogSink log;
         SettingsData settings(preferences.suite(), log.logger(), RELEASE);
 
-        for (const auto* key : {&PreferenceKeys::dischargingIconSelected,
-                                &PreferenceKeys::chargingIconSelected,
-                                &PreferenceKeys::chargedIconSelected}) {
+        for (const auto* key :
+             {&PreferenceKeys::dischargingIconSelected, &PreferenceKeys::chargingIconSelected,
+              &PreferenceKeys::chargedIconSelected}) {
             QCOMPARE(preferences.suite().read(*key), std::optional(QByteArray("\"battery1V\"")));
         }
         QCOMPARE(settings.dischargingIconSelected(), Icon::battery1V);
-        QCOMPARE(preferences.suite().read(PreferenceKeys::releaseVersionNumber), std::optional(RELEASE));
+        QCOMPARE(preferences.suite().read(PreferenceKeys::releaseVersionNumber),
+                 std::optional(RELEASE));
         QCOMPARE(log.messages(), QStringList{QStringLiteral("Current release: 2.1.0")});
         QCOMPARE(settings.statusItemWidth(), 48.0f);
         QVERIFY(!preferences.suite().contains(QStringLiteral("statusItemWidth")));
@@ -37,8 +38,10 @@ private Q_SLOTS:
     // state's default, which is stored; a valid choice stays.
     void storedIconsAreRepaired() {
         TestPreferences preferences;
-        preferences.suite().write(PreferenceKeys::dischargingIconSelected, QByteArray("\"arrow.up.square\""));
-        preferences.suite().write(PreferenceKeys::chargingIconSelected, QByteArray("\"bolt.fill\""));
+        preferences.suite().write(PreferenceKeys::dischargingIconSelected,
+                                  QByteArray("\"arrow.up.square\""));
+        preferences.suite().write(PreferenceKeys::chargingIconSelected,
+                                  QByteArray("\"bolt.fill\""));
         preferences.suite().write(PreferenceKeys::chargedIconSelected, QByteArray("not json"));
         CapturingLogSink log;
         SettingsData settings(preferences.suite(), log.logger(), RELEASE);
