@@ -1,0 +1,50 @@
+#include "BatteryData.h"
+#include "LogSink.h"
+#include "Logger.h"
+#include "MenuBarContentImage.h"
+#include "MenuBarItemSelectedItemView.h"
+#include "PreferenceSuite.h"
+#include "SettingsData.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentSink final : public LogSink {
+public:
+    void write(LogLevel, const QString&) override {}
+};
+
+// Renders the composed content of one layout at 2x, as the status item does on every change.
+void renderContent(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+    QTemporaryDir dir;
+    PreferenceSuite suite(dir.filePath(QStringLiteral("bench.conf")));
+    SilentSink sink;
+    Logger logger(sink);
+    SettingsData settings(suite, logger, QStringLiteral("1.0"));
+    BatteryData data;
+    data.setCharge(37);
+    data.setTimeRemaining(BatteryTime{4, 29});
+    data.setChargingStatus(BatteryChargingStatus::discharging);
+    const int layout = int(state.range(0));
+    suite.setBoolean(QStringLiteral("showIconWhenDischarging"), (layout & 4) != 0);
+    suite.setBoolean(QStringLiteral("showChargeWhenDischarging"), (layout & 2) != 0);
+    suite.setBoolean(QStringLiteral("showTimeWhenDischarging"), (layout & 1) != 0);
+    MenuBarItemSelectedItemView view(data, true, settings, suite);
+    for (auto _ : state) {
+        const QImage image = MenuBarContentImage::render(*view.body(), 2.0, Qt::white, 24);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace
+
+// Bits: icon, charge, time. 1 = time alone ... 7 = all three.
+BENCHMARK(renderContent)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

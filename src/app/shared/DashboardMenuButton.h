@@ -1,0 +1,4 @@
+#pragma once
+
+// The sections of the dashboard's menu, in menu order.
+enum class DashboardMenuButton { status, health, adapter, settings };

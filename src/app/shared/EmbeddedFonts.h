@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The fonts compiled into the program.
+class EmbeddedFonts {
+public:
+    // The family of the dashboard's font, registered on first use; the desktop's own family when
+    // the embedded files cannot be registered (logged once).
+    static QString dashboardFamily();
+};

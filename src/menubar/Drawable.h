@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QSizeF>
+
+class QPainter;
+
+// What a drawable needs from where it is drawn: the colour of ordinary label text there.
+struct DrawContext {
+    QColor textColor;
+};
+
+// A piece of the status item's content with its own natural size, drawn with its top left corner
+// at an origin. Drawables are values: they are rebuilt whenever what they show changes.
+class Drawable {
+public:
+    virtual ~Drawable() = default;
+    virtual QSizeF size() const = 0;
+    virtual void draw(QPainter& painter, const QPointF& origin,
+                      const DrawContext& context) const = 0;
+};

@@ -1,0 +1,165 @@
+#include "MenuBarItemSelectedItemView.h"
+
+#include "BatteryData.h"
+#include "IconCharge.h"
+#include "IconView.h"
+#include "MenuBarBatteryFaultView.h"
+#include "MenuBarChargeIconView.h"
+#include "MenuBarChargeTimeIconView.h"
+#include "MenuBarContentImage.h"
+#include "MenuBarTimeIconView.h"
+#include "PreferenceKeys.h"
+#include "PreferenceSuite.h"
+#include "SettingsData.h"
+
+#include <cmath>
+
+namespace {
+
+// The charged layouts show this in place of the charge.
+const QString FULL_CHARGE = QStringLiteral("100");
+
+struct ShowKeys {
+    const PreferenceKey<bool>& icon;
+    const PreferenceKey<bool>& charge;
+    const PreferenceKey<bool>& time;
+};
+
+bool isShowKey(const QString& key) {
+    for (const auto* show :
+         {&PreferenceKeys::showIconWhenDischarging, &PreferenceKeys::showChargeWhenDischarging,
+          &PreferenceKeys::showTimeWhenDischarging, &PreferenceKeys::showIconWhenCharging,
+          &PreferenceKeys::showChargeWhenCharging, &PreferenceKeys::showTimeWhenCharging,
+          &PreferenceKeys::showIconWhenCharged, &PreferenceKeys::showChargeWhenCharged,
+          &PreferenceKeys::showTimeWhenCharged}) {
+        if (key == QLatin1String(show->name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+MenuBarItemSelectedItemView::MenuBarItemSelectedItemView(BatteryData& data,
+                                                         bool batteryServiceConnected,
+                                                         SettingsData& settings,
+                                                         PreferenceSuite& defaults, QObject* parent)
+    : QObject(parent)
+    , data_(data)
+    , batteryServiceConnected_(batteryServiceConnected)
+    , settings_(settings)
+    , defaults_(defaults)
+    , lastStatusItemWidth_(settings.statusItemWidth()) {
+    const auto changed = [this] {
+        Q_EMIT contentChanged();
+    };
+    connect(&data_, &BatteryData::chargingStatusChanged, this, changed);
+    connect(&data_, &BatteryData::chargeChanged, this, changed);
+    connect(&data_, &BatteryData::timeRemainingChanged, this, changed);
+    connect(&settings_, &SettingsData::dischargingIconSelectedChanged, this, changed);
+    connect(&settings_, &SettingsData::chargingIconSelectedChanged, this, changed);
+    connect(&settings_, &SettingsData::chargedIconSelectedChanged, this, changed);
+    connect(&defaults_, &PreferenceSuite::changed, this, [this](const QString& key) {
+        if (isShowKey(key)) {
+            Q_EMIT contentChanged();
+        }
+    });
+    connect(&settings_, &SettingsData::statusItemWidthChanged, this,
+            &MenuBarItemSelectedItemView::onStatusItemWidthChanged);
+}
+
+std::unique_ptr<Drawable> MenuBarItemSelectedItemView::iconDrawable() const {
+    const BatteryChargingStatus status = data_.chargingStatus();
+    if (!batteryServiceConnected_) {
+        return std::make_unique<MenuBarBatteryFaultView>(iconCharge(data_), status);
+    }
+    Icon icon = settings_.chargedIconSelected();
+    if (status == BatteryChargingStatus::discharging) {
+        icon = settings_.dischargingIconSelected();
+    } else if (status == BatteryChargingStatus::charging) {
+        icon = settings_.chargingIconSelected();
+    }
+    return std::make_unique<IconView>(icon, iconCharge(data_), status);
+}
+
+std::unique_ptr<Drawable> MenuBarItemSelectedItemView::body() const {
+    const BatteryChargingStatus status = data_.chargingStatus();
+    const auto show = [this](const PreferenceKey<bool>& key) {
+        return *defaults_.read(key);
+    };
+    const QString charge = data_.charge() ? QString::number(*data_.charge()) : QStringLiteral("??");
+    const QString time = data_.hoursText() + QLatin1Char(':') + data_.minutesText();
+
+    if (status == BatteryChargingStatus::charging || status == BatteryChargingStatus::discharging) {
+        const bool discharging = status == BatteryChargingStatus::discharging;
+        const ShowKeys keys = discharging ? ShowKeys{PreferenceKeys::showIconWhenDischarging,
+                                                     PreferenceKeys::showChargeWhenDischarging,
+                                                     PreferenceKeys::showTimeWhenDischarging}
+                                          : ShowKeys{PreferenceKeys::showIconWhenCharging,
+                                                     PreferenceKeys::showChargeWhenCharging,
+                                                     PreferenceKeys::showTimeWhenCharging};
+        const bool i = show(keys.icon);
+        const bool c = show(keys.charge);
+        const bool t = show(keys.time);
+        if (i && c && t) {
+            return std::make_unique<MenuBarChargeTimeIconView>(charge, time, iconDrawable());
+        }
+        if (i && c) {
+            return std::make_unique<MenuBarChargeIconView>(charge, iconDrawable());
+        }
+        if (i && t) {
+            return std::make_unique<MenuBarTimeIconView>(time, iconDrawable());
+        }
+        if (c && t) {
+            return std::make_unique<MenuBarChargeTimeView>(charge, time);
+        }
+        if (i) {
+            return std::make_unique<MenuBarIconView>(iconDrawable());
+        }
+        if (c) {
+            return std::make_unique<MenuBarChargeView>(charge);
+        }
+        return std::make_unique<MenuBarTimeView>(time);
+    }
+
+    // Charged, finishing the charge or not known yet: never a time.
+    const bool i = show(PreferenceKeys::showIconWhenCharged);
+    const bool c = show(PreferenceKeys::showChargeWhenCharged);
+    if (i && c) {
+        return std::make_unique<MenuBarChargeIconView>(FULL_CHARGE, iconDrawable());
+    }
+    if (i) {
+        return std::make_unique<MenuBarIconView>(iconDrawable());
+    }
+    return std::make_unique<MenuBarChargeView>(FULL_CHARGE);
+}
+
+QImage MenuBarItemSelectedItemView::render(qreal devicePixelRatio, const QColor& textColor) {
+    const std::unique_ptr<Drawable> content = body();
+    applyWidthRule(content->size().width());
+    return MenuBarContentImage::render(*content, devicePixelRatio, textColor);
+}
+
+void MenuBarItemSelectedItemView::applyWidthRule(double width) {
+    if (std::abs(width - double(settings_.statusItemWidth())) > WIDTH_TOLERANCE) {
+        settings_.setStatusItemWidth(float(width));
+    }
+    const BatteryChargingStatus status = data_.chargingStatus();
+    if (status != previousChargingStatus_) {
+        previousChargingStatus_ = status;
+        settings_.setStatusItemWidth(float(width));
+    }
+}
+
+void MenuBarItemSelectedItemView::onStatusItemWidthChanged() {
+    // Every write notifies; only a new value rebuilds the status item, and only once the render
+    // that stored it has finished.
+    const float width = settings_.statusItemWidth();
+    if (width == lastStatusItemWidth_) {
+        return;
+    }
+    lastStatusItemWidth_ = width;
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT updateRequested(); }, Qt::QueuedConnection);
+}

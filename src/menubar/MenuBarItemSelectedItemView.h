@@ -1,0 +1,55 @@
+#pragma once
+
+#include "BatteryTypes.h"
+#include "Drawable.h"
+
+#include <QImage>
+#include <QObject>
+#include <memory>
+
+class BatteryData;
+class PreferenceSuite;
+class SettingsData;
+
+// The status item's content: picks one of seven layouts from the charging status and the show
+// keys, measures it, and keeps the stored width in step with it. Every input is observed:
+// contentChanged() tells the host to render again, updateRequested() (queued, after the current
+// render) that the stored width changed and the status item must be rebuilt at it.
+class MenuBarItemSelectedItemView : public QObject {
+    Q_OBJECT
+
+public:
+    // Widths that differ by no more than this keep the stored width.
+    static constexpr double WIDTH_TOLERANCE = 10.0;
+
+    MenuBarItemSelectedItemView(BatteryData& data, bool batteryServiceConnected,
+                                SettingsData& settings, PreferenceSuite& defaults,
+                                QObject* parent = nullptr);
+
+    // The selected layout for the model as it is now.
+    std::unique_ptr<Drawable> body() const;
+    // The icon of the current state, or the fault view without a smart battery.
+    std::unique_ptr<Drawable> iconDrawable() const;
+
+    // Renders the content at its natural size at the ratio, and applies the width rule with the
+    // width it measured.
+    QImage render(qreal devicePixelRatio, const QColor& textColor);
+
+    // Stores the width when it moved by more than the tolerance or the charging status changed.
+    void applyWidthRule(double width);
+    BatteryChargingStatus previousChargingStatus() const { return previousChargingStatus_; }
+
+Q_SIGNALS:
+    void contentChanged();
+    void updateRequested();
+
+private:
+    void onStatusItemWidthChanged();
+
+    BatteryData& data_;
+    bool batteryServiceConnected_;
+    SettingsData& settings_;
+    PreferenceSuite& defaults_;
+    BatteryChargingStatus previousChargingStatus_ = BatteryChargingStatus::unknown;
+    float lastStatusItemWidth_;
+};

@@ -1,0 +1,230 @@
+#include "BatteryData.h"
+#include "CapturingLogSink.h"
+#include "IconView.h"
+#include "MenuBarBatteryFaultView.h"
+#include "MenuBarChargeIconView.h"
+#include "MenuBarChargeTimeIconView.h"
+#include "MenuBarContentImage.h"
+#include "MenuBarItemSelectedItemView.h"
+#include "MenuBarTimeIconView.h"
+#include "PreferenceKeys.h"
+#include "SettingsData.h"
+#include "TestPreferences.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Which layout was chosen and the texts it shows.
+QString describe(const Drawable& body) {
+    if (const auto* v = dynamic_cast<const MenuBarChargeTimeIconView*>(&body)) {
+        return QStringLiteral("chargeTimeIcon %1 %2").arg(v->charge(), v->time());
+    }
+    if (const auto* v = dynamic_cast<const MenuBarChargeIconView*>(&body)) {
+        return QStringLiteral("chargeIcon %1").arg(v->charge());
+    }
+    if (const auto* v = dynamic_cast<const MenuBarTimeIconView*>(&body)) {
+        return QStringLiteral("timeIcon %1").arg(v->time());
+    }
+    if (const auto* v = dynamic_cast<const MenuBarChargeTimeView*>(&body)) {
+        return QStringLiteral("chargeTime %1 %2").arg(v->charge(), v->time());
+    }
+    if (dynamic_cast<const MenuBarIconView*>(&body)) {
+        return QStringLiteral("icon");
+    }
+    if (const auto* v = dynamic_cast<const MenuBarChargeView*>(&body)) {
+        return QStringLiteral("charge %1").arg(v->charge());
+    }
+    if (const auto* v = dynamic_cast<const MenuBarTimeView*>(&body)) {
+        return QStringLiteral("time %1").arg(v->time());
+    }
+    return QStringLiteral("?");
+}
+
+struct Fixture {
+    TestPreferences preferences;
+    CapturingLogSink log;
+    SettingsData settings{preferences.suite(), log.logger(), QStringLiteral("1.0")};
+    BatteryData data;
+    MenuBarItemSelectedItemView view{data, true, settings, preferences.suite()};
+
+    Fixture() {
+        data.setCharge(37);
+        data.setTimeRemaining(BatteryTime{4, 29});
+    }
+    void show(const char* state, bool icon, bool charge, bool time) {
+        const auto key = [&](const char* element) {
+            return QStringLiteral("show%1When%2").arg(QLatin1String(element), QLatin1String(state));
+        };
+        preferences.suite().setBoolean(key("Icon"), icon);
+        preferences.suite().setBoolean(key("Charge"), charge);
+        preferences.suite().setBoolean(key("Time"), time);
+    }
+};
+
+} // namespace
+
+class TestMenuBarItem : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layoutSelection_data() {
+        QTest::addColumn<BatteryChargingStatus>("status");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("charge");
+        QTest::addColumn<bool>("time");
+        QTest::addColumn<QString>("expected");
+        const QList<std::pair<BatteryChargingStatus, const char*>> moving{
+            {BatteryChargingStatus::discharging, "discharging"},
+            {BatteryChargingStatus::charging, "charging"}};
+        for (const auto& [status, name] : moving) {
+            const auto row = [&](const char* flags, bool i, bool c, bool t, const char* expected) {
+                QTest::addRow("%s %s", name, flags)
+                    << status << i << c << t << QString::fromLatin1(expected);
+            };
+            row("ICT", true, true, true, "chargeTimeIcon 37 4:29");
+            row("IC-", true, true, false, "chargeIcon 37");
+            row("I-T", true, false, true, "timeIcon 4:29");
+            row("-CT", false, true, true, "chargeTime 37 4:29");
+            row("I--", true, false, false, "icon");
+            row("-C-", false, true, false, "charge 37");
+            row("--T", false, false, true, "time 4:29");
+            row("---", false, false, false, "time 4:29");
+        }
+        for (const auto status :
+             {BatteryChargingStatus::charged, BatteryChargingStatus::finishingCharge,
+              BatteryChargingStatus::unknown}) {
+            const QByteArray name = caseName(status).toLatin1();
+            // The time flag is never consulted.
+            QTest::addRow("%s IC-", name.constData())
+                << status << true << true << false << QStringLiteral("chargeIcon 100");
+            QTest::addRow("%s I-T", name.constData())
+                << status << true << false << true << QStringLiteral("icon");
+            QTest::addRow("%s -CT", name.constData())
+                << status << false << true << true << QStringLiteral("charge 100");
+            QTest::addRow("%s ---", name.constData())
+                << status << false << false << false << QStringLiteral("charge 100");
+        }
+    }
+    void layoutSelection() {
+        QFETCH(BatteryChargingStatus, status);
+        QFETCH(bool, icon);
+        QFETCH(bool, charge);
+        QFETCH(bool, time);
+        QFETCH(QString, expected);
+        Fixture fixture;
+        fixture.data.setChargingStatus(status);
+        // The other states' flags are set the other way, so a wrong group shows.
+        for (const char* state : {"Discharging", "Charging", "Charged"}) {
+            fixture.show(state, !icon, !charge, !time);
+        }
+        const char* group = status == BatteryChargingStatus::discharging ? "Discharging"
+                            : status == BatteryChargingStatus::charging  ? "Charging"
+                                                                         : "Charged";
+        fixture.show(group, icon, charge, time);
+        QCOMPARE(describe(*fixture.view.body()), expected);
+    }
+
+    void defaultsShowEverythingAndUnknownTexts() {
+        Fixture fixture;
+        fixture.data.setChargingStatus(BatteryChargingStatus::charging);
+        fixture.data.setCharge(std::nullopt);
+        fixture.data.setTimeRemaining(BatteryTime{});
+        QCOMPARE(describe(*fixture.view.body()), QStringLiteral("chargeTimeIcon ?? ?:??"));
+    }
+
+    // The icon of the state in force, or the fault view without a smart battery.
+    void iconOfTheState() {
+        Fixture fixture;
+        fixture.settings.setDischargingIconSelected(Icon::arrowDownCircle);
+        fixture.settings.setChargedIconSelected(Icon::boltSquare);
+        fixture.data.setChargingStatus(BatteryChargingStatus::discharging);
+        QCOMPARE(dynamic_cast<const IconView&>(*fixture.view.iconDrawable()).icon(),
+                 Icon::arrowDownCircle);
+        fixture.data.setChargingStatus(BatteryChargingStatus::finishingCharge);
+        QCOMPARE(dynamic_cast<const IconView&>(*fixture.view.iconDrawable()).icon(),
+                 Icon::boltSquare);
+
+        MenuBarItemSelectedItemView noBattery(fixture.data, false, fixture.settings,
+                                              fixture.preferences.suite());
+        QVERIFY(dynamic_cast<const MenuBarBatteryFaultView*>(noBattery.iconDrawable().get()));
+    }
+
+    void widthRule_data() {
+        QTest::addColumn<double>("measured");
+        QTest::addColumn<bool>("statusChanges");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("40 to 48 stays") << 48.0 << false << 40.0f << false;
+        QTest::newRow("40 to 30 stays") << 30.0 << false << 40.0f << false;
+        QTest::newRow("40 to 51 resizes") << 51.0 << false << 51.0f << true;
+        QTest::newRow("40 to 29.5 resizes") << 29.5 << false << 29.5f << true;
+        QTest::newRow("status change within 10") << 44.0 << true << 44.0f << true;
+        QTest::newRow("status change, equal width") << 40.0 << true << 40.0f << false;
+    }
+    void widthRule() {
+        QFETCH(double, measured);
+        QFETCH(bool, statusChanges);
+        QFETCH(float, stored);
+        QFETCH(bool, update);
+        Fixture fixture;
+        fixture.data.setChargingStatus(BatteryChargingStatus::discharging);
+        fixture.view.applyWidthRule(40); // the first measurement learns the status
+        QCOMPARE(fixture.settings.statusItemWidth(), 40.0f);
+        QCoreApplication::processEvents();
+        QCOMPARE(fixture.view.previousChargingStatus(), BatteryChargingStatus::discharging);
+        QSignalSpy updates(&fixture.view, &MenuBarItemSelectedItemView::updateRequested);
+        if (statusChanges) {
+            fixture.data.setChargingStatus(BatteryChargingStatus::charging);
+        }
+        fixture.view.applyWidthRule(measured);
+        QCOMPARE(fixture.settings.statusItemWidth(), stored);
+        // The rebuild waits for the render to finish.
+        QCOMPARE(updates.count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(updates.count(), update ? 1 : 0);
+    }
+
+    void renderMeasuresAndStores() {
+        Fixture fixture;
+        fixture.data.setChargingStatus(BatteryChargingStatus::discharging);
+        const QImage image = fixture.view.render(2, Qt::black);
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        QCOMPARE(double(fixture.settings.statusItemWidth()), fixture.view.body()->size().width());
+        QCOMPARE(image.width(), 2 * int(std::ceil(fixture.settings.statusItemWidth())));
+    }
+
+    void everyInputIsObserved() {
+        Fixture fixture;
+        QSignalSpy changes(&fixture.view, &MenuBarItemSelectedItemView::contentChanged);
+        fixture.data.setCharge(38);
+        fixture.preferences.suite().write(PreferenceKeys::showTimeWhenCharging, false);
+        fixture.settings.setChargingIconSelected(Icon::bolt);
+        fixture.preferences.suite().write(PreferenceKeys::adapterNameStored, QStringLiteral("x"));
+        QCOMPARE(changes.count(), 3);
+    }
+
+    void textColor_data() {
+        QTest::addColumn<std::optional<QColor>>("panel");
+        QTest::addColumn<Appearance>("desktop");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("dark panel on a light desktop")
+            << std::optional(QColor(0x30, 0x30, 0x30)) << Appearance::light << QColor(Qt::white);
+        QTest::newRow("light panel on a dark desktop")
+            << std::optional(QColor(0xF0, 0xF0, 0xF0)) << Appearance::dark << QColor(Qt::black);
+        QTest::newRow("unknown panel, dark desktop")
+            << std::optional<QColor>() << Appearance::dark << QColor(Qt::white);
+        QTest::newRow("unknown panel, light desktop")
+            << std::optional<QColor>() << Appearance::light << QColor(Qt::black);
+    }
+    void textColor() {
+        QFETCH(std::optional<QColor>, panel);
+        QFETCH(Appearance, desktop);
+        QFETCH(QColor, expected);
+        QCOMPARE(MenuBarContentImage::textColor(panel, desktop), expected);
+    }
+};
+
+QTEST_MAIN(TestMenuBarItem)
+#include "tst_menubaritem.moc"
