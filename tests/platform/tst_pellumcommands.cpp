@@ -62,8 +62,8 @@ class PellumCommandsTest : public QObject {
             process.start(executable, arguments);
         } else {
             process.start(QStringLiteral("umockdev-run"),
-                          QStringList{QStringLiteral("-d"), devicesFile(devices), QStringLiteral("--"),
-                                      executable} +
+                          QStringList{QStringLiteral("-d"), devicesFile(devices),
+                                      QStringLiteral("--"), executable} +
                               arguments);
         }
         Run run;
@@ -87,10 +87,9 @@ private Q_SLOTS:
         QTest::newRow("the kernel says the battery is failing")
             << laptop("Discharging", "0", "Dead")
             << QStringList{QStringLiteral("Condition: Service Recommended")};
-        QTest::newRow("desktop")
-            << QString::fromLatin1(MAINS).arg(QLatin1String("1"))
-            << QStringList{QStringLiteral("No battery is installed."),
-                           QStringLiteral("Connected: Yes")};
+        QTest::newRow("desktop") << QString::fromLatin1(MAINS).arg(QLatin1String("1"))
+                                 << QStringList{QStringLiteral("No battery is installed."),
+                                                QStringLiteral("Connected: Yes")};
     }
 
     void powerReport() {
@@ -100,7 +99,8 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         const QString report = QString::fromUtf8(run.output);
         for (const QString& line : lines) {
-            QVERIFY2(report.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + report));
+            QVERIFY2(report.contains(line),
+                     qPrintable(line + QStringLiteral(" not in:\n") + report));
         }
     }
 
@@ -108,16 +108,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("devices");
         QTest::addColumn<bool>("withUPower");
         QTest::addColumn<QJsonObject>("expected");
-        const QJsonObject onBattery{{QStringLiteral("chargingStatus"), QStringLiteral("discharging")},
-                                    {QStringLiteral("powerSource"), QStringLiteral("battery")},
-                                    {QStringLiteral("charge"), 60},
-                                    {QStringLiteral("chargeCycles"), 321},
-                                    {QStringLiteral("designCycles"), QJsonValue::Null},
-                                    {QStringLiteral("maxCapacity"), 87},
-                                    {QStringLiteral("health"), QStringLiteral("normal")},
-                                    {QStringLiteral("rawMaxCapacity"), 3816},
-                                    {QStringLiteral("connected"), true},
-                                    {QStringLiteral("adapterName"), QJsonValue::Null}};
+        const QJsonObject onBattery{
+            {QStringLiteral("chargingStatus"), QStringLiteral("discharging")},
+            {QStringLiteral("powerSource"), QStringLiteral("battery")},
+            {QStringLiteral("charge"), 60},
+            {QStringLiteral("chargeCycles"), 321},
+            {QStringLiteral("designCycles"), QJsonValue::Null},
+            {QStringLiteral("maxCapacity"), 87},
+            {QStringLiteral("health"), QStringLiteral("normal")},
+            {QStringLiteral("rawMaxCapacity"), 3816},
+            {QStringLiteral("connected"), true},
+            {QStringLiteral("adapterName"), QJsonValue::Null}};
         QJsonObject estimated = onBattery;
         estimated.insert(QStringLiteral("timeRemainingQuality"), QStringLiteral("estimated"));
         QTest::newRow("laptop on battery without upowerd")
@@ -126,13 +127,15 @@ private Q_SLOTS:
         real.insert(QStringLiteral("timeRemainingQuality"), QStringLiteral("real"));
         real.insert(QStringLiteral("timeRemaining"),
                     QJsonObject{{QStringLiteral("hours"), 3}, {QStringLiteral("minutes"), 0}});
-        QTest::newRow("laptop on battery with upowerd") << laptop("Discharging", "0") << true << real;
+        QTest::newRow("laptop on battery with upowerd")
+            << laptop("Discharging", "0") << true << real;
         QTest::newRow("full on the adapter")
             << laptop("Full", "1") << true
-            << QJsonObject{{QStringLiteral("chargingStatus"), QStringLiteral("charged")},
-                           {QStringLiteral("powerSource"), QStringLiteral("external")},
-                           {QStringLiteral("timeRemaining"),
-                            QJsonObject{{QStringLiteral("hours"), 12}, {QStringLiteral("minutes"), 43}}}};
+            << QJsonObject{
+                   {QStringLiteral("chargingStatus"), QStringLiteral("charged")},
+                   {QStringLiteral("powerSource"), QStringLiteral("external")},
+                   {QStringLiteral("timeRemaining"),
+                    QJsonObject{{QStringLiteral("hours"), 12}, {QStringLiteral("minutes"), 43}}}};
         QTest::newRow("desktop")
             << QString::fromLatin1(MAINS).arg(QLatin1String("1")) << true
             << QJsonObject{{QStringLiteral("connected"), false},
@@ -156,7 +159,8 @@ private Q_SLOTS:
         if (withUPower) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), upower.busAddress());
-            environment.insert(QStringLiteral("UPOWER_HISTORY_DIR"), folder() + QStringLiteral("/history"));
+            environment.insert(QStringLiteral("UPOWER_HISTORY_DIR"),
+                               folder() + QStringLiteral("/history"));
             environment.insert(QStringLiteral("SYSTEMD_DEVICE_VERIFY_SYSFS"), QStringLiteral("0"));
             daemon.setProcessEnvironment(environment);
             daemon.start(QStringLiteral("umockdev-run"),
@@ -186,16 +190,18 @@ private Q_SLOTS:
         const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
         QVERIFY(QDir().mkpath(config));
         QFile preferences(config + QStringLiteral("/org.pellum.Pellum.conf"));
-        const QByteArray stored = "[General]\nadapterNameStored=Old charger\nadapterWattsStored=45\n";
+        const QByteArray stored =
+            "[General]\nadapterNameStored=Old charger\nadapterWattsStored=45\n";
         QVERIFY(preferences.open(QIODevice::WriteOnly));
         preferences.write(stored);
         preferences.close();
 
-        const Run run = pellum({QStringLiteral("status"), QStringLiteral("--json")},
-                               laptop("Charging", "1"));
+        const Run run =
+            pellum({QStringLiteral("status"), QStringLiteral("--json")}, laptop("Charging", "1"));
         QCOMPARE(run.exitCode, 0);
         const QJsonObject status = QJsonDocument::fromJson(run.output).object();
-        QCOMPARE(status.value(QStringLiteral("powerSource")).toString(), QStringLiteral("external"));
+        QCOMPARE(status.value(QStringLiteral("powerSource")).toString(),
+                 QStringLiteral("external"));
         QCOMPARE(status.value(QStringLiteral("adapterNameStored")).toString(),
                  QStringLiteral("Old charger"));
         QCOMPARE(status.value(QStringLiteral("adapterWattsStored")).toInt(), 45);

@@ -1,11 +1,10 @@
-#include "UmockdevTestbed.h"
-
 #include "BatteryDataProvider.h"
 #include "CapturingLogSink.h"
 #include "FakePowerSourceListing.h"
 #include "StoredData.h"
 #include "SysfsSmartBatterySource.h"
 #include "TestPreferences.h"
+#include "UmockdevTestbed.h"
 
 #include <QFile>
 #include <QTest>
@@ -44,8 +43,9 @@ QString describe(const std::optional<RegistryProperty>& value) {
                 QStringList entries;
                 for (auto it = item.begin(); it != item.end(); ++it) {
                     entries << it.key() + QLatin1Char('=') +
-                                   describe(std::visit([](const auto& s) { return RegistryProperty(s); },
-                                                       it.value()));
+                                   describe(
+                                       std::visit([](const auto& s) { return RegistryProperty(s); },
+                                                  it.value()));
                 }
                 return QLatin1Char('{') + entries.join(QLatin1String(", ")) + QLatin1Char('}');
             } else {
@@ -93,8 +93,8 @@ class SysfsSmartBatterySourceTest : public QObject {
     void build(UmockdevTestbed& testbed, const Machine& machine) {
         QMap<QString, QString> paths;
         for (const Device& device : machine) {
-            paths[device.name] =
-                testbed.add(device.subsystem, device.name, device.attributes, paths.value(device.parent));
+            paths[device.name] = testbed.add(device.subsystem, device.name, device.attributes,
+                                             paths.value(device.parent));
             if (device.subsystem == QLatin1String("typec")) {
                 QVERIFY(testbed.linkClass(device.subsystem, paths[device.name]));
             }
@@ -102,7 +102,8 @@ class SysfsSmartBatterySourceTest : public QObject {
     }
 
     std::shared_ptr<UsbVendorNames> vendors() {
-        const QString path = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QStringLiteral("/usb.ids");
+        const QString path =
+            qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QStringLiteral("/usb.ids");
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
             file.write("# usb.ids\n0001  Fry's Electronics\n\t7778  Counterfeit flash drive\n"
@@ -120,8 +121,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("serviceFound");
         QTest::addColumn<Expected>("expected");
         const QString absent = describe(std::nullopt);
-        const auto integer = [](qint64 value) { return describe(RegistryProperty(value)); };
-        const auto flag = [](bool value) { return describe(RegistryProperty(value)); };
+        const auto integer = [](qint64 value) {
+            return describe(RegistryProperty(value));
+        };
+        const auto flag = [](bool value) {
+            return describe(RegistryProperty(value));
+        };
         const auto text = [](const char* value) {
             return describe(RegistryProperty(QString::fromUtf8(value)));
         };
@@ -228,9 +233,10 @@ private Q_SLOTS:
                         {QStringLiteral("TimeRemaining"), absent}};
 
         const auto heldAt = [](const char* capacity) {
-            return battery({{QStringLiteral("status"), QStringLiteral("Not charging")},
-                            {QStringLiteral("capacity"), QLatin1String(capacity)},
-                            {QStringLiteral("charge_control_end_threshold"), QStringLiteral("80")}});
+            return battery(
+                {{QStringLiteral("status"), QStringLiteral("Not charging")},
+                 {QStringLiteral("capacity"), QLatin1String(capacity)},
+                 {QStringLiteral("charge_control_end_threshold"), QStringLiteral("80")}});
         };
         QTest::newRow("battery held at its charge limit")
             << Machine{{QStringLiteral("AC"), mains("1")}, {QStringLiteral("BAT0"), heldAt("80")}}
@@ -270,12 +276,13 @@ private Q_SLOTS:
              QStringLiteral("USBC000:00")}};
         QTest::newRow("USB-C power delivery beside ACPI mains")
             << usbC << true
-            << Expected{{QStringLiteral("ExternalConnected"), flag(true)},
-                        {QStringLiteral("AdapterDetails"),
-                         details({{QStringLiteral("AdapterVoltage"), qint64(20000)},
-                                  {QStringLiteral("Current"), qint64(3250)},
-                                  {QStringLiteral("Watts"), qint64(65)},
-                                  {QStringLiteral("Manufacturer"), QStringLiteral("Apple, Inc.")}})}};
+            << Expected{
+                   {QStringLiteral("ExternalConnected"), flag(true)},
+                   {QStringLiteral("AdapterDetails"),
+                    details({{QStringLiteral("AdapterVoltage"), qint64(20000)},
+                             {QStringLiteral("Current"), qint64(3250)},
+                             {QStringLiteral("Watts"), qint64(65)},
+                             {QStringLiteral("Manufacturer"), QStringLiteral("Apple, Inc.")}})}};
 
         QTest::newRow("driver writing garbage")
             << Machine{{QStringLiteral("AC"), mains("yes")},
@@ -321,8 +328,10 @@ private Q_SLOTS:
 
     void usbCWithoutVendorListHasNoManufacturer() {
         UmockdevTestbed testbed;
-        const QString controller = testbed.add(QStringLiteral("usb"), QStringLiteral("USBC000:00"), {});
-        const QString port = testbed.add(QStringLiteral("typec"), QStringLiteral("port0"), {}, controller);
+        const QString controller =
+            testbed.add(QStringLiteral("usb"), QStringLiteral("USBC000:00"), {});
+        const QString port =
+            testbed.add(QStringLiteral("typec"), QStringLiteral("port0"), {}, controller);
         const QString partner = testbed.add(
             QStringLiteral("typec"), QStringLiteral("port0-partner"),
             {{QStringLiteral("identity/id_header"), QStringLiteral("0x1c0005ac")}}, port);
@@ -345,7 +354,8 @@ private Q_SLOTS:
     void changesAreSeenAtTheNextTick() {
         UmockdevTestbed testbed;
         const QString adapter = testbed.addSupply(QStringLiteral("AC"), mains("0"));
-        const QString battery0 = testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
         CapturingLogSink log;
         TestPreferences preferences;
         StoredData store(preferences.suite(), log.logger());
@@ -368,9 +378,10 @@ private Q_SLOTS:
 
         // A second battery is summed in; 30 + 10 of 50 + 10 Wh.
         const QString battery1 = testbed.addSupply(
-            QStringLiteral("BAT1"), battery({{QStringLiteral("status"), QStringLiteral("Charging")},
-                                             {QStringLiteral("energy_now"), QStringLiteral("10000000")},
-                                             {QStringLiteral("energy_full"), QStringLiteral("10000000")}}));
+            QStringLiteral("BAT1"),
+            battery({{QStringLiteral("status"), QStringLiteral("Charging")},
+                     {QStringLiteral("energy_now"), QStringLiteral("10000000")},
+                     {QStringLiteral("energy_full"), QStringLiteral("10000000")}}));
         provider.updatePeriodicData();
         QCOMPARE(provider.data().charge(), 66);
 
@@ -385,12 +396,15 @@ private Q_SLOTS:
     // One tick's properties come from one reading, so that they agree with each other.
     void aTickReadsSysfsOnce() {
         UmockdevTestbed testbed;
-        const QString battery0 = testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
         SysfsSmartBatterySource source(SysfsPowerSupplies(root()), vendors(),
                                        std::chrono::milliseconds(60'000));
-        QCOMPARE(describe(source.property(1, QStringLiteral("CurrentCapacity"))), QStringLiteral("60"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("CurrentCapacity"))),
+                 QStringLiteral("60"));
         testbed.set(battery0, QStringLiteral("capacity"), QStringLiteral("59"));
-        QCOMPARE(describe(source.property(1, QStringLiteral("CurrentCapacity"))), QStringLiteral("60"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("CurrentCapacity"))),
+                 QStringLiteral("60"));
     }
 };
 

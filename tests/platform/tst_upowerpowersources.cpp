@@ -1,9 +1,8 @@
-#include "UmockdevTestbed.h"
-
 #include "BatteryDataFromIOPS.h"
 #include "CapturingLogSink.h"
 #include "PrivateUPower.h"
 #include "UPowerPowerSources.h"
+#include "UmockdevTestbed.h"
 
 #include <QTest>
 
@@ -40,9 +39,10 @@ QString describe(PowerSourceSnapshot& snapshot) {
         }
         QString part = description->value(QStringLiteral("Type")).toString();
         if (part == QLatin1String("InternalBattery")) {
-            part += QStringLiteral("(%1/%2)")
-                        .arg(description->value(QStringLiteral("Time to Empty")).toLongLong())
-                        .arg(description->value(QStringLiteral("Time to Full Charge")).toLongLong());
+            part +=
+                QStringLiteral("(%1/%2)")
+                    .arg(description->value(QStringLiteral("Time to Empty")).toLongLong())
+                    .arg(description->value(QStringLiteral("Time to Full Charge")).toLongLong());
         }
         parts << part;
     }
@@ -73,7 +73,7 @@ private Q_SLOTS:
             << QStringLiteral("line-power InternalBattery(-1/0) battery");
         QTest::newRow("two batteries: the display device is the internal one")
             << Supplies{mains("0"), battery("Discharging", "10000000"),
-                     battery("Discharging", "10000000")}
+                        battery("Discharging", "10000000")}
             << QStringLiteral("line-power battery battery InternalBattery(180/0)");
         QTest::newRow("desktop") << Supplies{mains("1")} << QStringLiteral("line-power unknown");
     }
@@ -82,7 +82,8 @@ private Q_SLOTS:
         QFETCH(Supplies, supplies);
         QFETCH(QString, expected);
         UmockdevTestbed testbed;
-        const QStringList names{QStringLiteral("AC"), QStringLiteral("BAT0"), QStringLiteral("BAT1")};
+        const QStringList names{QStringLiteral("AC"), QStringLiteral("BAT0"),
+                                QStringLiteral("BAT1")};
         for (int index = 0; index < supplies.size(); ++index) {
             testbed.addSupply(names[index], supplies[index]);
         }
@@ -107,8 +108,9 @@ private Q_SLOTS:
         QString why;
         QVERIFY2(upower.startBus(&why), qPrintable(why));
         CapturingLogSink log;
-        BatteryDataFromIOPS reader(std::make_unique<UPowerPowerSources>(upower.busAddress()),
-                                   log.logger());
+        BatteryDataFromIOPS reader(
+            std::make_unique<UPowerPowerSources>(upower.busAddress(), std::chrono::milliseconds(0)),
+            log.logger());
         QCOMPARE(log.count(QStringLiteral("IOPSCopyPowerSourcesInfo returned NULL")), 1);
         QCOMPARE(reader.timeValue(true), std::nullopt);
 

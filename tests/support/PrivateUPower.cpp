@@ -11,8 +11,7 @@ constexpr int START_TIMEOUT_MS = 10'000;
 const QString UPOWER = QStringLiteral("org.freedesktop.UPower");
 } // namespace
 
-PrivateUPower::PrivateUPower(const QString& folder)
-    : folder_(folder) {}
+PrivateUPower::PrivateUPower(const QString& folder) : folder_(folder) {}
 
 PrivateUPower::~PrivateUPower() {
     killDaemon();
@@ -32,8 +31,8 @@ bool PrivateUPower::startBus(QString* why) {
     bus_.setProcessEnvironment(environment);
     bus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     bus_.start(QStringLiteral("dbus-daemon"),
-               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                QStringLiteral("--address=") + busAddress()});
+               {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                QStringLiteral("--nopidfile"), QStringLiteral("--address=") + busAddress()});
     if (!bus_.waitForStarted()) {
         *why = QStringLiteral("dbus-daemon does not start: ") + bus_.errorString();
         return false;
@@ -78,7 +77,8 @@ bool PrivateUPower::startDaemon(QString* why) {
     daemon_.setProcessEnvironment(environment);
     daemon_.setStandardOutputFile(folder_ + QStringLiteral("/upowerd.log"), QIODevice::Append);
     daemon_.setStandardErrorFile(folder_ + QStringLiteral("/upowerd.log"), QIODevice::Append);
-    daemon_.start(QStringLiteral("/usr/libexec/upowerd"), {QStringLiteral("-v"), QStringLiteral("-r")});
+    daemon_.start(QStringLiteral("/usr/libexec/upowerd"),
+                  {QStringLiteral("-v"), QStringLiteral("-r")});
     if (!daemon_.waitForStarted()) {
         *why = QStringLiteral("upowerd does not start: ") + daemon_.errorString();
         return false;

@@ -1,6 +1,4 @@
 // umockdev is GLib based: its header comes before any Qt header.
-#include <umockdev.h>
-
 #include "UmockdevTestbed.h"
 
 #include <QByteArrayList>
@@ -8,10 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
+#include <umockdev.h>
 #include <vector>
 
-UmockdevTestbed::UmockdevTestbed()
-    : testbed_(umockdev_testbed_new()) {}
+UmockdevTestbed::UmockdevTestbed() : testbed_(umockdev_testbed_new()) {}
 
 UmockdevTestbed::~UmockdevTestbed() {
     g_object_unref(testbed_);
@@ -36,10 +34,9 @@ QString UmockdevTestbed::add(const QString& subsystem, const QString& name,
     const QByteArray subsystemBytes = subsystem.toUtf8();
     const QByteArray nameBytes = name.toUtf8();
     const QByteArray parentBytes = parent.toUtf8();
-    gchar* path = umockdev_testbed_add_devicev(testbed_, subsystemBytes.constData(),
-                                               nameBytes.constData(),
-                                               parent.isEmpty() ? nullptr : parentBytes.constData(),
-                                               list.data(), noProperties);
+    gchar* path = umockdev_testbed_add_devicev(
+        testbed_, subsystemBytes.constData(), nameBytes.constData(),
+        parent.isEmpty() ? nullptr : parentBytes.constData(), list.data(), noProperties);
     const QString result = QString::fromUtf8(path);
     g_free(path);
     return result;

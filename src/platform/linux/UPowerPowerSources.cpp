@@ -58,8 +58,10 @@ qint64 minutesOrUnknown(const QVariant& seconds, bool inMatchingState) {
 
 } // namespace
 
-UPowerPowerSources::UPowerPowerSources(QString busAddress)
-    : busAddress_(std::move(busAddress))
+UPowerPowerSources::UPowerPowerSources(QString busAddress,
+                                       std::chrono::milliseconds readingLifetime)
+    : readingLifetime_(readingLifetime)
+    , busAddress_(std::move(busAddress))
     , connectionName_(QStringLiteral("pellum-upower-") +
                       QUuid::createUuid().toString(QUuid::WithoutBraces))
     , connection_(connectionName_) {}
@@ -81,9 +83,25 @@ QDBusConnection& UPowerPowerSources::connection() {
 }
 
 std::unique_ptr<PowerSourceSnapshot> UPowerPowerSources::snapshot() {
+    if (!readingAge_.isValid() || readingAge_.elapsed() >= readingLifetime_.count()) {
+        reading_ = read();
+        readingAge_.start();
+    }
+    if (!reading_) {
+        return nullptr;
+    }
+    if (!*reading_) {
+        return std::make_unique<UPowerSnapshot>();
+    }
+    return std::make_unique<UPowerSnapshot>(**reading_);
+}
+
+std::optional<std::optional<QList<std::optional<QVariantMap>>>> UPowerPowerSources::read() {
+    using Descriptions = QList<std::optional<QVariantMap>>;
+    const std::optional<Descriptions> noList;
     QDBusConnection& bus = connection();
     if (!bus.isConnected()) {
-        return nullptr;
+        return std::nullopt;
     }
     const int timeout = int(CALL_TIMEOUT.count());
     const QDBusMessage listing =
@@ -92,13 +110,13 @@ std::unique_ptr<PowerSourceSnapshot> UPowerPowerSources::snapshot() {
                  QDBus::Block, timeout);
     if (listing.type() != QDBusMessage::ReplyMessage) {
         if (daemonUnreachable(QDBusError(listing))) {
-            return nullptr;
+            return std::nullopt;
         }
-        return std::make_unique<UPowerSnapshot>();
+        return noList;
     }
     if (listing.arguments().size() != 1 ||
         !listing.arguments().first().canConvert<QDBusArgument>()) {
-        return std::make_unique<UPowerSnapshot>();
+        return noList;
     }
     QList<QDBusObjectPath> paths =
         qdbus_cast<QList<QDBusObjectPath>>(listing.arguments().first().value<QDBusArgument>());
@@ -136,14 +154,14 @@ std::unique_ptr<PowerSourceSnapshot> UPowerPowerSources::snapshot() {
     }
     // One battery is the machine's battery itself; several are summed up by the display device.
     const int internal = poweringBatteries > 1 ? int(properties.size()) - 1 : lastPoweringBattery;
-    QList<std::optional<QVariantMap>> descriptions;
+    Descriptions descriptions;
     descriptions.reserve(properties.size());
     for (int index = 0; index < properties.size(); ++index) {
         descriptions.append(properties[index]
                                 ? std::optional(describe(*properties[index], index == internal))
                                 : std::nullopt);
     }
-    return std::make_unique<UPowerSnapshot>(std::move(descriptions));
+    return std::optional(std::move(descriptions));
 }
 
 QVariantMap UPowerPowerSources::describe(const QVariantMap& properties, bool internal) {

@@ -3,6 +3,7 @@
 #include "PowerSourceListing.h"
 
 #include <QDBusConnection>
+#include <QElapsedTimer>
 #include <QString>
 #include <QVariantMap>
 #include <chrono>
@@ -17,9 +18,13 @@
 class UPowerPowerSources final : public PowerSourceListing {
 public:
     static constexpr std::chrono::milliseconds CALL_TIMEOUT{250};
+    // A tick asks for a snapshot twice in a row; a reading this young serves both.
+    static constexpr std::chrono::milliseconds DEFAULT_READING_LIFETIME{100};
 
     // An empty bus address means the system bus.
-    explicit UPowerPowerSources(QString busAddress = QString());
+    explicit UPowerPowerSources(
+        QString busAddress = QString(),
+        std::chrono::milliseconds readingLifetime = DEFAULT_READING_LIFETIME);
     ~UPowerPowerSources() override;
 
     UPowerPowerSources(const UPowerPowerSources&) = delete;
@@ -33,6 +38,12 @@ public:
 
 private:
     QDBusConnection& connection();
+    // The descriptions, or absent when there is no list; nullptr as the outer value: no daemon.
+    std::optional<std::optional<QList<std::optional<QVariantMap>>>> read();
+
+    std::chrono::milliseconds readingLifetime_;
+    QElapsedTimer readingAge_;
+    std::optional<std::optional<QList<std::optional<QVariantMap>>>> reading_;
 
     QString busAddress_;
     QString connectionName_;
