@@ -1,15 +1,20 @@
-# pellum_add_test(NAME SOURCES file… [LIBRARIES lib…])
+# pellum_add_test(NAME SOURCES file… [LIBRARIES lib…] [WRAPPER program…] [ENVIRONMENT VAR=value…])
 #
 # A Qt Test executable registered with CTest. Each run gets its own environment (see
 # run-test.sh): offscreen Qt, C.UTF-8, a private runtime and config folder (never the user's own
 # preferences) and a private D-Bus address, so that no test starts or reaches a real session bus.
+# WRAPPER runs the test through another program (umockdev-wrapper for a fake /sys).
 set(PELLUM_TEST_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run-test.sh)
 
 function(pellum_add_test NAME)
-    cmake_parse_arguments(PARSE_ARGV 1 TEST "" "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 TEST "" "" "SOURCES;LIBRARIES;WRAPPER;ENVIRONMENT")
     add_executable(${NAME} ${TEST_SOURCES})
     target_link_libraries(${NAME} PRIVATE pellum_test_support Qt6::Test ${TEST_LIBRARIES})
     add_test(NAME ${NAME}
-             COMMAND ${PELLUM_TEST_RUNNER} ${CMAKE_BINARY_DIR}/test-env/${NAME} $<TARGET_FILE:${NAME}>)
+             COMMAND ${PELLUM_TEST_RUNNER} ${CMAKE_BINARY_DIR}/test-env/${NAME} ${TEST_WRAPPER}
+                     $<TARGET_FILE:${NAME}>)
     set_tests_properties(${NAME} PROPERTIES TIMEOUT 300)
+    if(TEST_ENVIRONMENT)
+        set_tests_properties(${NAME} PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}")
+    endif()
 endfunction()

@@ -1,21 +1,10 @@
 #include "PlatformBatterySources.h"
+#include "SysfsSmartBatterySource.h"
+#include "UPowerPowerSources.h"
 
 #include <QCoreApplication>
 
 namespace {
-// Until the sysfs and UPower readers exist, the system looks like a machine without a battery.
-class NoSmartBattery final : public SmartBatteryPropertySource {
-public:
-    quint32 matchingService(const QString&) override { return 0; }
-    std::optional<RegistryProperty> property(quint32, const QString&) override { return {}; }
-    int release(quint32) override { return 0; }
-};
-
-class NoPowerSources final : public PowerSourceListing {
-public:
-    std::unique_ptr<PowerSourceSnapshot> snapshot() override { return nullptr; }
-};
-
 QString shellQuoted(const QString& text) {
     QString quoted = text;
     quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
@@ -23,8 +12,10 @@ QString shellQuoted(const QString& text) {
 }
 } // namespace
 
+// The kernel's power_supply class for the battery and adapter, UPower for the system's time
+// estimates, and Pellum's own power report for maximum capacity and condition.
 BatteryDataProvider::Sources platformBatterySources() {
-    return {std::make_unique<NoSmartBattery>(), std::make_unique<NoPowerSources>(),
+    return {std::make_unique<SysfsSmartBatterySource>(), std::make_unique<UPowerPowerSources>(),
             QLatin1String("LANG=C ") + shellQuoted(QCoreApplication::applicationFilePath()) +
                 QLatin1String(" --power-report")};
 }

@@ -1,0 +1,112 @@
+#include "BatteryStatusText.h"
+
+#include "BatteryDataProvider.h"
+#include "PreferenceKeys.h"
+#include "PreferenceSuite.h"
+
+#include <QJsonValue>
+#include <QTextStream>
+
+namespace {
+
+// Floats as their shortest decimal form, so that 0.1f prints as 0.1.
+QJsonValue number(float value) {
+    return QString::number(value, 'g', 7).toDouble();
+}
+
+template <typename Value> QJsonValue orNull(const std::optional<Value>& value) {
+    if (!value) {
+        return QJsonValue::Null;
+    }
+    if constexpr (std::is_same_v<Value, float>) {
+        return number(*value);
+    } else {
+        return QJsonValue(*value);
+    }
+}
+
+template <typename Value> QString words(const std::optional<Value>& value, const char* unit = "") {
+    if (!value) {
+        return QStringLiteral("unknown");
+    }
+    if constexpr (std::is_same_v<Value, QString>) {
+        return value->isEmpty() ? QStringLiteral("(empty)") : *value;
+    } else {
+        return QString::number(*value) + QLatin1String(unit);
+    }
+}
+
+} // namespace
+
+BatteryStatusText::BatteryStatusText(const BatteryDataProvider& provider,
+                                     const PreferenceSuite& storedDetails)
+    : provider_(provider)
+    , storedDetails_(storedDetails) {}
+
+QJsonObject BatteryStatusText::json() const {
+    const BatteryData& data = provider_.data();
+    const BatteryTime time = data.timeRemaining();
+    namespace Keys = PreferenceKeys;
+    const PreferenceSuite& stored = storedDetails_;
+    return QJsonObject{
+        {QStringLiteral("chargingStatus"), caseName(data.chargingStatus())},
+        {QStringLiteral("powerSource"), caseName(data.powerSource())},
+        {QStringLiteral("health"), caseName(data.health())},
+        {QStringLiteral("timeRemaining"),
+         QJsonObject{{QStringLiteral("hours"), orNull(time.hours)},
+                     {QStringLiteral("minutes"), orNull(time.minutes)}}},
+        {QStringLiteral("timeRemainingQuality"), caseName(data.timeRemainingQuality())},
+        {QStringLiteral("charge"), orNull(data.charge())},
+        {QStringLiteral("chargeCycles"), orNull(data.chargeCycles())},
+        {QStringLiteral("designCycles"), orNull(data.designCycles())},
+        {QStringLiteral("rawMaxCapacity"), orNull(data.rawMaxCapacity())},
+        {QStringLiteral("maxCapacity"), orNull(data.maxCapacity())},
+        {QStringLiteral("adapterName"), orNull(data.adapterName())},
+        {QStringLiteral("adapterManufacturer"), orNull(data.adapterManufacturer())},
+        {QStringLiteral("adapterWatts"), orNull(data.adapterWatts())},
+        {QStringLiteral("adapterVoltage"), orNull(data.adapterVoltage())},
+        {QStringLiteral("adapterCurrent"), orNull(data.adapterCurrent())},
+        {QStringLiteral("lifespan"), caseName(data.lifespan())},
+        {QStringLiteral("connected"), provider_.batteryIOService().connected()},
+        {QLatin1String(Keys::adapterNameStored.name), orNull(stored.read(Keys::adapterNameStored))},
+        {QLatin1String(Keys::adapterManufacturerStored.name),
+         orNull(stored.read(Keys::adapterManufacturerStored))},
+        {QLatin1String(Keys::adapterWattsStored.name),
+         orNull(stored.read(Keys::adapterWattsStored))},
+        {QLatin1String(Keys::adapterVoltageStored.name),
+         orNull(stored.read(Keys::adapterVoltageStored))},
+        {QLatin1String(Keys::adapterCurrentStored.name),
+         orNull(stored.read(Keys::adapterCurrentStored))},
+    };
+}
+
+QString BatteryStatusText::plain() const {
+    const BatteryData& data = provider_.data();
+    namespace Keys = PreferenceKeys;
+    const PreferenceSuite& stored = storedDetails_;
+    QString text;
+    QTextStream out(&text);
+    out << "Battery: " << (provider_.batteryIOService().connected() ? "found" : "not found")
+        << '\n';
+    out << "Charge: " << words(data.charge(), "%") << '\n';
+    out << "Charging status: " << caseName(data.chargingStatus()) << '\n';
+    out << "Power source: " << caseName(data.powerSource()) << '\n';
+    out << "Time remaining: " << data.hoursText() << ':' << data.minutesText() << " ("
+        << caseName(data.timeRemainingQuality()) << ")\n";
+    out << "Health: " << caseName(data.health()) << '\n';
+    out << "Maximum capacity: " << words(data.maxCapacity(), "%") << '\n';
+    out << "Charge cycles: " << words(data.chargeCycles()) << " of " << words(data.designCycles())
+        << '\n';
+    out << "Lifespan: " << caseName(data.lifespan()) << '\n';
+    out << "Full charge capacity: " << words(data.rawMaxCapacity(), " mAh") << '\n';
+    out << "Adapter: " << words(data.adapterName()) << ", by " << words(data.adapterManufacturer())
+        << ", " << words(data.adapterWatts(), " W") << ", " << words(data.adapterVoltage(), " V")
+        << ", " << words(data.adapterCurrent(), " A") << '\n';
+    out << "Last adapter stored: " << words(stored.read(Keys::adapterNameStored)) << ", by "
+        << words(stored.read(Keys::adapterManufacturerStored)) << ", "
+        << words(stored.read(Keys::adapterWattsStored), " W") << ", "
+        << words(stored.read(Keys::adapterVoltageStored), " V") << ", "
+        << words(stored.read(Keys::adapterCurrentStored), " A") << '\n';
+    out.flush();
+    return text;
+}

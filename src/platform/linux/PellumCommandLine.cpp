@@ -1,0 +1,85 @@
+#include "PellumCommandLine.h"
+
+#include "BatteryDataProvider.h"
+#include "BatteryStatusText.h"
+#include "Logger.h"
+#include "PlatformBatterySources.h"
+#include "PowerReport.h"
+#include "PreferenceSuite.h"
+#include "StoredData.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+} // namespace
+
+QString PellumCommandLine::usage() {
+    return QStringLiteral("usage: pellum                   start the battery status utility\n"
+                          "       pellum status [--json]   print the battery's state\n"
+                          "       pellum --power-report    print the power report\n");
+}
+
+std::optional<int> PellumCommandLine::run(const QStringList& arguments) {
+    const QStringList options = arguments.mid(1);
+    if (options.isEmpty()) {
+        return std::nullopt;
+    }
+    if (options == QStringList{QStringLiteral("--power-report")}) {
+        return printPowerReport();
+    }
+    if (options == QStringList{QStringLiteral("status")}) {
+        return printStatus(false);
+    }
+    if (options == QStringList{QStringLiteral("status"), QStringLiteral("--json")}) {
+        return printStatus(true);
+    }
+    if (options == QStringList{QStringLiteral("--help")} ||
+        options == QStringList{QStringLiteral("-h")}) {
+        print(stdout, usage());
+        return 0;
+    }
+    print(stderr, QStringLiteral("pellum: unknown arguments: ") + options.join(QLatin1Char(' ')) +
+                      QLatin1Char('\n') + usage());
+    return USAGE_ERROR;
+}
+
+int PellumCommandLine::printPowerReport() {
+    print(stdout, PowerReport().text());
+    return 0;
+}
+
+int PellumCommandLine::printStatus(bool asJson) {
+    // The provider samples adapter details into its store: here a scratch one, so that a status
+    // query never changes what the user's preferences hold.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        print(stderr, QStringLiteral("pellum: cannot create a scratch folder\n"));
+        return 1;
+    }
+    PreferenceSuite scratchSuite(scratch.filePath(QStringLiteral("status.conf")));
+    StoredData scratchStore(scratchSuite, Logger::shared());
+    BatteryDataProvider provider(platformBatterySources(), scratchStore, Logger::shared());
+
+    QEventLoop refreshed;
+    QObject::connect(&provider, &BatteryDataProvider::healthDataUpdated, &refreshed,
+                     &QEventLoop::quit);
+    provider.updateHealthData();
+    refreshed.exec();
+
+    // Only read: the user's file is opened as it is and never written.
+    const PreferenceSuite userSuite(PreferenceSuite::userFilePath());
+    const BatteryStatusText status(provider, userSuite);
+    print(stdout,
+          asJson ? QString::fromUtf8(QJsonDocument(status.json()).toJson(QJsonDocument::Compact)) +
+                       QLatin1Char('\n')
+                 : status.plain());
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+// The commands of the pellum executable besides the tray utility itself:
+//   pellum --power-report     prints the power report
+//   pellum status [--json]    prints the battery model after one refresh
+class PellumCommandLine {
+public:
+    static constexpr int USAGE_ERROR = 2;
+
+    // Runs the command the arguments (program name first) ask for and gives its exit status;
+    // absent when they ask for the tray utility.
+    static std::optional<int> run(const QStringList& arguments);
+
+    static int printPowerReport();
+    static int printStatus(bool asJson);
+    static QString usage();
+};

@@ -1,0 +1,391 @@
+#include "SmartBatteryProperties.h"
+
+#include "UsbVendorNames.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr qint64 DEFAULT_CHARGE_LIMIT = 100;
+// Times beyond this many minutes come from a rate too small to mean anything.
+constexpr double LONGEST_TIME_MINUTES = 1e7;
+
+// The sum of one amount over all batteries; absent when any battery lacks it.
+template <typename Amount>
+std::optional<Amount>
+sumOver(const QList<PowerSupplyReading>& batteries,
+        const std::function<std::optional<Amount>(const PowerSupplyReading&)>& amount) {
+    if (batteries.isEmpty()) {
+        return std::nullopt;
+    }
+    Amount total{};
+    for (const PowerSupplyReading& battery : batteries) {
+        const std::optional<Amount> value = amount(battery);
+        if (!value) {
+            return std::nullopt;
+        }
+        total += *value;
+    }
+    return total;
+}
+
+std::optional<qint64> minutesFrom(double amount, double rate) {
+    if (!(rate > 0) || !(amount >= 0)) {
+        return std::nullopt;
+    }
+    const double minutes = amount / rate * 60.0;
+    if (!std::isfinite(minutes) || minutes > LONGEST_TIME_MINUTES) {
+        return std::nullopt;
+    }
+    return qint64(minutes);
+}
+
+struct Flow {
+    double now;
+    double full;
+    double rate;
+};
+
+// Amount now, amount full and rate in one unit: the driver's own where it reports them, so that
+// no voltage conversion is needed, else mWh and mW.
+std::optional<Flow> nativeFlow(const PowerSupplyReading& battery) {
+    if (battery.energyNow && battery.energyFull && battery.powerNow) {
+        return Flow{double(*battery.energyNow), double(*battery.energyFull),
+                    std::abs(double(*battery.powerNow))};
+    }
+    if (battery.chargeNow && battery.chargeFull && battery.currentNow) {
+        return Flow{double(*battery.chargeNow), double(*battery.chargeFull),
+                    std::abs(double(*battery.currentNow))};
+    }
+    const auto now = battery.energyNowMilliwattHours();
+    const auto full = battery.energyFullMilliwattHours();
+    const auto rate = battery.powerMilliwatts();
+    if (now && full && rate) {
+        return Flow{*now, *full, *rate};
+    }
+    return std::nullopt;
+}
+
+template <typename Value>
+std::optional<RegistryProperty> asProperty(const std::optional<Value>& value) {
+    if (value) {
+        return RegistryProperty(*value);
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> secondsToMinutes(std::optional<qint64> seconds) {
+    return seconds ? std::optional(*seconds / 60) : std::nullopt;
+}
+
+} // namespace
+
+SmartBatteryProperties::SmartBatteryProperties(const PowerSupplySnapshot& snapshot,
+                                               UsbVendorNames& vendors)
+    : snapshot_(snapshot)
+    , vendors_(vendors) {}
+
+std::optional<RegistryProperty> SmartBatteryProperties::property(const QString& name) const {
+    static const QHash<
+        QString, std::function<std::optional<RegistryProperty>(const SmartBatteryProperties&)>>
+        properties{
+            {QStringLiteral("ExternalConnected"),
+             [](auto& p) {
+                 return asProperty(p.externalConnected());
+             }},
+            {QStringLiteral("IsCharging"),
+             [](auto& p) {
+                 return asProperty(p.isCharging());
+             }},
+            {QStringLiteral("FullyCharged"),
+             [](auto& p) {
+                 return asProperty(p.fullyCharged());
+             }},
+            {QStringLiteral("AppleRawCurrentCapacity"),
+             [](auto& p) {
+                 return asProperty(p.rawCurrentCapacity());
+             }},
+            {QStringLiteral("AppleRawMaxCapacity"),
+             [](auto& p) {
+                 return asProperty(p.rawMaxCapacity());
+             }},
+            {QStringLiteral("CurrentCapacity"),
+             [](auto& p) {
+                 return asProperty(p.currentCapacity());
+             }},
+            {QStringLiteral("MaxCapacity"),
+             [](auto& p) {
+                 return asProperty(p.maxCapacity());
+             }},
+            {QStringLiteral("CycleCount"),
+             [](auto& p) {
+                 return asProperty(p.cycleCount());
+             }},
+            {QStringLiteral("DesignCapacity"),
+             [](auto& p) {
+                 return asProperty(p.designCapacity());
+             }},
+            {QStringLiteral("Temperature"),
+             [](auto& p) {
+                 return asProperty(p.temperature());
+             }},
+            {QStringLiteral("TimeRemaining"),
+             [](auto& p) {
+                 return asProperty(p.timeRemaining());
+             }},
+            {QStringLiteral("AvgTimeToEmpty"),
+             [](auto& p) {
+                 return asProperty(p.averageTimeToEmpty());
+             }},
+            {QStringLiteral("AvgTimeToFull"),
+             [](auto& p) {
+                 return asProperty(p.averageTimeToFull());
+             }},
+            {QStringLiteral("Serial"),
+             [](auto& p) {
+                 return asProperty(p.serial());
+             }},
+            {QStringLiteral("AdapterDetails"),
+             [](auto& p) {
+                 return asProperty(p.adapterDetails());
+             }},
+        };
+    const auto found = properties.constFind(name);
+    if (found == properties.constEnd()) {
+        return std::nullopt;
+    }
+    return (*found)(*this);
+}
+
+std::optional<bool> SmartBatteryProperties::externalConnected() const {
+    bool adapterReports = false;
+    for (const PowerSupplyReading& adapter : snapshot_.adapters) {
+        if (adapter.online == 1) {
+            return true;
+        }
+        adapterReports = adapterReports || adapter.online.has_value();
+    }
+    if (adapterReports) {
+        return false;
+    }
+    // Without an adapter entry the batteries' own status says whether power comes in.
+    std::optional<bool> external;
+    for (const PowerSupplyReading& battery : snapshot_.batteries) {
+        if (battery.isDischarging()) {
+            external = false;
+        } else if (battery.statusKnown()) {
+            return true;
+        }
+    }
+    return external;
+}
+
+std::optional<bool> SmartBatteryProperties::isCharging() const {
+    std::optional<bool> charging;
+    for (const PowerSupplyReading& battery : snapshot_.batteries) {
+        if (battery.isCharging()) {
+            return true;
+        }
+        if (battery.statusKnown()) {
+            charging = false;
+        }
+    }
+    return charging;
+}
+
+std::optional<bool>
+SmartBatteryProperties::batteryFullyCharged(const PowerSupplyReading& battery,
+                                            std::optional<bool> external) const {
+    if (!battery.statusKnown()) {
+        return std::nullopt;
+    }
+    if (battery.status == "Full") {
+        return true;
+    }
+    // A battery held at its charge limit reports Not charging while the adapter is in.
+    if (battery.status == "Not charging" && external == true) {
+        const std::optional<double> percent = battery.percentage();
+        const qint64 limit = battery.chargeControlEndThreshold.value_or(DEFAULT_CHARGE_LIMIT);
+        return percent && std::round(*percent) >= double(limit);
+    }
+    return false;
+}
+
+std::optional<bool> SmartBatteryProperties::fullyCharged() const {
+    if (snapshot_.batteries.isEmpty()) {
+        return std::nullopt;
+    }
+    const std::optional<bool> external = externalConnected();
+    bool all = true;
+    for (const PowerSupplyReading& battery : snapshot_.batteries) {
+        const std::optional<bool> full = batteryFullyCharged(battery, external);
+        if (!full) {
+            return std::nullopt;
+        }
+        all = all && *full;
+    }
+    return all;
+}
+
+std::optional<std::pair<qint64, qint64>> SmartBatteryProperties::capacities() const {
+    const QList<PowerSupplyReading>& batteries = snapshot_.batteries;
+    if (batteries.size() == 1) {
+        const PowerSupplyReading& battery = batteries.first();
+        if (battery.capacity) {
+            return std::pair{*battery.capacity, DEFAULT_CHARGE_LIMIT};
+        }
+        if (battery.energyNow && battery.energyFull) {
+            return std::pair{*battery.energyNow / 1000, *battery.energyFull / 1000};
+        }
+        if (battery.chargeNow && battery.chargeFull) {
+            return std::pair{*battery.chargeNow / 1000, *battery.chargeFull / 1000};
+        }
+        return std::nullopt;
+    }
+    const auto now = sumOver<double>(batteries, &PowerSupplyReading::energyNowMilliwattHours);
+    const auto full = sumOver<double>(batteries, &PowerSupplyReading::energyFullMilliwattHours);
+    if (now && full) {
+        return std::pair{qint64(std::llround(*now)), qint64(std::llround(*full))};
+    }
+    // Batteries that give only a percentage: their mean.
+    const auto percent = sumOver<qint64>(
+        batteries, [](const PowerSupplyReading& battery) { return battery.capacity; });
+    if (percent) {
+        return std::pair{*percent, DEFAULT_CHARGE_LIMIT * batteries.size()};
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> SmartBatteryProperties::currentCapacity() const {
+    const auto both = capacities();
+    return both ? std::optional(both->first) : std::nullopt;
+}
+
+std::optional<qint64> SmartBatteryProperties::maxCapacity() const {
+    const auto both = capacities();
+    return both ? std::optional(both->second) : std::nullopt;
+}
+
+std::optional<qint64> SmartBatteryProperties::rawCurrentCapacity() const {
+    return sumOver<qint64>(snapshot_.batteries, &PowerSupplyReading::chargeNowMilliampHours);
+}
+
+std::optional<qint64> SmartBatteryProperties::rawMaxCapacity() const {
+    return sumOver<qint64>(snapshot_.batteries, &PowerSupplyReading::chargeFullMilliampHours);
+}
+
+std::optional<qint64> SmartBatteryProperties::designCapacity() const {
+    return sumOver<qint64>(snapshot_.batteries, &PowerSupplyReading::chargeFullDesignMilliampHours);
+}
+
+std::optional<qint64> SmartBatteryProperties::cycleCount() const {
+    if (snapshot_.batteries.isEmpty()) {
+        return std::nullopt;
+    }
+    // The kernel's 0 (and a negative value) means the driver does not count.
+    const std::optional<qint64> cycles = snapshot_.batteries.first().cycleCount;
+    return cycles && *cycles > 0 ? cycles : std::nullopt;
+}
+
+std::optional<qint64> SmartBatteryProperties::temperature() const {
+    if (snapshot_.batteries.isEmpty() || !snapshot_.batteries.first().temp) {
+        return std::nullopt;
+    }
+    return *snapshot_.batteries.first().temp * 10;
+}
+
+std::optional<qint64> SmartBatteryProperties::timeRemaining() const {
+    const QList<PowerSupplyReading>& batteries = snapshot_.batteries;
+    const bool charging = isCharging() == true;
+    const bool discharging =
+        !charging && std::any_of(batteries.begin(), batteries.end(),
+                                 [](const PowerSupplyReading& b) { return b.isDischarging(); });
+    if (!charging && !discharging) {
+        return std::nullopt;
+    }
+    if (batteries.size() == 1) {
+        const PowerSupplyReading& battery = batteries.first();
+        if (const auto driverTime = charging ? battery.timeToFullNow : battery.timeToEmptyNow) {
+            return *driverTime / 60;
+        }
+        const std::optional<Flow> flow = nativeFlow(battery);
+        if (!flow) {
+            return std::nullopt;
+        }
+        return minutesFrom(charging ? std::max(0.0, flow->full - flow->now) : flow->now,
+                           flow->rate);
+    }
+    const auto now = sumOver<double>(batteries, &PowerSupplyReading::energyNowMilliwattHours);
+    const auto full = sumOver<double>(batteries, &PowerSupplyReading::energyFullMilliwattHours);
+    // An idle battery beside a working one reports no rate: it adds nothing to the flow.
+    const auto rate = sumOver<double>(batteries, [](const PowerSupplyReading& battery) {
+        return std::optional(battery.powerMilliwatts().value_or(0.0));
+    });
+    if (!now || !full || !rate) {
+        return std::nullopt;
+    }
+    return minutesFrom(charging ? std::max(0.0, *full - *now) : *now, *rate);
+}
+
+std::optional<qint64> SmartBatteryProperties::averageTimeToEmpty() const {
+    if (snapshot_.batteries.isEmpty()) {
+        return std::nullopt;
+    }
+    return secondsToMinutes(snapshot_.batteries.first().timeToEmptyAvg);
+}
+
+std::optional<qint64> SmartBatteryProperties::averageTimeToFull() const {
+    if (snapshot_.batteries.isEmpty()) {
+        return std::nullopt;
+    }
+    return secondsToMinutes(snapshot_.batteries.first().timeToFullAvg);
+}
+
+std::optional<QString> SmartBatteryProperties::serial() const {
+    if (snapshot_.batteries.isEmpty()) {
+        return std::nullopt;
+    }
+    return snapshot_.batteries.first().serialNumber;
+}
+
+std::optional<RegistryDictionary> SmartBatteryProperties::adapterDetails() const {
+    std::optional<RegistryDictionary> best;
+    for (const PowerSupplyReading& adapter : snapshot_.adapters) {
+        if (adapter.online != 1) {
+            continue;
+        }
+        RegistryDictionary details;
+        // µV and µA to mV and mA.
+        const std::optional<qint64> millivolts =
+            adapter.voltageNow ? std::optional(*adapter.voltageNow / 1000) : std::nullopt;
+        const std::optional<qint64> milliamps =
+            adapter.currentMax ? std::optional(*adapter.currentMax / 1000) : std::nullopt;
+        if (millivolts) {
+            details.insert(QStringLiteral("AdapterVoltage"), *millivolts);
+        }
+        if (milliamps) {
+            details.insert(QStringLiteral("Current"), *milliamps);
+        }
+        if (adapter.voltageNow && adapter.currentMax) {
+            const double watts = double(*adapter.voltageNow) * double(*adapter.currentMax) / 1e12;
+            details.insert(QStringLiteral("Watts"), qint64(std::llround(watts)));
+        }
+        std::optional<QString> manufacturer = adapter.manufacturer;
+        if (!manufacturer && adapter.partnerVendorId) {
+            manufacturer = vendors_.name(*adapter.partnerVendorId);
+        }
+        if (manufacturer) {
+            details.insert(QStringLiteral("Manufacturer"), *manufacturer);
+        }
+        if (adapter.modelName) {
+            details.insert(QStringLiteral("Name"), *adapter.modelName);
+        }
+        // With a mains entry and a USB-C source both online, the one that says more is the one
+        // the power comes through.
+        if (!best || details.size() > best->size()) {
+            best = details;
+        }
+    }
+    return best;
+}

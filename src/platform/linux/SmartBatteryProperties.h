@@ -1,0 +1,43 @@
+#pragma once
+
+#include "RegistryProperty.h"
+#include "SysfsPowerSupplies.h"
+
+#include <optional>
+
+class UsbVendorNames;
+
+// The smart-battery properties of one power_supply reading, in the units the battery reader
+// expects: several batteries are summed, with percentages taken from the sums; values that the
+// kernel does not report are absent, never invented.
+class SmartBatteryProperties {
+public:
+    SmartBatteryProperties(const PowerSupplySnapshot& snapshot, UsbVendorNames& vendors);
+
+    std::optional<RegistryProperty> property(const QString& name) const;
+
+    std::optional<bool> externalConnected() const;
+    std::optional<bool> isCharging() const;
+    std::optional<bool> fullyCharged() const;
+    std::optional<qint64> currentCapacity() const;
+    std::optional<qint64> maxCapacity() const;
+    std::optional<qint64> rawCurrentCapacity() const;
+    std::optional<qint64> rawMaxCapacity() const;
+    std::optional<qint64> designCapacity() const;
+    std::optional<qint64> cycleCount() const;
+    std::optional<qint64> temperature() const;
+    std::optional<qint64> timeRemaining() const;
+    std::optional<qint64> averageTimeToEmpty() const;
+    std::optional<qint64> averageTimeToFull() const;
+    std::optional<QString> serial() const;
+    // Only while an adapter is online.
+    std::optional<RegistryDictionary> adapterDetails() const;
+
+private:
+    std::optional<bool> batteryFullyCharged(const PowerSupplyReading& battery,
+                                            std::optional<bool> external) const;
+    std::optional<std::pair<qint64, qint64>> capacities() const;
+
+    const PowerSupplySnapshot& snapshot_;
+    UsbVendorNames& vendors_;
+};

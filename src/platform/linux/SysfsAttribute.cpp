@@ -1,0 +1,72 @@
+#include "SysfsAttribute.h"
+
+#include <cerrno>
+#include <charconv>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace SysfsAttribute {
+
+namespace {
+// Large enough for every numeric attribute and for names and serial numbers; sysfs values are
+// at most a page, and longer texts are of no use here.
+constexpr qsizetype READ_LIMIT = 256;
+} // namespace
+
+std::optional<QByteArray> read(const QString& path) {
+    const QByteArray localPath = path.toLocal8Bit();
+    const int descriptor = ::open(localPath.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    char buffer[READ_LIMIT];
+    ssize_t length = -1;
+    do {
+        length = ::read(descriptor, buffer, sizeof buffer);
+    } while (length < 0 && errno == EINTR);
+    ::close(descriptor);
+    if (length <= 0) {
+        return std::nullopt;
+    }
+    QByteArray value = QByteArray(buffer, length).trimmed();
+    if (value.isEmpty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<qint64> parseInteger(const QByteArray& text) {
+    qint64 value = 0;
+    const char* end = text.constData() + text.size();
+    const auto [last, error] = std::from_chars(text.constData(), end, value);
+    if (text.isEmpty() || error != std::errc() || last != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<qint64> parseCount(const QByteArray& text) {
+    const std::optional<qint64> value = parseInteger(text);
+    if (!value || *value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<quint64> parseUnsigned(const QByteArray& text) {
+    QByteArray digits = text;
+    int base = 10;
+    if (digits.startsWith("0x") || digits.startsWith("0X")) {
+        digits = digits.mid(2);
+        base = 16;
+    }
+    quint64 value = 0;
+    const char* end = digits.constData() + digits.size();
+    const auto [last, error] = std::from_chars(digits.constData(), end, value, base);
+    if (digits.isEmpty() || error != std::errc() || last != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace SysfsAttribute

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Reading and parsing of single sysfs attribute files. The kernel ends each value with a line
+// break (test beds do not), so values are trimmed; numbers are parsed strictly, so that a driver
+// writing garbage gives an absent value rather than a zero.
+namespace SysfsAttribute {
+
+// The trimmed content of the file, or absent when it cannot be read or is empty.
+std::optional<QByteArray> read(const QString& path);
+// A decimal integer that fills the whole text; absent on anything else, including overflow.
+std::optional<qint64> parseInteger(const QByteArray& text);
+// As parseInteger, and absent when negative.
+std::optional<qint64> parseCount(const QByteArray& text);
+// An integer in C notation (decimal, or hexadecimal with 0x), unsigned.
+std::optional<quint64> parseUnsigned(const QByteArray& text);
+
+} // namespace SysfsAttribute

@@ -1,0 +1,184 @@
+#include "SysfsPowerSupplies.h"
+
+#include "SysfsAttribute.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <dirent.h>
+
+namespace {
+
+QStringList entryNames(const QString& directory) {
+    QStringList names;
+    DIR* listing = ::opendir(directory.toLocal8Bit().constData());
+    if (!listing) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        if (entry->d_name[0] != '.') {
+            names.append(QString::fromLocal8Bit(entry->d_name));
+        }
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QByteArray text(const QString& entry, const char* attribute) {
+    return SysfsAttribute::read(entry + QLatin1Char('/') + QLatin1String(attribute))
+        .value_or(QByteArray());
+}
+
+std::optional<qint64> integer(const QString& entry, const char* attribute) {
+    const auto value = SysfsAttribute::read(entry + QLatin1Char('/') + QLatin1String(attribute));
+    return value ? SysfsAttribute::parseInteger(*value) : std::nullopt;
+}
+
+std::optional<qint64> count(const QString& entry, const char* attribute) {
+    const auto value = SysfsAttribute::read(entry + QLatin1Char('/') + QLatin1String(attribute));
+    return value ? SysfsAttribute::parseCount(*value) : std::nullopt;
+}
+
+std::optional<QString> name(const QString& entry, const char* attribute) {
+    const auto value = SysfsAttribute::read(entry + QLatin1Char('/') + QLatin1String(attribute));
+    if (!value) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(*value);
+}
+
+// The device a class entry belongs to: the target of its device link where the kernel makes one,
+// otherwise the folder that holds it.
+QString parentDevice(const QString& classEntry) {
+    const QFileInfo deviceLink(classEntry + QLatin1String("/device"));
+    if (deviceLink.isSymLink()) {
+        return QDir::cleanPath(deviceLink.symLinkTarget());
+    }
+    const QFileInfo entry(classEntry);
+    const QString resolved = entry.isSymLink() ? entry.symLinkTarget() : entry.absoluteFilePath();
+    return QFileInfo(QDir::cleanPath(resolved)).absolutePath();
+}
+
+// The UCSI driver names its supplies "ucsi-source-psy-<device><connector number>".
+constexpr const char* UCSI_SUPPLY_PREFIX = "ucsi-source-psy-";
+// The vendor id is the low half of the partner's ID header VDO.
+constexpr quint64 VENDOR_ID_MASK = 0xffff;
+
+} // namespace
+
+SysfsPowerSupplies::SysfsPowerSupplies(QString root)
+    : root_(std::move(root))
+    , typeCRoot_(QDir::cleanPath(root_ + QLatin1String("/../typec"))) {}
+
+PowerSupplySnapshot SysfsPowerSupplies::read() const {
+    PowerSupplySnapshot snapshot;
+    for (const QString& entryName : entryNames(root_)) {
+        PowerSupplyReading reading;
+        reading.name = entryName;
+        reading.path = root_ + QLatin1Char('/') + entryName;
+        if (text(reading.path, "scope") == "Device") {
+            continue;
+        }
+        reading.type = text(reading.path, "type");
+        if (reading.type.isEmpty()) {
+            continue;
+        }
+        if (reading.type == "Battery") {
+            // A missing present counts as present: many drivers do not report it.
+            if (integer(reading.path, "present") == 0) {
+                continue;
+            }
+            readBattery(reading);
+            snapshot.batteries.append(std::move(reading));
+        } else {
+            readAdapter(reading);
+            snapshot.adapters.append(std::move(reading));
+        }
+    }
+    return snapshot;
+}
+
+void SysfsPowerSupplies::readBattery(PowerSupplyReading& reading) const {
+    const QString& entry = reading.path;
+    reading.status = text(entry, "status");
+    reading.health = text(entry, "health");
+    reading.capacity = count(entry, "capacity");
+    reading.energyNow = count(entry, "energy_now");
+    reading.energyFull = count(entry, "energy_full");
+    reading.energyFullDesign = count(entry, "energy_full_design");
+    reading.chargeNow = count(entry, "charge_now");
+    reading.chargeFull = count(entry, "charge_full");
+    reading.chargeFullDesign = count(entry, "charge_full_design");
+    reading.voltageMinDesign = count(entry, "voltage_min_design");
+    reading.voltageMaxDesign = count(entry, "voltage_max_design");
+    reading.voltageNow = count(entry, "voltage_now");
+    reading.powerNow = integer(entry, "power_now");
+    reading.currentNow = integer(entry, "current_now");
+    reading.cycleCount = integer(entry, "cycle_count");
+    reading.temp = integer(entry, "temp");
+    reading.timeToEmptyNow = count(entry, "time_to_empty_now");
+    reading.timeToFullNow = count(entry, "time_to_full_now");
+    reading.timeToEmptyAvg = count(entry, "time_to_empty_avg");
+    reading.timeToFullAvg = count(entry, "time_to_full_avg");
+    reading.chargeControlEndThreshold = count(entry, "charge_control_end_threshold");
+    reading.serialNumber = name(entry, "serial_number");
+    reading.manufacturer = name(entry, "manufacturer");
+    reading.modelName = name(entry, "model_name");
+}
+
+void SysfsPowerSupplies::readAdapter(PowerSupplyReading& reading) const {
+    const QString& entry = reading.path;
+    reading.online = integer(entry, "online");
+    if (reading.online != 1) {
+        return;
+    }
+    reading.voltageNow = count(entry, "voltage_now");
+    reading.currentMax = count(entry, "current_max");
+    reading.manufacturer = name(entry, "manufacturer");
+    reading.modelName = name(entry, "model_name");
+    if (!reading.manufacturer) {
+        reading.partnerVendorId = typeCPartnerVendor(reading);
+    }
+}
+
+std::optional<quint16>
+SysfsPowerSupplies::typeCPartnerVendor(const PowerSupplyReading& reading) const {
+    const QString prefix = QLatin1String(UCSI_SUPPLY_PREFIX);
+    if (!reading.name.startsWith(prefix)) {
+        return std::nullopt;
+    }
+    // Connector n of a UCSI device is the n-th Type-C port of that device.
+    const QString device = parentDevice(reading.path);
+    const QString deviceName = QFileInfo(device).fileName();
+    if (!reading.name.mid(prefix.size()).startsWith(deviceName)) {
+        return std::nullopt;
+    }
+    bool numbered = false;
+    const int connector = reading.name.mid(prefix.size() + deviceName.size()).toInt(&numbered);
+    if (!numbered || connector < 1) {
+        return std::nullopt;
+    }
+    QList<std::pair<int, QString>> ports;
+    for (const QString& portName : entryNames(typeCRoot_)) {
+        bool isPort = false;
+        const int index = portName.mid(4).toInt(&isPort);
+        if (portName.startsWith(QLatin1String("port")) && isPort &&
+            parentDevice(typeCRoot_ + QLatin1Char('/') + portName) == device) {
+            ports.append({index, portName});
+        }
+    }
+    std::sort(ports.begin(), ports.end());
+    if (connector > ports.size()) {
+        return std::nullopt;
+    }
+    const auto header =
+        SysfsAttribute::read(typeCRoot_ + QLatin1Char('/') + ports[connector - 1].second +
+                             QLatin1String("-partner/identity/id_header"));
+    const std::optional<quint64> vdo =
+        header ? SysfsAttribute::parseUnsigned(*header) : std::nullopt;
+    if (!vdo || (*vdo & VENDOR_ID_MASK) == 0) {
+        return std::nullopt;
+    }
+    return quint16(*vdo & VENDOR_ID_MASK);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "PowerSupplyReading.h"
+
+#include <QList>
+#include <QString>
+
+// The entries of the power_supply class that concern the machine itself, read at one moment.
+struct PowerSupplySnapshot {
+    // Batteries that power the machine, in name order.
+    QList<PowerSupplyReading> batteries;
+    // Mains, USB and other supplies of the machine, in name order.
+    QList<PowerSupplyReading> adapters;
+};
+
+// Reads the kernel's power_supply class under a root directory (/sys/class/power_supply on a
+// running system). Entries whose scope is Device (a mouse's or a keyboard's battery) and batteries
+// whose present is 0 are left out.
+class SysfsPowerSupplies {
+public:
+    static constexpr const char* SYSTEM_ROOT = "/sys/class/power_supply";
+
+    explicit SysfsPowerSupplies(QString root = QString::fromLatin1(SYSTEM_ROOT));
+
+    const QString& root() const { return root_; }
+    PowerSupplySnapshot read() const;
+
+private:
+    void readBattery(PowerSupplyReading& reading) const;
+    void readAdapter(PowerSupplyReading& reading) const;
+    std::optional<quint16> typeCPartnerVendor(const PowerSupplyReading& reading) const;
+
+    QString root_;
+    QString typeCRoot_;
+};

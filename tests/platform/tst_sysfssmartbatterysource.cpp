@@ -1,0 +1,412 @@
+#include "BatteryDataProvider.h"
+#include "CapturingLogSink.h"
+#include "FakePowerSourceListing.h"
+#include "StoredData.h"
+#include "SysfsSmartBatterySource.h"
+#include "TestPreferences.h"
+#include "UmockdevTestbed.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+struct Device {
+    Device(QString deviceName, UmockdevTestbed::Attributes deviceAttributes,
+           QString deviceSubsystem = QStringLiteral("power_supply"), QString parentName = {})
+        : name(std::move(deviceName))
+        , attributes(std::move(deviceAttributes))
+        , subsystem(std::move(deviceSubsystem))
+        , parent(std::move(parentName)) {}
+
+    QString name;
+    UmockdevTestbed::Attributes attributes;
+    QString subsystem;
+    QString parent;
+};
+using Machine = QList<Device>;
+// Property name and the expected value as describe() writes it.
+using Expected = QList<QPair<QString, QString>>;
+
+QString describe(const std::optional<RegistryProperty>& value) {
+    if (!value) {
+        return QStringLiteral("absent");
+    }
+    return std::visit(
+        [](const auto& item) -> QString {
+            using Kind = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<Kind, bool>) {
+                return item ? QStringLiteral("true") : QStringLiteral("false");
+            } else if constexpr (std::is_same_v<Kind, QString>) {
+                return QLatin1Char('"') + item + QLatin1Char('"');
+            } else if constexpr (std::is_same_v<Kind, RegistryDictionary>) {
+                QStringList entries;
+                for (auto it = item.begin(); it != item.end(); ++it) {
+                    entries << it.key() + QLatin1Char('=') +
+                                   describe(
+                                       std::visit([](const auto& s) { return RegistryProperty(s); },
+                                                  it.value()));
+                }
+                return QLatin1Char('{') + entries.join(QLatin1String(", ")) + QLatin1Char('}');
+            } else {
+                return QString::number(item);
+            }
+        },
+        *value);
+}
+
+UmockdevTestbed::Attributes battery(UmockdevTestbed::Attributes extra) {
+    return UmockdevTestbed::Attributes{{QStringLiteral("type"), QStringLiteral("Battery")},
+                                       {QStringLiteral("present"), QStringLiteral("1")}} +
+           extra;
+}
+
+UmockdevTestbed::Attributes mains(const char* online) {
+    return {{QStringLiteral("type"), QStringLiteral("Mains")},
+            {QStringLiteral("online"), QLatin1String(online)}};
+}
+
+// A laptop whose battery reports energy, on battery power: 30 of 50 Wh at 10 W.
+UmockdevTestbed::Attributes energyBattery(const char* status) {
+    return battery({{QStringLiteral("status"), QLatin1String(status)},
+                    {QStringLiteral("capacity"), QStringLiteral("60\n")},
+                    {QStringLiteral("energy_now"), QStringLiteral("30000000")},
+                    {QStringLiteral("energy_full"), QStringLiteral("50000000")},
+                    {QStringLiteral("energy_full_design"), QStringLiteral("57000000")},
+                    {QStringLiteral("power_now"), QStringLiteral("10000000")},
+                    {QStringLiteral("voltage_min_design"), QStringLiteral("11400000")},
+                    {QStringLiteral("cycle_count"), QStringLiteral("123")},
+                    {QStringLiteral("temp"), QStringLiteral("305")},
+                    {QStringLiteral("serial_number"), QStringLiteral("  4711 \n")}});
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Machine)
+Q_DECLARE_METATYPE(Expected)
+
+class SysfsSmartBatterySourceTest : public QObject {
+    Q_OBJECT
+
+    QString root() const { return QStringLiteral("/sys/class/power_supply"); }
+
+    void build(UmockdevTestbed& testbed, const Machine& machine) {
+        QMap<QString, QString> paths;
+        for (const Device& device : machine) {
+            paths[device.name] = testbed.add(device.subsystem, device.name, device.attributes,
+                                             paths.value(device.parent));
+            if (device.subsystem == QLatin1String("typec")) {
+                QVERIFY(testbed.linkClass(device.subsystem, paths[device.name]));
+            }
+        }
+    }
+
+    std::shared_ptr<UsbVendorNames> vendors() {
+        const QString path =
+            qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QStringLiteral("/usb.ids");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("# usb.ids\n0001  Fry's Electronics\n\t7778  Counterfeit flash drive\n"
+                       "05ac  Apple, Inc.\n\t1000  Bluetooth HCI MacBookPro\n17ef  Lenovo\n"
+                       "C 00  (Defined at Interface level)\n");
+        }
+        return std::make_shared<UsbVendorNames>(QStringList{path});
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(UmockdevTestbed::preloaded(), "run under umockdev-wrapper"); }
+
+    void machines_data() {
+        QTest::addColumn<Machine>("machine");
+        QTest::addColumn<bool>("serviceFound");
+        QTest::addColumn<Expected>("expected");
+        const QString absent = describe(std::nullopt);
+        const auto integer = [](qint64 value) {
+            return describe(RegistryProperty(value));
+        };
+        const auto flag = [](bool value) {
+            return describe(RegistryProperty(value));
+        };
+        const auto text = [](const char* value) {
+            return describe(RegistryProperty(QString::fromUtf8(value)));
+        };
+        const auto details = [](RegistryDictionary value) {
+            return describe(RegistryProperty(value));
+        };
+
+        QTest::newRow("energy-based laptop on battery")
+            << Machine{{QStringLiteral("AC"), mains("0")},
+                       {QStringLiteral("BAT0"), energyBattery("Discharging")}}
+            << true
+            << Expected{{QStringLiteral("ExternalConnected"), flag(false)},
+                        {QStringLiteral("IsCharging"), flag(false)},
+                        {QStringLiteral("FullyCharged"), flag(false)},
+                        {QStringLiteral("CurrentCapacity"), integer(60)},
+                        {QStringLiteral("MaxCapacity"), integer(100)},
+                        {QStringLiteral("AppleRawCurrentCapacity"), integer(2632)},
+                        {QStringLiteral("AppleRawMaxCapacity"), integer(4386)},
+                        {QStringLiteral("DesignCapacity"), integer(5000)},
+                        {QStringLiteral("TimeRemaining"), integer(180)},
+                        {QStringLiteral("CycleCount"), integer(123)},
+                        {QStringLiteral("Temperature"), integer(3050)},
+                        {QStringLiteral("Serial"), text("4711")},
+                        {QStringLiteral("DesignCycleCount9C"), absent},
+                        {QStringLiteral("AdapterDetails"), absent}};
+
+        QTest::newRow("charge-based laptop charging on ACPI mains")
+            << Machine{{QStringLiteral("ADP1"), mains("1")},
+                       {QStringLiteral("BAT1"),
+                        battery({{QStringLiteral("status"), QStringLiteral("Charging")},
+                                 {QStringLiteral("charge_now"), QStringLiteral("2000000")},
+                                 {QStringLiteral("charge_full"), QStringLiteral("4000000")},
+                                 {QStringLiteral("charge_full_design"), QStringLiteral("4400000")},
+                                 {QStringLiteral("current_now"), QStringLiteral("-1000000")},
+                                 {QStringLiteral("cycle_count"), QStringLiteral("0")},
+                                 {QStringLiteral("time_to_full_avg"), QStringLiteral("7260")}})}}
+            << true
+            << Expected{{QStringLiteral("ExternalConnected"), flag(true)},
+                        {QStringLiteral("IsCharging"), flag(true)},
+                        {QStringLiteral("FullyCharged"), flag(false)},
+                        {QStringLiteral("CurrentCapacity"), integer(2000)},
+                        {QStringLiteral("MaxCapacity"), integer(4000)},
+                        {QStringLiteral("AppleRawMaxCapacity"), integer(4000)},
+                        {QStringLiteral("DesignCapacity"), integer(4400)},
+                        {QStringLiteral("TimeRemaining"), integer(120)},
+                        {QStringLiteral("AvgTimeToFull"), integer(121)},
+                        {QStringLiteral("CycleCount"), absent},
+                        // An ACPI adapter says only that it is online: nothing is invented.
+                        {QStringLiteral("AdapterDetails"), details({})}};
+
+        QTest::newRow("two batteries are summed")
+            << Machine{{QStringLiteral("AC"), mains("0")},
+                       {QStringLiteral("BAT0"),
+                        battery({{QStringLiteral("status"), QStringLiteral("Discharging")},
+                                 {QStringLiteral("capacity"), QStringLiteral("50")},
+                                 {QStringLiteral("energy_now"), QStringLiteral("20000000")},
+                                 {QStringLiteral("energy_full"), QStringLiteral("40000000")},
+                                 {QStringLiteral("power_now"), QStringLiteral("10000000")},
+                                 {QStringLiteral("voltage_min_design"), QStringLiteral("10000000")},
+                                 {QStringLiteral("cycle_count"), QStringLiteral("7")}})},
+                       {QStringLiteral("BAT1"),
+                        battery({{QStringLiteral("status"), QStringLiteral("Unknown")},
+                                 {QStringLiteral("capacity"), QStringLiteral("100")},
+                                 {QStringLiteral("charge_now"), QStringLiteral("2000000")},
+                                 {QStringLiteral("charge_full"), QStringLiteral("2000000")},
+                                 {QStringLiteral("voltage_min_design"), QStringLiteral("5000000")},
+                                 {QStringLiteral("cycle_count"), QStringLiteral("99")}})}}
+            << true
+            << Expected{{QStringLiteral("ExternalConnected"), flag(false)},
+                        {QStringLiteral("IsCharging"), flag(false)},
+                        // 20 + 10 of 40 + 10 Wh; the idle battery adds to the amount, not the rate.
+                        {QStringLiteral("CurrentCapacity"), integer(30000)},
+                        {QStringLiteral("MaxCapacity"), integer(50000)},
+                        {QStringLiteral("AppleRawMaxCapacity"), integer(6000)},
+                        {QStringLiteral("TimeRemaining"), integer(180)},
+                        {QStringLiteral("FullyCharged"), absent},
+                        {QStringLiteral("CycleCount"), integer(7)}};
+
+        QTest::newRow("desktop without battery")
+            << Machine{{QStringLiteral("AC"), mains("1")}} << false
+            << Expected{{QStringLiteral("CurrentCapacity"), absent},
+                        {QStringLiteral("IsCharging"), absent},
+                        {QStringLiteral("FullyCharged"), absent}};
+
+        QTest::newRow("wireless mouse beside the laptop's battery")
+            << Machine{{QStringLiteral("AC"), mains("0")},
+                       {QStringLiteral("BAT0"), energyBattery("Discharging")},
+                       {QStringLiteral("hidpp_battery_0"),
+                        battery({{QStringLiteral("scope"), QStringLiteral("Device")},
+                                 {QStringLiteral("status"), QStringLiteral("Charging")},
+                                 {QStringLiteral("capacity"), QStringLiteral("5")}})}}
+            << true
+            << Expected{{QStringLiteral("IsCharging"), flag(false)},
+                        {QStringLiteral("CurrentCapacity"), integer(60)},
+                        {QStringLiteral("MaxCapacity"), integer(100)}};
+
+        QTest::newRow("full battery on the adapter")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), energyBattery("Full")}}
+            << true
+            << Expected{{QStringLiteral("ExternalConnected"), flag(true)},
+                        {QStringLiteral("IsCharging"), flag(false)},
+                        {QStringLiteral("FullyCharged"), flag(true)},
+                        {QStringLiteral("TimeRemaining"), absent}};
+
+        const auto heldAt = [](const char* capacity) {
+            return battery(
+                {{QStringLiteral("status"), QStringLiteral("Not charging")},
+                 {QStringLiteral("capacity"), QLatin1String(capacity)},
+                 {QStringLiteral("charge_control_end_threshold"), QStringLiteral("80")}});
+        };
+        QTest::newRow("battery held at its charge limit")
+            << Machine{{QStringLiteral("AC"), mains("1")}, {QStringLiteral("BAT0"), heldAt("80")}}
+            << true
+            << Expected{{QStringLiteral("FullyCharged"), flag(true)},
+                        {QStringLiteral("IsCharging"), flag(false)}};
+        QTest::newRow("not charging below the charge limit")
+            << Machine{{QStringLiteral("AC"), mains("1")}, {QStringLiteral("BAT0"), heldAt("60")}}
+            << true << Expected{{QStringLiteral("FullyCharged"), flag(false)}};
+        QTest::newRow("no adapter entry: power from the battery status")
+            << Machine{{QStringLiteral("BAT0"), heldAt("80")}} << true
+            << Expected{{QStringLiteral("ExternalConnected"), flag(true)},
+                        {QStringLiteral("FullyCharged"), flag(true)}};
+
+        const Machine usbC{
+            {QStringLiteral("USBC000:00"), {}, QStringLiteral("usb")},
+            {QStringLiteral("AC"), mains("1")},
+            {QStringLiteral("BAT0"), energyBattery("Charging")},
+            {QStringLiteral("port0"), {}, QStringLiteral("typec"), QStringLiteral("USBC000:00")},
+            {QStringLiteral("port1"), {}, QStringLiteral("typec"), QStringLiteral("USBC000:00")},
+            {QStringLiteral("port1-partner"),
+             {{QStringLiteral("identity/id_header"), QStringLiteral("0x1c0005ac")}},
+             QStringLiteral("typec"),
+             QStringLiteral("port1")},
+            {QStringLiteral("ucsi-source-psy-USBC000:001"),
+             {{QStringLiteral("type"), QStringLiteral("USB")},
+              {QStringLiteral("online"), QStringLiteral("0")}},
+             QStringLiteral("power_supply"),
+             QStringLiteral("USBC000:00")},
+            {QStringLiteral("ucsi-source-psy-USBC000:002"),
+             {{QStringLiteral("type"), QStringLiteral("USB")},
+              {QStringLiteral("usb_type"), QStringLiteral("C [PD] PD_PPS")},
+              {QStringLiteral("online"), QStringLiteral("1")},
+              {QStringLiteral("voltage_now"), QStringLiteral("20000000")},
+              {QStringLiteral("current_max"), QStringLiteral("3250000")}},
+             QStringLiteral("power_supply"),
+             QStringLiteral("USBC000:00")}};
+        QTest::newRow("USB-C power delivery beside ACPI mains")
+            << usbC << true
+            << Expected{
+                   {QStringLiteral("ExternalConnected"), flag(true)},
+                   {QStringLiteral("AdapterDetails"),
+                    details({{QStringLiteral("AdapterVoltage"), qint64(20000)},
+                             {QStringLiteral("Current"), qint64(3250)},
+                             {QStringLiteral("Watts"), qint64(65)},
+                             {QStringLiteral("Manufacturer"), QStringLiteral("Apple, Inc.")}})}};
+
+        QTest::newRow("driver writing garbage")
+            << Machine{{QStringLiteral("AC"), mains("yes")},
+                       {QStringLiteral("BAT0"),
+                        battery({{QStringLiteral("status"), QStringLiteral("Discharging")},
+                                 {QStringLiteral("capacity"), QStringLiteral("sixty")},
+                                 {QStringLiteral("energy_now"), QStringLiteral("")},
+                                 {QStringLiteral("energy_full"), QStringLiteral("-5")},
+                                 {QStringLiteral("charge_full"), QStringLiteral("4e6")},
+                                 {QStringLiteral("energy_full_design"),
+                                  QStringLiteral("99999999999999999999999")},
+                                 {QStringLiteral("power_now"), QStringLiteral("0")},
+                                 {QStringLiteral("voltage_min_design"), QStringLiteral("11 V")},
+                                 {QStringLiteral("cycle_count"), QStringLiteral("12x")},
+                                 {QStringLiteral("temp"), QStringLiteral("+3")},
+                                 {QStringLiteral("serial_number"), QStringLiteral(" \n")}})}}
+            << true
+            << Expected{{QStringLiteral("ExternalConnected"), flag(false)},
+                        {QStringLiteral("CurrentCapacity"), absent},
+                        {QStringLiteral("MaxCapacity"), absent},
+                        {QStringLiteral("AppleRawMaxCapacity"), absent},
+                        {QStringLiteral("DesignCapacity"), absent},
+                        {QStringLiteral("CycleCount"), absent},
+                        {QStringLiteral("Temperature"), absent},
+                        {QStringLiteral("TimeRemaining"), absent},
+                        {QStringLiteral("Serial"), absent}};
+    }
+
+    void machines() {
+        QFETCH(Machine, machine);
+        QFETCH(bool, serviceFound);
+        QFETCH(Expected, expected);
+        UmockdevTestbed testbed;
+        build(testbed, machine);
+        SysfsSmartBatterySource source(SysfsPowerSupplies(root()), vendors());
+        QCOMPARE(source.matchingService(QStringLiteral("AppleSmartBattery")) != 0, serviceFound);
+        const quint32 handle = SysfsSmartBatterySource::SERVICE_HANDLE;
+        for (const auto& [name, value] : expected) {
+            QCOMPARE(name + QLatin1Char('=') + describe(source.property(handle, name)),
+                     name + QLatin1Char('=') + value);
+        }
+    }
+
+    void usbCWithoutVendorListHasNoManufacturer() {
+        UmockdevTestbed testbed;
+        const QString controller =
+            testbed.add(QStringLiteral("usb"), QStringLiteral("USBC000:00"), {});
+        const QString port =
+            testbed.add(QStringLiteral("typec"), QStringLiteral("port0"), {}, controller);
+        const QString partner = testbed.add(
+            QStringLiteral("typec"), QStringLiteral("port0-partner"),
+            {{QStringLiteral("identity/id_header"), QStringLiteral("0x1c0005ac")}}, port);
+        QVERIFY(testbed.linkClass(QStringLiteral("typec"), port));
+        QVERIFY(testbed.linkClass(QStringLiteral("typec"), partner));
+        testbed.addSupply(QStringLiteral("ucsi-source-psy-USBC000:001"),
+                          {{QStringLiteral("type"), QStringLiteral("USB")},
+                           {QStringLiteral("online"), QStringLiteral("1")},
+                           {QStringLiteral("voltage_now"), QStringLiteral("5000000")}},
+                          controller);
+        testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Charging"));
+        SysfsSmartBatterySource source(
+            SysfsPowerSupplies(root()),
+            std::make_shared<UsbVendorNames>(QStringList{QStringLiteral("/nonexistent/usb.ids")}));
+        QCOMPARE(describe(source.property(1, QStringLiteral("AdapterDetails"))),
+                 QStringLiteral("{AdapterVoltage=5000}"));
+    }
+
+    // The provider over the real source: what changes in sysfs shows at the next tick.
+    void changesAreSeenAtTheNextTick() {
+        UmockdevTestbed testbed;
+        const QString adapter = testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        CapturingLogSink log;
+        TestPreferences preferences;
+        StoredData store(preferences.suite(), log.logger());
+        BatteryDataProvider provider(
+            {std::make_unique<SysfsSmartBatterySource>(SysfsPowerSupplies(root()), vendors(),
+                                                       std::chrono::milliseconds(0)),
+             std::make_unique<FakePowerSourceListing>(), QString()},
+            store, log.logger());
+        QVERIFY(provider.batteryIOService().connected());
+        QCOMPARE(provider.data().powerSource(), PowerSource::battery);
+        QCOMPARE(provider.data().charge(), 60);
+        QCOMPARE(provider.adapterConnectedCounter(), 0);
+
+        testbed.set(adapter, QStringLiteral("online"), QStringLiteral("1"));
+        testbed.set(battery0, QStringLiteral("status"), QStringLiteral("Charging"));
+        provider.updatePeriodicData();
+        QCOMPARE(provider.data().powerSource(), PowerSource::external);
+        QCOMPARE(provider.data().chargingStatus(), BatteryChargingStatus::charging);
+        QCOMPARE(provider.adapterConnectedCounter(), 1);
+
+        // A second battery is summed in; 30 + 10 of 50 + 10 Wh.
+        const QString battery1 = testbed.addSupply(
+            QStringLiteral("BAT1"),
+            battery({{QStringLiteral("status"), QStringLiteral("Charging")},
+                     {QStringLiteral("energy_now"), QStringLiteral("10000000")},
+                     {QStringLiteral("energy_full"), QStringLiteral("10000000")}}));
+        provider.updatePeriodicData();
+        QCOMPARE(provider.data().charge(), 66);
+
+        testbed.remove(battery0);
+        testbed.remove(battery1);
+        provider.updatePeriodicData();
+        QCOMPARE(provider.data().charge(), std::nullopt);
+        QCOMPARE(provider.data().chargingStatus(), BatteryChargingStatus::unknown);
+        QCOMPARE(provider.data().powerSource(), PowerSource::external);
+    }
+
+    // One tick's properties come from one reading, so that they agree with each other.
+    void aTickReadsSysfsOnce() {
+        UmockdevTestbed testbed;
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        SysfsSmartBatterySource source(SysfsPowerSupplies(root()), vendors(),
+                                       std::chrono::milliseconds(60'000));
+        QCOMPARE(describe(source.property(1, QStringLiteral("CurrentCapacity"))),
+                 QStringLiteral("60"));
+        testbed.set(battery0, QStringLiteral("capacity"), QStringLiteral("59"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("CurrentCapacity"))),
+                 QStringLiteral("60"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SysfsSmartBatterySourceTest)
+#include "tst_sysfssmartbatterysource.moc"

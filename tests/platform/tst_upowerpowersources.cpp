@@ -1,0 +1,140 @@
+#include "BatteryDataFromIOPS.h"
+#include "CapturingLogSink.h"
+#include "PrivateUPower.h"
+#include "UPowerPowerSources.h"
+#include "UmockdevTestbed.h"
+
+#include <QTest>
+
+namespace {
+
+UmockdevTestbed::Attributes battery(const char* status, const char* powerNow) {
+    return {{QStringLiteral("type"), QStringLiteral("Battery")},
+            {QStringLiteral("present"), QStringLiteral("1")},
+            {QStringLiteral("status"), QLatin1String(status)},
+            {QStringLiteral("energy_now"), QStringLiteral("30000000")},
+            {QStringLiteral("energy_full"), QStringLiteral("50000000")},
+            {QStringLiteral("energy_full_design"), QStringLiteral("50000000")},
+            {QStringLiteral("power_now"), QLatin1String(powerNow)},
+            {QStringLiteral("voltage_now"), QStringLiteral("12000000")}};
+}
+
+UmockdevTestbed::Attributes mains(const char* online) {
+    return {{QStringLiteral("type"), QStringLiteral("Mains")},
+            {QStringLiteral("online"), QLatin1String(online)}};
+}
+
+// The types of the described sources in list order, with the internal battery's times.
+QString describe(PowerSourceSnapshot& snapshot) {
+    const auto sources = snapshot.sources();
+    if (!sources) {
+        return QStringLiteral("no list");
+    }
+    QStringList parts;
+    for (const int source : *sources) {
+        const auto description = snapshot.description(source);
+        if (!description) {
+            parts << QStringLiteral("no description");
+            continue;
+        }
+        QString part = description->value(QStringLiteral("Type")).toString();
+        if (part == QLatin1String("InternalBattery")) {
+            part +=
+                QStringLiteral("(%1/%2)")
+                    .arg(description->value(QStringLiteral("Time to Empty")).toLongLong())
+                    .arg(description->value(QStringLiteral("Time to Full Charge")).toLongLong());
+        }
+        parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+using Supplies = QList<UmockdevTestbed::Attributes>;
+Q_DECLARE_METATYPE(Supplies)
+
+class UPowerPowerSourcesTest : public QObject {
+    Q_OBJECT
+
+    QString folder() const { return qEnvironmentVariable("PELLUM_TEST_ENV_DIR"); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(UmockdevTestbed::preloaded(), "run under umockdev-wrapper"); }
+
+    void describesTheMachine_data() {
+        QTest::addColumn<Supplies>("supplies");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("laptop on battery: 30 Wh at 10 W")
+            << Supplies{mains("0"), battery("Discharging", "10000000")}
+            << QStringLiteral("line-power InternalBattery(180/0) battery");
+        QTest::newRow("no rate while discharging: still estimating")
+            << Supplies{mains("0"), battery("Discharging", "0")}
+            << QStringLiteral("line-power InternalBattery(-1/0) battery");
+        QTest::newRow("two batteries: the display device is the internal one")
+            << Supplies{mains("0"), battery("Discharging", "10000000"),
+                        battery("Discharging", "10000000")}
+            << QStringLiteral("line-power battery battery InternalBattery(180/0)");
+        QTest::newRow("desktop") << Supplies{mains("1")} << QStringLiteral("line-power unknown");
+    }
+
+    void describesTheMachine() {
+        QFETCH(Supplies, supplies);
+        QFETCH(QString, expected);
+        UmockdevTestbed testbed;
+        const QStringList names{QStringLiteral("AC"), QStringLiteral("BAT0"),
+                                QStringLiteral("BAT1")};
+        for (int index = 0; index < supplies.size(); ++index) {
+            testbed.addSupply(names[index], supplies[index]);
+        }
+        PrivateUPower upower(folder());
+        QString why;
+        QVERIFY2(upower.startBus(&why) && upower.startDaemon(&why), qPrintable(why));
+
+        UPowerPowerSources sources(upower.busAddress());
+        const auto snapshot = sources.snapshot();
+        QVERIFY(snapshot);
+        QCOMPARE(describe(*snapshot), expected);
+    }
+
+    // The reader over the real daemon: a missing daemon is "no snapshot", and the reader keeps
+    // its last description until the daemon is back.
+    void survivesTheDaemonComingAndGoing() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), battery("Discharging", "10000000"));
+        PrivateUPower upower(folder());
+        QString why;
+        QVERIFY2(upower.startBus(&why), qPrintable(why));
+        CapturingLogSink log;
+        BatteryDataFromIOPS reader(
+            std::make_unique<UPowerPowerSources>(upower.busAddress(), std::chrono::milliseconds(0)),
+            log.logger());
+        QCOMPARE(log.count(QStringLiteral("IOPSCopyPowerSourcesInfo returned NULL")), 1);
+        QCOMPARE(reader.timeValue(true), std::nullopt);
+
+        QVERIFY2(upower.startDaemon(&why), qPrintable(why));
+        QCOMPARE(reader.timeValue(true), 180);
+        QCOMPARE(log.count(QStringLiteral("Connection to IOPowerSources successful")), 1);
+
+        upower.killDaemon();
+        log.clear();
+        QCOMPARE(reader.timeValue(true), 180);
+        QCOMPARE(log.count(QStringLiteral("IOPSCopyPowerSourcesInfo returned NULL")), 1);
+
+        // Half the energy left: the restarted daemon's figure replaces the kept one.
+        testbed.set(battery0, QStringLiteral("energy_now"), QStringLiteral("15000000"));
+        QVERIFY2(upower.startDaemon(&why), qPrintable(why));
+        QCOMPARE(reader.timeValue(true), 90);
+    }
+
+    void noBusIsNoSnapshot() {
+        UPowerPowerSources sources(QStringLiteral("unix:path=") + folder() +
+                                   QStringLiteral("/nothing-here"));
+        QVERIFY(!sources.snapshot());
+    }
+};
+
+QTEST_GUILESS_MAIN(UPowerPowerSourcesTest)
+#include "tst_upowerpowersources.moc"

@@ -1,0 +1,66 @@
+// umockdev is GLib based: its header comes before any Qt header.
+#include "UmockdevTestbed.h"
+
+#include <QByteArrayList>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+#include <umockdev.h>
+#include <vector>
+
+UmockdevTestbed::UmockdevTestbed() : testbed_(umockdev_testbed_new()) {}
+
+UmockdevTestbed::~UmockdevTestbed() {
+    g_object_unref(testbed_);
+}
+
+bool UmockdevTestbed::preloaded() {
+    return qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("libumockdev-preload"));
+}
+
+QString UmockdevTestbed::add(const QString& subsystem, const QString& name,
+                             const Attributes& attributes, const QString& parent) {
+    QByteArrayList storage;
+    for (const auto& [attribute, value] : attributes) {
+        storage << attribute.toUtf8() << value.toUtf8();
+    }
+    std::vector<gchar*> list;
+    for (QByteArray& item : storage) {
+        list.push_back(item.data());
+    }
+    list.push_back(nullptr);
+    gchar* noProperties[] = {nullptr};
+    const QByteArray subsystemBytes = subsystem.toUtf8();
+    const QByteArray nameBytes = name.toUtf8();
+    const QByteArray parentBytes = parent.toUtf8();
+    gchar* path = umockdev_testbed_add_devicev(
+        testbed_, subsystemBytes.constData(), nameBytes.constData(),
+        parent.isEmpty() ? nullptr : parentBytes.constData(), list.data(), noProperties);
+    const QString result = QString::fromUtf8(path);
+    g_free(path);
+    return result;
+}
+
+bool UmockdevTestbed::linkClass(const QString& className, const QString& device) {
+    const QString root = QString::fromUtf8(umockdev_testbed_get_root_dir(testbed_));
+    const QDir folder(root + QStringLiteral("/sys/class/") + className);
+    if (!folder.mkpath(QStringLiteral("."))) {
+        return false;
+    }
+    const QString target = folder.relativeFilePath(root + device);
+    return QFile::link(target, folder.filePath(QFileInfo(device).fileName()));
+}
+
+void UmockdevTestbed::set(const QString& device, const QString& attribute, const QString& value) {
+    umockdev_testbed_set_attribute(testbed_, device.toUtf8().constData(),
+                                   attribute.toUtf8().constData(), value.toUtf8().constData());
+}
+
+void UmockdevTestbed::changed(const QString& device) {
+    umockdev_testbed_uevent(testbed_, device.toUtf8().constData(), "change");
+}
+
+void UmockdevTestbed::remove(const QString& device) {
+    umockdev_testbed_remove_device(testbed_, device.toUtf8().constData());
+}
