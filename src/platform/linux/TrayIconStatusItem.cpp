@@ -1,0 +1,79 @@
+#include "TrayIconStatusItem.h"
+
+#include "Logger.h"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+TrayIconStatusItem::TrayIconStatusItem(Logger& logger, QObject* parent)
+    : StatusItem(parent)
+    , logger_(logger)
+    , menu_(createQuitMenu()) {}
+
+TrayIconStatusItem::~TrayIconStatusItem() = default;
+
+void TrayIconStatusItem::createTrayIcon() {
+    trayIcon_ = std::make_unique<QSystemTrayIcon>();
+    trayIcon_->setContextMenu(menu_.get());
+    trayIcon_->setIcon(icon_);
+    trayIcon_->setToolTip(toolTipText());
+    connect(trayIcon_.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                // The tray says where the icon is, not where the click was: the dashboard hangs
+                // from the icon's lower edge.
+                const QRect geometry = trayIcon_->geometry();
+                const QPoint point = geometry.isValid()
+                                         ? QPoint(geometry.center().x(), geometry.bottom())
+                                         : QPoint();
+                if (reason == QSystemTrayIcon::Trigger) {
+                    Q_EMIT activated(point);
+                } else if (reason == QSystemTrayIcon::MiddleClick) {
+                    Q_EMIT secondaryActivated(point);
+                } else if (reason == QSystemTrayIcon::Context) {
+                    Q_EMIT contextMenuRequested(point);
+                }
+            });
+}
+
+void TrayIconStatusItem::setShown(bool shown) {
+    if (shown == shown_) {
+        return;
+    }
+    shown_ = shown;
+    if (!shown) {
+        if (trayIcon_) {
+            trayIcon_->hide();
+        }
+        return;
+    }
+    if (!trayIcon_) {
+        createTrayIcon();
+    }
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        logger_.error("No status notifier watcher and no system tray: the status item is hidden "
+                      "until one appears");
+    }
+    trayIcon_->show();
+}
+
+void TrayIconStatusItem::setImages(const StatusItemImages& images) {
+    icon_ = images.icon.isNull() ? QIcon(QPixmap::fromImage(images.content)) : images.icon;
+    if (trayIcon_) {
+        trayIcon_->setIcon(icon_);
+    }
+}
+
+QString TrayIconStatusItem::toolTipText() const {
+    if (description_.isEmpty()) {
+        return title_;
+    }
+    return title_.isEmpty() ? description_ : title_ + QLatin1Char('\n') + description_;
+}
+
+void TrayIconStatusItem::setToolTip(const QString& title, const QString& description) {
+    title_ = title;
+    description_ = description;
+    if (trayIcon_) {
+        trayIcon_->setToolTip(toolTipText());
+    }
+}
