@@ -75,7 +75,7 @@ std::optional<qint64> DemoBattery::minutesToEmpty() const {
 }
 
 std::optional<qint64> DemoBattery::minutesToFull() const {
-    if (phase() != Phase::charging || cycleTime() < CHARGING_AT_MS + ESTIMATING_MS) {
+    if (phase() != Phase::charging) {
         return std::nullopt;
     }
     return (100 - charge()) * MINUTES_PER_PERCENT_CHARGED;
@@ -145,7 +145,10 @@ QVariantMap DemoBattery::powerSourceDescription() const {
     // estimated, 0 for the state the battery is not in.
     const Phase now = phase();
     const qint64 toEmpty = now == Phase::discharging ? minutesToEmpty().value_or(-1) : 0;
-    const qint64 toFull = now == Phase::charging ? minutesToFull().value_or(-1) : 0;
+    const bool estimating = cycleTime() < CHARGING_AT_MS + ESTIMATING_MS;
+    const qint64 toFull = now != Phase::charging ? 0
+                          : estimating           ? -1
+                                                 : minutesToFull().value_or(-1);
     return {
         {QStringLiteral("Type"), QStringLiteral("InternalBattery")},
         {QStringLiteral("Name"), QStringLiteral("InternalBattery-0")},
