@@ -40,20 +40,22 @@ void TrayIconStatusItem::setShown(bool shown) {
         return;
     }
     shown_ = shown;
-    if (!shown) {
-        if (trayIcon_) {
-            trayIcon_->hide();
+    if (shown && !trayIcon_) {
+        createTrayIcon();
+        if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+            logger_.error("No status notifier watcher and no system tray: the status item shows "
+                          "when one appears");
         }
+    }
+    showWhenReady();
+}
+
+void TrayIconStatusItem::showWhenReady() {
+    if (!trayIcon_) {
         return;
     }
-    if (!trayIcon_) {
-        createTrayIcon();
-    }
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        logger_.error("No status notifier watcher and no system tray: the status item is hidden "
-                      "until one appears");
-    }
-    trayIcon_->show();
+    // A tray icon without a picture would be an empty slot in the tray.
+    trayIcon_->setVisible(shown_ && !icon_.isNull());
 }
 
 void TrayIconStatusItem::setImages(const StatusItemImages& images) {
@@ -61,6 +63,7 @@ void TrayIconStatusItem::setImages(const StatusItemImages& images) {
     if (trayIcon_) {
         trayIcon_->setIcon(icon_);
     }
+    showWhenReady();
 }
 
 QString TrayIconStatusItem::toolTipText() const {

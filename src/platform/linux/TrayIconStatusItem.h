@@ -22,6 +22,7 @@ public:
     ~TrayIconStatusItem() override;
 
     void setShown(bool shown);
+    // Whether this is the live item (it may still wait for its first picture).
     bool isShown() const { return shown_; }
     // The tray icon once made, for inspection.
     const QSystemTrayIcon* trayIcon() const { return trayIcon_.get(); }
@@ -32,6 +33,7 @@ public:
 
 private:
     void createTrayIcon();
+    void showWhenReady();
     QString toolTipText() const;
 
     Logger& logger_;
