@@ -77,8 +77,7 @@ private Q_SLOTS:
             QVERIFY2(demo.data().powerSource() == step.source, where);
             QVERIFY2(demo.data().charge() == step.charge, where);
             QVERIFY2(demo.data().timeRemainingQuality() == step.quality, where);
-            QVERIFY2(demo.data().timeRemaining() == step.time,
-                     where + " " + QTest::toString(demo.data().timeRemaining()));
+            QVERIFY2(demo.data().timeRemaining() == step.time, where);
             QVERIFY2(demo.data().adapterWatts().has_value() == step.adapter, where);
             QVERIFY2(demo.provider().batteryIOService().connected(), where);
         }

@@ -2,6 +2,7 @@
 
 #include "Logger.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -19,12 +20,9 @@ void TrayIconStatusItem::createTrayIcon() {
     trayIcon_->setToolTip(toolTipText());
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                // The tray says where the icon is, not where the click was: the dashboard hangs
-                // from the icon's lower edge.
-                const QRect geometry = trayIcon_->geometry();
-                const QPoint point = geometry.isValid()
-                                         ? QPoint(geometry.center().x(), geometry.bottom())
-                                         : QPoint();
+                // Under XEmbed the icon's own geometry is often only relative to the tray (no
+                // window manager tells Qt where the tray is); the pointer is where the click was.
+                const QPoint point = QCursor::pos();
                 if (reason == QSystemTrayIcon::Trigger) {
                     Q_EMIT activated(point);
                 } else if (reason == QSystemTrayIcon::MiddleClick) {
