@@ -130,8 +130,11 @@ private Q_SLOTS:
         const QSystemTrayIcon* icon = item.trayIconItem().trayIcon();
         QVERIFY(icon);
         QCOMPARE(icon->toolTip(), QString("Pellum\n37% · 4:29"));
-        QList<QRect> docked;
-        QTRY_VERIFY((docked = desktop->ourMappedWindows()).size() == 1);
+        // The tray moves its icons while it docks them and grows: wait until the place settles.
+        QList<QRect> docked, before;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (before = docked, docked = desktop->ourMappedWindows()).size() == 1 && docked == before,
+            10'000);
         const QRect geometry = docked.constFirst();
         // The tray pads the icon to a square of its own height.
         QCOMPARE(geometry.width(), geometry.height());
