@@ -128,6 +128,10 @@ void StatusNotifierItem::setLength(qreal points) {
 }
 
 void StatusNotifierItem::setImages(const StatusItemImages& images) {
+    // The app hands over the same content on most ticks; comparing is cheaper than boxing.
+    if (images.content == images_.content && images.content2x == images_.content2x) {
+        return;
+    }
     images_ = images;
     updatePixmaps();
 }
