@@ -1,0 +1,13 @@
+#include "StatusItem.h"
+
+#include <QMenu>
+
+QString StatusItem::quitTitle() {
+    return QStringLiteral("Quit Pellum");
+}
+
+std::unique_ptr<QMenu> StatusItem::createQuitMenu() {
+    auto menu = std::make_unique<QMenu>();
+    connect(menu->addAction(quitTitle()), &QAction::triggered, this, &StatusItem::quitRequested);
+    return menu;
+}

@@ -1,0 +1,54 @@
+#include "LinuxStatusItem.h"
+
+#include "Logger.h"
+#include "StatusNotifierItem.h"
+#include "TrayIconStatusItem.h"
+
+LinuxStatusItem::LinuxStatusItem(QDBusConnection sessionBus, Logger& logger, QObject* parent)
+    : StatusItem(parent)
+    , logger_(logger)
+    , notifier_(new StatusNotifierItem(std::move(sessionBus), logger, this))
+    , trayIcon_(new TrayIconStatusItem(logger, this)) {
+    follow(*notifier_);
+    follow(*trayIcon_);
+    connect(notifier_, &StatusNotifierItem::watcherPresenceChanged, this,
+            &LinuxStatusItem::useWatcher);
+    trayIcon_->setShown(!notifier_->isWatcherPresent());
+}
+
+LinuxStatusItem::~LinuxStatusItem() = default;
+
+void LinuxStatusItem::follow(StatusItem& part) {
+    connect(&part, &StatusItem::activated, this, &StatusItem::activated);
+    connect(&part, &StatusItem::secondaryActivated, this, &StatusItem::secondaryActivated);
+    connect(&part, &StatusItem::contextMenuRequested, this, &StatusItem::contextMenuRequested);
+    connect(&part, &StatusItem::quitRequested, this, &StatusItem::quitRequested);
+}
+
+void LinuxStatusItem::useWatcher(bool present) {
+    if (present) {
+        logger_.info("A status notifier watcher appeared: showing the status notifier item");
+    } else {
+        logger_.info("The status notifier watcher went away: showing the tray icon");
+    }
+    trayIcon_->setShown(!present);
+}
+
+bool LinuxStatusItem::isUsingTrayIcon() const {
+    return trayIcon_->isShown();
+}
+
+void LinuxStatusItem::setLength(qreal points) {
+    notifier_->setLength(points);
+    trayIcon_->setLength(points);
+}
+
+void LinuxStatusItem::setImages(const StatusItemImages& images) {
+    notifier_->setImages(images);
+    trayIcon_->setImages(images);
+}
+
+void LinuxStatusItem::setToolTip(const QString& title, const QString& description) {
+    notifier_->setToolTip(title, description);
+    trayIcon_->setToolTip(title, description);
+}

@@ -1,0 +1,46 @@
+#include "StatusNotifierItemAdaptor.h"
+
+#include "BundleInfo.h"
+#include "StatusNotifierItem.h"
+
+StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem* item)
+    : QDBusAbstractAdaptor(item)
+    , item_(*item) {
+    // The host re-reads the property after each of these.
+    connect(item, &StatusNotifierItem::iconChanged, this, &StatusNotifierItemAdaptor::NewIcon);
+    connect(item, &StatusNotifierItem::toolTipChanged, this,
+            &StatusNotifierItemAdaptor::NewToolTip);
+    connect(item, &StatusNotifierItem::statusChanged, this, &StatusNotifierItemAdaptor::NewStatus);
+}
+
+QString StatusNotifierItemAdaptor::id() const {
+    return QLatin1String(BundleInfo::IDENTIFIER);
+}
+
+QString StatusNotifierItemAdaptor::status() const {
+    return item_.statusText();
+}
+
+StatusNotifierImageList StatusNotifierItemAdaptor::iconPixmap() const {
+    return item_.iconPixmaps();
+}
+
+StatusNotifierToolTip StatusNotifierItemAdaptor::toolTip() const {
+    return item_.toolTip();
+}
+
+QDBusObjectPath StatusNotifierItemAdaptor::menu() const {
+    return QDBusObjectPath(QLatin1String(StatusNotifierItem::MENU_PATH));
+}
+
+void StatusNotifierItemAdaptor::Activate(int x, int y) {
+    item_.activate(x, y);
+}
+
+void StatusNotifierItemAdaptor::SecondaryActivate(int x, int y) {
+    item_.secondaryActivate(x, y);
+}
+
+void StatusNotifierItemAdaptor::ContextMenu(int x, int y) {
+    item_.showContextMenu(x, y);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "StatusNotifierTypes.h"
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusObjectPath>
+
+class StatusNotifierItem;
+
+// The org.kde.StatusNotifierItem interface of the item on the bus.
+class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
+    Q_PROPERTY(QString Category READ category)
+    Q_PROPERTY(QString Id READ id)
+    Q_PROPERTY(QString Title READ title)
+    Q_PROPERTY(QString Status READ status)
+    Q_PROPERTY(int WindowId READ windowId)
+    Q_PROPERTY(QString IconThemePath READ emptyText)
+    Q_PROPERTY(QString IconName READ emptyText)
+    Q_PROPERTY(StatusNotifierImageList IconPixmap READ iconPixmap)
+    Q_PROPERTY(QString OverlayIconName READ emptyText)
+    Q_PROPERTY(StatusNotifierImageList OverlayIconPixmap READ noPixmaps)
+    Q_PROPERTY(QString AttentionIconName READ emptyText)
+    Q_PROPERTY(StatusNotifierImageList AttentionIconPixmap READ noPixmaps)
+    Q_PROPERTY(QString AttentionMovieName READ emptyText)
+    Q_PROPERTY(StatusNotifierToolTip ToolTip READ toolTip)
+    Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
+    Q_PROPERTY(QDBusObjectPath Menu READ menu)
+
+public:
+    explicit StatusNotifierItemAdaptor(StatusNotifierItem* item);
+
+    QString category() const { return QStringLiteral("Hardware"); }
+    QString id() const;
+    QString title() const { return QStringLiteral("Pellum"); }
+    QString status() const;
+    int windowId() const { return 0; }
+    QString emptyText() const { return {}; }
+    StatusNotifierImageList iconPixmap() const;
+    StatusNotifierImageList noPixmaps() const { return {}; }
+    StatusNotifierToolTip toolTip() const;
+    // Activate opens the dashboard; the menu is for the secondary click.
+    bool itemIsMenu() const { return false; }
+    QDBusObjectPath menu() const;
+
+public Q_SLOTS:
+    void Activate(int x, int y);
+    void SecondaryActivate(int x, int y);
+    void ContextMenu(int x, int y);
+    // Scrolling over the item means nothing to Pellum.
+    void Scroll(int, const QString&) {}
+
+Q_SIGNALS:
+    void NewTitle();
+    void NewIcon();
+    void NewAttentionIcon();
+    void NewOverlayIcon();
+    void NewToolTip();
+    void NewStatus(const QString& status);
+
+private:
+    StatusNotifierItem& item_;
+};

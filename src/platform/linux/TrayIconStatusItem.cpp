@@ -1,0 +1,80 @@
+#include "TrayIconStatusItem.h"
+
+#include "Logger.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+TrayIconStatusItem::TrayIconStatusItem(Logger& logger, QObject* parent)
+    : StatusItem(parent)
+    , logger_(logger)
+    , menu_(createQuitMenu()) {}
+
+TrayIconStatusItem::~TrayIconStatusItem() = default;
+
+void TrayIconStatusItem::createTrayIcon() {
+    trayIcon_ = std::make_unique<QSystemTrayIcon>();
+    trayIcon_->setContextMenu(menu_.get());
+    trayIcon_->setIcon(icon_);
+    trayIcon_->setToolTip(toolTipText());
+    connect(trayIcon_.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                // Under XEmbed the icon's own geometry is often only relative to the tray (no
+                // window manager tells Qt where the tray is); the pointer is where the click was.
+                const QPoint point = QCursor::pos();
+                if (reason == QSystemTrayIcon::Trigger) {
+                    Q_EMIT activated(point);
+                } else if (reason == QSystemTrayIcon::MiddleClick) {
+                    Q_EMIT secondaryActivated(point);
+                } else if (reason == QSystemTrayIcon::Context) {
+                    Q_EMIT contextMenuRequested(point);
+                }
+            });
+}
+
+void TrayIconStatusItem::setShown(bool shown) {
+    if (shown == shown_) {
+        return;
+    }
+    shown_ = shown;
+    if (shown && !trayIcon_) {
+        createTrayIcon();
+        if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+            logger_.error("No status notifier watcher and no system tray: the status item shows "
+                          "when one appears");
+        }
+    }
+    showWhenReady();
+}
+
+void TrayIconStatusItem::showWhenReady() {
+    if (!trayIcon_) {
+        return;
+    }
+    // A tray icon without a picture would be an empty slot in the tray.
+    trayIcon_->setVisible(shown_ && !icon_.isNull());
+}
+
+void TrayIconStatusItem::setImages(const StatusItemImages& images) {
+    icon_ = images.icon.isNull() ? QIcon(QPixmap::fromImage(images.content)) : images.icon;
+    if (trayIcon_) {
+        trayIcon_->setIcon(icon_);
+    }
+    showWhenReady();
+}
+
+QString TrayIconStatusItem::toolTipText() const {
+    if (description_.isEmpty()) {
+        return title_;
+    }
+    return title_.isEmpty() ? description_ : title_ + QLatin1Char('\n') + description_;
+}
+
+void TrayIconStatusItem::setToolTip(const QString& title, const QString& description) {
+    title_ = title;
+    description_ = description;
+    if (trayIcon_) {
+        trayIcon_->setToolTip(toolTipText());
+    }
+}

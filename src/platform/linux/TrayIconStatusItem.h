@@ -1,0 +1,46 @@
+#pragma once
+
+#include "StatusItem.h"
+
+#include <memory>
+
+class Logger;
+class QMenu;
+class QSystemTrayIcon;
+
+// The status item on trays that speak only the XEmbed protocol. Such trays pad every icon to a
+// square, so it shows the icon alone and puts the texts in its tool tip.
+//
+// The QSystemTrayIcon is made only when the item is first shown: Qt decides once per process,
+// when the first tray icon is made, whether it talks to a StatusNotifierWatcher itself, so it must
+// not be made while one is on the bus (that would put a second item next to ours).
+class TrayIconStatusItem final : public StatusItem {
+    Q_OBJECT
+
+public:
+    explicit TrayIconStatusItem(Logger& logger, QObject* parent = nullptr);
+    ~TrayIconStatusItem() override;
+
+    void setShown(bool shown);
+    // Whether this is the live item (it may still wait for its first picture).
+    bool isShown() const { return shown_; }
+    // The tray icon once made, for inspection.
+    const QSystemTrayIcon* trayIcon() const { return trayIcon_.get(); }
+
+    void setLength(qreal) override {}
+    void setImages(const StatusItemImages& images) override;
+    void setToolTip(const QString& title, const QString& description) override;
+
+private:
+    void createTrayIcon();
+    void showWhenReady();
+    QString toolTipText() const;
+
+    Logger& logger_;
+    bool shown_ = false;
+    QIcon icon_;
+    QString title_ = QStringLiteral("Pellum");
+    QString description_;
+    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<QSystemTrayIcon> trayIcon_;
+};

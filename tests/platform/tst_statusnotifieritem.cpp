@@ -1,0 +1,310 @@
+#include "CapturingLogSink.h"
+#include "DBusMenuTypes.h"
+#include "FakeStatusNotifierWatcher.h"
+#include "PrivateSessionBus.h"
+#include "StatusNotifierItem.h"
+
+#include <QApplication>
+#include <QDBusArgument>
+#include <QDBusObjectPath>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const QString ITEM_INTERFACE = "org.kde.StatusNotifierItem";
+const QString MENU_INTERFACE = "com.canonical.dbusmenu";
+
+// Counts one D-Bus signal as the panel's host receives it.
+class BusSignalCounter : public QObject {
+    Q_OBJECT
+public:
+    int count = 0;
+public Q_SLOTS:
+    void received() { ++count; }
+};
+
+QImage filled(int width, int height, QRgb colour) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+// The panel (host and watcher on one connection) and Pellum's item on another, on a bus of the
+// test's own.
+class Desktop {
+public:
+    Desktop() : panel_(bus_.connect("panel")), watcher_(panel_) {}
+
+    bool ready() const { return bus_.isRunning() && panel_.isConnected(); }
+    QString error() const { return bus_.error(); }
+    FakeStatusNotifierWatcher& watcher() { return watcher_; }
+    CapturingLogSink& log() { return log_; }
+
+    StatusNotifierItem& startItem() {
+        item_ = std::make_unique<StatusNotifierItem>(bus_.connect("pellum"), log_.logger());
+        return *item_;
+    }
+    StatusNotifierItem& item() { return *item_; }
+
+    QVariant property(const QString& name) {
+        return PrivateSessionBus::property(panel_, item_->serviceName(), "/StatusNotifierItem",
+                                           ITEM_INTERFACE, name);
+    }
+    QDBusMessage call(const QString& path, const QString& interface, const QString& method,
+                      const QVariantList& arguments) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(item_->serviceName(), path, interface, method);
+        message.setArguments(arguments);
+        return PrivateSessionBus::call(panel_, message);
+    }
+    QDBusMessage callItem(const QString& method, const QVariantList& arguments) {
+        return call("/StatusNotifierItem", ITEM_INTERFACE, method, arguments);
+    }
+    QDBusMessage callMenu(const QString& method, const QVariantList& arguments) {
+        return call("/MenuBar", MENU_INTERFACE, method, arguments);
+    }
+    // Connects the counter to one of the item's signals as the host sees them.
+    bool count(const QString& signal, BusSignalCounter& counter) {
+        return panel_.connect(item_->serviceName(), "/StatusNotifierItem", ITEM_INTERFACE, signal,
+                              &counter, SLOT(received()));
+    }
+    // A call through the bus after whatever the item sent before: once it returns, the host has
+    // received every signal the item sent so far.
+    void roundTrip() { property("Status"); }
+
+private:
+    PrivateSessionBus bus_;
+    QDBusConnection panel_;
+    FakeStatusNotifierWatcher watcher_;
+    CapturingLogSink log_;
+    std::unique_ptr<StatusNotifierItem> item_;
+};
+
+StatusNotifierImageList pixmapsOf(const QVariant& value) {
+    return qdbus_cast<StatusNotifierImageList>(value.value<QDBusArgument>());
+}
+
+QByteArray pixelAt(const StatusNotifierImage& image, int x, int y) {
+    return image.pixels.mid((qsizetype(y) * image.width + x) * 4, 4);
+}
+} // namespace
+
+#define REQUIRE_DESKTOP(desktop) QVERIFY2((desktop).ready(), qPrintable((desktop).error()))
+
+class StatusNotifierItemTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void registersAndDescribesItself() {
+        Desktop desktop;
+        REQUIRE_DESKTOP(desktop);
+        QVERIFY(desktop.watcher().start());
+        StatusNotifierItem& item = desktop.startItem();
+        QSignalSpy registered(&item, &StatusNotifierItem::registered);
+
+        QVERIFY(item.isWatcherPresent());
+        QTRY_COMPARE(desktop.watcher().registeredItems(), QStringList{item.serviceName()});
+        QTRY_COMPARE(registered.count(), 1);
+        const QRegularExpression name(QStringLiteral("^org\\.kde\\.StatusNotifierItem-%1-\\d+$")
+                                          .arg(QCoreApplication::applicationPid()));
+        QVERIFY2(name.match(item.serviceName()).hasMatch(), qPrintable(item.serviceName()));
+
+        const QList<std::pair<QString, QVariant>> expected{
+            {"Category", "Hardware"},
+            {"Id", "org.pellum.Pellum"},
+            {"Title", "Pellum"},
+            {"Status", "Active"},
+            {"IconName", ""},
+            {"ItemIsMenu", false},
+            {"Menu", QVariant::fromValue(QDBusObjectPath("/MenuBar"))},
+        };
+        for (const auto& [property, value] : expected) {
+            QCOMPARE(desktop.property(property), value);
+        }
+    }
+
+    void iconPixmapCarriesTheContentAtBothScales_data() {
+        QTest::addColumn<qreal>("length");
+        QTest::addColumn<int>("width");
+        QTest::newRow("boxed to the item's length") << 60.0 << 60;
+        QTest::newRow("no length: the content's own width") << 0.0 << 50;
+    }
+
+    void iconPixmapCarriesTheContentAtBothScales() {
+        QFETCH(qreal, length);
+        QFETCH(int, width);
+        Desktop desktop;
+        REQUIRE_DESKTOP(desktop);
+        StatusNotifierItem& item = desktop.startItem();
+        const QRgb colour = qRgba(0x12, 0x34, 0x56, 0xff);
+        item.setLength(length);
+        item.setImages({filled(50, 18, colour), filled(100, 36, colour), {}});
+
+        const StatusNotifierImageList pixmaps = pixmapsOf(desktop.property("IconPixmap"));
+        QCOMPARE(pixmaps.size(), 2);
+        for (int scale : {1, 2}) {
+            const StatusNotifierImage& pixmap = pixmaps.at(scale - 1);
+            QCOMPARE(pixmap.width, width * scale);
+            QCOMPARE(pixmap.height, 22 * scale);
+            QVERIFY(pixmap.width > pixmap.height);
+            QCOMPARE(pixmap.pixels.size(), qsizetype(pixmap.width) * pixmap.height * 4);
+            // A, R, G, B in that order, whatever the machine's byte order.
+            QCOMPARE(pixelAt(pixmap, pixmap.width / 2, pixmap.height / 2),
+                     QByteArray("\xff\x12\x34\x56", 4));
+            // The content is centred vertically: the top row stays clear.
+            QCOMPARE(pixelAt(pixmap, pixmap.width / 2, 0), QByteArray(4, '\0'));
+        }
+    }
+
+    void signalsOnlyOnRealChange() {
+        Desktop desktop;
+        REQUIRE_DESKTOP(desktop);
+        StatusNotifierItem& item = desktop.startItem();
+        BusSignalCounter newIcon, newToolTip, newStatus;
+        QVERIFY(desktop.count("NewIcon", newIcon));
+        QVERIFY(desktop.count("NewToolTip", newToolTip));
+        QVERIFY(desktop.count("NewStatus", newStatus));
+        const StatusItemImages red{filled(30, 20, qRgb(255, 0, 0)), {}, {}};
+        const StatusItemImages blue{filled(30, 20, qRgb(0, 0, 255)), {}, {}};
+
+        const QList<std::tuple<const char*, std::function<void()>, int, int, int>> steps{
+            {"first picture", [&] { item.setImages(red); }, 1, 0, 0},
+            {"same picture again", [&] { item.setImages(red); }, 1, 0, 0},
+            {"another picture", [&] { item.setImages(blue); }, 2, 0, 0},
+            {"new length", [&] { item.setLength(40); }, 3, 0, 0},
+            {"same length", [&] { item.setLength(40); }, 3, 0, 0},
+            {"tool tip", [&] { item.setToolTip("Pellum", "37% · 4:29"); }, 3, 1, 0},
+            {"same tool tip", [&] { item.setToolTip("Pellum", "37% · 4:29"); }, 3, 1, 0},
+            {"status", [&] { item.setStatus(StatusNotifierItem::Status::passive); }, 3, 1, 1},
+            {"same status", [&] { item.setStatus(StatusNotifierItem::Status::passive); }, 3, 1, 1},
+        };
+        for (const auto& [step, action, icons, toolTips, statuses] : steps) {
+            action();
+            desktop.roundTrip();
+            QVERIFY2(newIcon.count == icons, step);
+            QVERIFY2(newToolTip.count == toolTips, step);
+            QVERIFY2(newStatus.count == statuses, step);
+        }
+
+        const auto toolTip =
+            qdbus_cast<StatusNotifierToolTip>(desktop.property("ToolTip").value<QDBusArgument>());
+        QCOMPARE(toolTip.title, QString("Pellum"));
+        QCOMPARE(toolTip.description, QString("37% · 4:29"));
+        QCOMPARE(desktop.property("Status"), QVariant("Passive"));
+    }
+
+    void hostCallsBecomeSignals_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::addColumn<QString>("emitted");
+        QTest::addColumn<QPoint>("point");
+        QTest::newRow("click") << "Activate" << QVariantList{12, 34} << "activated"
+                               << QPoint(12, 34);
+        QTest::newRow("click, no point")
+            << "Activate" << QVariantList{0, 0} << "activated" << QPoint();
+        QTest::newRow("middle click")
+            << "SecondaryActivate" << QVariantList{5, 6} << "secondaryActivated" << QPoint(5, 6);
+        QTest::newRow("context menu")
+            << "ContextMenu" << QVariantList{7, 8} << "contextMenuRequested" << QPoint(7, 8);
+        QTest::newRow("scroll is ignored")
+            << "Scroll" << QVariantList{120, QString("vertical")} << "" << QPoint();
+    }
+
+    void hostCallsBecomeSignals() {
+        QFETCH(QString, method);
+        QFETCH(QVariantList, arguments);
+        QFETCH(QString, emitted);
+        QFETCH(QPoint, point);
+        Desktop desktop;
+        REQUIRE_DESKTOP(desktop);
+        StatusNotifierItem& item = desktop.startItem();
+        QSignalSpy activated(&item, &StatusItem::activated);
+        QSignalSpy secondary(&item, &StatusItem::secondaryActivated);
+        QSignalSpy contextMenu(&item, &StatusItem::contextMenuRequested);
+        const QMap<QString, QSignalSpy*> spies{{"activated", &activated},
+                                               {"secondaryActivated", &secondary},
+                                               {"contextMenuRequested", &contextMenu}};
+
+        const QDBusMessage reply = desktop.callItem(method, arguments);
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        for (auto spy = spies.begin(); spy != spies.end(); ++spy) {
+            QCOMPARE(spy.value()->count(), spy.key() == emitted ? 1 : 0);
+        }
+        if (!emitted.isEmpty()) {
+            QCOMPARE(spies.value(emitted)->constFirst().constFirst().toPoint(), point);
+        }
+    }
+
+    void contextMenuOffersQuit() {
+        Desktop desktop;
+        REQUIRE_DESKTOP(desktop);
+        StatusNotifierItem& item = desktop.startItem();
+        QSignalSpy quit(&item, &StatusItem::quitRequested);
+        desktop.callItem("ContextMenu", {40, 30});
+
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->pos(), QPoint(40, 30));
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().constFirst()->text(), QString("Quit Pellum"));
+        menu->actions().constFirst()->trigger();
+        QCOMPARE(quit.count(), 1);
+        menu->close();
+    }
+
+    void exportedMenuOffersQuit() {
+        Desktop desktop;
+        REQUIRE_DESKTOP(desktop);
+        StatusNotifierItem& item = desktop.startItem();
+        QSignalSpy quit(&item, &StatusItem::quitRequested);
+        registerDBusMenuTypes();
+
+        QDBusMessage reply = desktop.callMenu("GetLayout", {0, -1, QStringList{}});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        const auto root = qdbus_cast<DBusMenuLayoutItem>(reply.arguments().at(1));
+        QCOMPARE(root.id, 0);
+        QCOMPARE(root.properties.value("children-display"), QVariant("submenu"));
+        QCOMPARE(root.children.size(), 1);
+        const DBusMenuLayoutItem entry = root.children.constFirst();
+        QCOMPARE(entry.properties, (QVariantMap{{"label", "Quit Pellum"}}));
+        QVERIFY(entry.children.isEmpty());
+
+        reply = desktop.callMenu("GetLayout", {0, 0, QStringList{"label"}});
+        QVERIFY(qdbus_cast<DBusMenuLayoutItem>(reply.arguments().at(1)).children.isEmpty());
+
+        // Only a click on the entry quits; hovering does not, and an unknown entry is an error.
+        const QVariant noData = QVariant::fromValue(QDBusVariant(0));
+        desktop.callMenu("Event", {entry.id, "hovered", noData, 0u});
+        QCOMPARE(quit.count(), 0);
+        reply = desktop.callMenu("Event", {42, "clicked", noData, 0u});
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(quit.count(), 0);
+        reply = desktop.callMenu("Event", {entry.id, "clicked", noData, 0u});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(quit.count(), 1);
+    }
+
+    void registersAgainWheneverTheWatcherComes() {
+        Desktop desktop;
+        REQUIRE_DESKTOP(desktop);
+        StatusNotifierItem& item = desktop.startItem();
+        QSignalSpy presence(&item, &StatusNotifierItem::watcherPresenceChanged);
+        QSignalSpy registrations(&desktop.watcher(), &FakeStatusNotifierWatcher::itemRegistered);
+        QVERIFY(!item.isWatcherPresent());
+
+        for (int start = 1; start <= 2; ++start) {
+            QVERIFY(desktop.watcher().start());
+            QTRY_COMPARE(registrations.count(), start);
+            QCOMPARE(registrations.constLast().constFirst().toString(), item.serviceName());
+            QVERIFY(item.isWatcherPresent());
+            desktop.watcher().stop();
+            QTRY_VERIFY(!item.isWatcherPresent());
+        }
+        QCOMPARE(presence.count(), 4);
+    }
+};
+
+QTEST_MAIN(StatusNotifierItemTest)
+#include "tst_statusnotifieritem.moc"

@@ -1,0 +1,163 @@
+#include "CapturingLogSink.h"
+#include "LinuxStatusItem.h"
+#include "TrayIconStatusItem.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <cstdio>
+#include <optional>
+
+namespace {
+// An X server with an XEmbed tray (trayer) and no StatusNotifierWatcher, for this process.
+class TrayDesktop {
+public:
+    ~TrayDesktop() {
+        for (QProcess* process : {&tray_, &server_}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->terminate();
+                if (!process->waitForFinished(5000)) {
+                    process->kill();
+                    process->waitForFinished(5000);
+                }
+            }
+        }
+    }
+
+    // The reason when it fails, empty on success.
+    QString start() {
+        // -displayfd picks a free display and prints its number once the server accepts clients.
+        server_.setProgram("Xvfb");
+        server_.setArguments({"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start();
+        if (!server_.waitForStarted(5000)) {
+            return "Xvfb did not start: " + server_.errorString();
+        }
+        while (!server_.canReadLine() && server_.waitForReadyRead(10'000)) {
+        }
+        const QString number = QString::fromLatin1(server_.readLine()).trimmed();
+        if (number.isEmpty()) {
+            return "Xvfb printed no display number";
+        }
+        display_ = ":" + number;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display_);
+        tray_.setProcessEnvironment(environment);
+        tray_.setProgram("trayer");
+        tray_.setArguments(
+            {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24"});
+        tray_.setProcessChannelMode(QProcess::ForwardedChannels);
+        tray_.start();
+        if (!tray_.waitForStarted(5000)) {
+            return "trayer did not start: " + tray_.errorString();
+        }
+        return {};
+    }
+
+    QString display() const { return display_; }
+
+    // Runs xdotool on the display; its standard output, or absent when it failed.
+    std::optional<QString> xdotool(const QStringList& arguments) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display_);
+        process.setProcessEnvironment(environment);
+        process.start("xdotool", arguments);
+        if (!process.waitForFinished(10'000) || process.exitCode() != 0) {
+            return std::nullopt;
+        }
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // The windows of this program that are mapped, with their geometry on the screen. Only the
+    // tray icon's window is: the tray maps it when it docks it.
+    QList<QRect> ourMappedWindows() const {
+        QList<QRect> windows;
+        const auto ids = xdotool({"search", "--onlyvisible", "--pid",
+                                  QString::number(QCoreApplication::applicationPid())});
+        for (const QString& id : ids.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
+            const auto shell = xdotool({"getwindowgeometry", "--shell", id});
+            QMap<QString, int> values;
+            for (const QString& line : shell.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
+                values.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+            }
+            windows.append(QRect(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]));
+        }
+        return windows;
+    }
+
+    bool click(const QPoint& point) const {
+        return xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()),
+                        "click", "1"})
+            .has_value();
+    }
+
+private:
+    QProcess server_;
+    QProcess tray_;
+    QString display_;
+};
+
+TrayDesktop* desktop = nullptr;
+
+StatusItemImages wideContent() {
+    QImage content(60, 22, QImage::Format_ARGB32);
+    content.fill(Qt::transparent);
+    QPainter(&content).fillRect(38, 3, 20, 16, Qt::darkGreen);
+    return {content, {}, QIcon(QPixmap::fromImage(content.copy(38, 0, 22, 22)))};
+}
+} // namespace
+
+class TrayIconFallbackTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // No session bus and so no watcher: the icon alone docks in the tray, square, and a click on
+    // it activates the item at the icon.
+    void iconDocksAndAClickActivates() {
+        CapturingLogSink log;
+        LinuxStatusItem item(QDBusConnection::sessionBus(), log.logger());
+        QVERIFY(item.isUsingTrayIcon());
+        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        item.setImages(wideContent());
+        item.setToolTip("Pellum", "37% · 4:29");
+        QSignalSpy activated(&item, &StatusItem::activated);
+
+        const QSystemTrayIcon* icon = item.trayIconItem().trayIcon();
+        QVERIFY(icon);
+        QCOMPARE(icon->toolTip(), QString("Pellum\n37% · 4:29"));
+        // The tray moves its icons while it docks them and grows: wait until the place settles.
+        QList<QRect> docked, before;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (before = docked, docked = desktop->ourMappedWindows()).size() == 1 && docked == before,
+            10'000);
+        const QRect geometry = docked.constFirst();
+        // The tray pads the icon to a square of its own height.
+        QCOMPARE(geometry.width(), geometry.height());
+
+        QVERIFY(desktop->click(geometry.center()));
+        QTRY_COMPARE(activated.count(), 1);
+        QCOMPARE(activated.constFirst().constFirst().toPoint(), geometry.center());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    TrayDesktop trayDesktop;
+    const QString failure = trayDesktop.start();
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "FAIL: %s\n", qPrintable(failure));
+        return 1;
+    }
+    desktop = &trayDesktop;
+    qputenv("DISPLAY", trayDesktop.display().toLatin1());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    TrayIconFallbackTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_trayiconfallback.moc"

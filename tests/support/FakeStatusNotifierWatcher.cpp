@@ -1,0 +1,30 @@
+#include "FakeStatusNotifierWatcher.h"
+
+#include <QDBusConnectionInterface>
+
+FakeStatusNotifierWatcher::FakeStatusNotifierWatcher(QDBusConnection connection)
+    : connection_(std::move(connection)) {}
+
+FakeStatusNotifierWatcher::~FakeStatusNotifierWatcher() {
+    stop();
+}
+
+bool FakeStatusNotifierWatcher::start() {
+    return connection_.registerObject("/StatusNotifierWatcher", this,
+                                      QDBusConnection::ExportScriptableContents |
+                                          QDBusConnection::ExportAllProperties) &&
+           connection_.registerService(SERVICE);
+}
+
+void FakeStatusNotifierWatcher::stop() {
+    connection_.unregisterService(SERVICE);
+    connection_.unregisterObject("/StatusNotifierWatcher");
+    items_.clear();
+}
+
+void FakeStatusNotifierWatcher::RegisterStatusNotifierItem(const QString& service) {
+    items_.append(service);
+    senders_.append(message().service());
+    Q_EMIT StatusNotifierItemRegistered(service);
+    Q_EMIT itemRegistered(service);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QStringList>
+
+// A StatusNotifierWatcher as a panel runs it: it owns org.kde.StatusNotifierWatcher on its own
+// connection and records every item that registers.
+class FakeStatusNotifierWatcher : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ registeredItems)
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+
+public:
+    static constexpr const char* SERVICE = "org.kde.StatusNotifierWatcher";
+
+    explicit FakeStatusNotifierWatcher(QDBusConnection connection);
+    ~FakeStatusNotifierWatcher() override;
+
+    // Takes the watcher's name (as a panel starting); false when that fails.
+    bool start();
+    // Gives the name up (as a panel quitting).
+    void stop();
+
+    QStringList registeredItems() const { return items_; }
+    // The unique bus names that made each registration, in order.
+    QStringList registeringSenders() const { return senders_; }
+    bool isHostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString& service);
+    Q_SCRIPTABLE void RegisterStatusNotifierHost(const QString&) {}
+
+Q_SIGNALS:
+    Q_SCRIPTABLE void StatusNotifierItemRegistered(const QString& service);
+    // For the test: the same, without the bus.
+    void itemRegistered(const QString& service);
+
+private:
+    QDBusConnection connection_;
+    QStringList items_;
+    QStringList senders_;
+};
