@@ -1,13 +1,29 @@
-#include "BatteryDataProvider.h"
+#include "BundleInfo.h"
+#include "DesktopAppearance.h"
+#include "MenuBarItemProvider.h"
+#include "PellumApp.h"
 #include "PellumCommandLine.h"
+#include "PlatformBatterySources.h"
+#include "PreferenceSuite.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
-    if (const std::optional<int> status = PellumCommandLine::run(application.arguments())) {
-        return *status;
+    const bool demo = argc == 2 && std::strcmp(argv[1], "--demo") == 0;
+    if (argc > 1 && !demo) {
+        QCoreApplication application(argc, argv);
+        return PellumCommandLine::run(application.arguments()).value_or(0);
     }
-    BatteryDataProvider::shared();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(BundleInfo::NAME));
+    QApplication::setApplicationVersion(QString::fromLatin1(BundleInfo::VERSION));
+    QApplication::setDesktopFileName(QString::fromLatin1(BundleInfo::IDENTIFIER));
+    if (demo) {
+        useDemoBatterySources();
+    }
+    PellumApp pellum(PreferenceSuite::shared(), MenuBarItemProvider::shared(),
+                     DesktopAppearance::shared());
+    pellum.start();
     return application.exec();
 }

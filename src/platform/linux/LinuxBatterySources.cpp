@@ -1,16 +1,9 @@
 #include "PlatformBatterySources.h"
+#include "ShellQuoting.h"
 #include "SysfsSmartBatterySource.h"
 #include "UPowerPowerSources.h"
 
 #include <QCoreApplication>
-
-namespace {
-QString shellQuoted(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-} // namespace
 
 // The kernel's power_supply class for the battery and adapter, UPower for the system's time
 // estimates, and Pellum's own power report for maximum capacity and condition.

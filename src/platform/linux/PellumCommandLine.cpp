@@ -23,6 +23,7 @@ void print(std::FILE* stream, const QString& text) {
 
 QString PellumCommandLine::usage() {
     return QStringLiteral("usage: pellum                   start the battery status utility\n"
+                          "       pellum --demo            start it on a simulated battery\n"
                           "       pellum status [--json]   print the battery's state\n"
                           "       pellum --power-report    print the power report\n");
 }

@@ -1,0 +1,77 @@
+#include "AppColorSchemeProvider.h"
+
+#include "DesktopAppearance.h"
+#include "FusionPalettes.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+QPalette& platformPalette() {
+    // The palette the platform gave the program before any theme was applied.
+    static QPalette palette = QApplication::palette();
+    return palette;
+}
+
+// The style the platform chose, restored when the user goes back to following the desktop.
+const QString& platformStyle() {
+    static const QString name = QApplication::style()->name();
+    return name;
+}
+
+QMetaObject::Connection& desktopFollower() {
+    static QMetaObject::Connection connection;
+    return connection;
+}
+
+bool isDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+// The platform's own palette where it already has the desktop's kind, else ours of that kind (a
+// portal that prefers dark while the toolkit's theme is light, say).
+void applyDesktop(bool dark) {
+    if (isDark(platformPalette()) == dark) {
+        QApplication::setPalette(platformPalette());
+    } else {
+        QApplication::setPalette(dark ? FusionPalettes::dark() : FusionPalettes::light());
+    }
+}
+
+void useStyle(const QString& name) {
+    if (QApplication::style()->name() != name) {
+        QApplication::setStyle(QStyleFactory::create(name));
+    }
+}
+} // namespace
+
+void AppColorSchemeProvider::apply(AppColorScheme scheme) {
+    apply(scheme, DesktopAppearance::shared());
+}
+
+void AppColorSchemeProvider::apply(AppColorScheme scheme, DesktopAppearance& desktop) {
+    if (!qApp) {
+        qFatal("the colour theme needs the application object");
+    }
+    platformPalette(); // both captured before the first change
+    platformStyle();
+    QObject::disconnect(desktopFollower());
+    switch (scheme) {
+    case AppColorScheme::system:
+        useStyle(platformStyle());
+        applyDesktop(desktop.isDark());
+        desktopFollower() = QObject::connect(&desktop, &DesktopAppearance::darkChanged, qApp,
+                                             [](bool dark) { applyDesktop(dark); });
+        return;
+    case AppColorScheme::light:
+        useStyle(QStringLiteral("fusion"));
+        QApplication::setPalette(FusionPalettes::light());
+        return;
+    case AppColorScheme::dark:
+        useStyle(QStringLiteral("fusion"));
+        QApplication::setPalette(FusionPalettes::dark());
+        return;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "AppColorScheme.h"
+
+#include <QObject>
+#include <QPoint>
+#include <memory>
+
+class DashboardPanel;
+class DesktopAppearance;
+class MenuBarItemProvider;
+class PreferenceSuite;
+class SettingsWindow;
+class StatusItem;
+
+// The application: its two scenes (the dashboard panel that hangs from the status item, and the
+// settings window), the colour theme, and the hand-over of the status item to its content.
+class PellumApp : public QObject {
+    Q_OBJECT
+
+public:
+    // Opens the preference suite, reads the theme, starts the updater and builds the scenes.
+    PellumApp(PreferenceSuite& defaults, MenuBarItemProvider& menuBarItem,
+              DesktopAppearance& desktop, QObject* parent = nullptr);
+    ~PellumApp() override;
+
+    AppColorScheme appColor() const;
+
+    bool isDashboardShown() const { return dashboardShown_; }
+    void setDashboardShown(bool shown, QPoint point = QPoint());
+
+    DashboardPanel& dashboardPanel() const { return *dashboardPanel_; }
+    SettingsWindow& settingsWindow() const { return *settingsWindow_; }
+    // The item in the desktop's status area; absent until attachStatusItem().
+    StatusItem* statusItem() const { return statusItem_.get(); }
+
+    // Creates the desktop's status item and hands it over.
+    void start();
+    // What happens once the status item exists: the theme is applied, the item goes to the
+    // status item's content, and the content is drawn.
+    void attachStatusItem(std::unique_ptr<StatusItem> item);
+
+    // Closes the dashboard and brings the settings window to the front.
+    void openSettings();
+
+Q_SIGNALS:
+    void dashboardShownChanged(bool shown);
+
+private:
+    void toggleDashboard(QPoint point);
+
+    PreferenceSuite& defaults_;
+    MenuBarItemProvider& menuBarItem_;
+    DesktopAppearance& desktop_;
+    bool dashboardShown_ = false;
+    std::unique_ptr<DashboardPanel> dashboardPanel_;
+    std::unique_ptr<SettingsWindow> settingsWindow_;
+    std::unique_ptr<StatusItem> statusItem_;
+};

@@ -1,0 +1,27 @@
+#include "WindowActivation.h"
+
+#include <QApplication>
+#include <QWidget>
+
+void activateWindow(const QString& identifier, WindowLevel level) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != identifier) {
+            continue;
+        }
+        Qt::WindowFlags flags =
+            Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+        if (level != WindowLevel::normal) {
+            flags |= Qt::WindowStaysOnTopHint;
+        }
+        if (window->windowFlags() != flags) {
+            // Changing the flags of a shown window hides it: show it again.
+            const bool shown = window->isVisible();
+            window->setWindowFlags(flags);
+            if (shown) {
+                window->show();
+            }
+        }
+        window->raise();
+        window->activateWindow();
+    }
+}

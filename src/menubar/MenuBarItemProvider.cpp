@@ -1,0 +1,95 @@
+#include "MenuBarItemProvider.h"
+
+#include "BatteryDataProvider.h"
+#include "DesktopAppearance.h"
+#include "Logger.h"
+#include "MenuBarContentImage.h"
+#include "MenuBarItemSelectedItemView.h"
+#include "PreferenceSuite.h"
+#include "SettingsData.h"
+#include "StatusItem.h"
+
+#include <QPixmap>
+
+MenuBarItemProvider::MenuBarItemProvider(BatteryDataProvider& battery, SettingsData& settings,
+                                         PreferenceSuite& defaults, DesktopAppearance& desktop,
+                                         Logger& logger, QObject* parent)
+    : QObject(parent)
+    , battery_(battery)
+    , settings_(settings)
+    , defaults_(defaults)
+    , desktop_(desktop)
+    , logger_(logger) {
+    connect(&desktop_, &DesktopAppearance::darkChanged, this, &MenuBarItemProvider::render);
+}
+
+MenuBarItemProvider::~MenuBarItemProvider() = default;
+
+MenuBarItemProvider& MenuBarItemProvider::shared() {
+    static MenuBarItemProvider provider(BatteryDataProvider::shared(), SettingsData::shared(),
+                                        PreferenceSuite::shared(), DesktopAppearance::shared(),
+                                        Logger::shared());
+    return provider;
+}
+
+void MenuBarItemProvider::setStatusItem(StatusItem* item) {
+    statusItem_ = item;
+}
+
+qreal MenuBarItemProvider::viewHeight() const {
+    return statusItem_ ? statusItem_->thickness() : StatusItem::DEFAULT_THICKNESS;
+}
+
+void MenuBarItemProvider::update() {
+    const float width = settings_.statusItemWidth();
+    logger_.debug("Setting menu bar icon with width: %f", double(width));
+    content_ = std::make_unique<MenuBarItemSelectedItemView>(
+        battery_.data(), battery_.batteryIOService().connected(), settings_, defaults_);
+    connect(content_.get(), &MenuBarItemSelectedItemView::contentChanged, this,
+            &MenuBarItemProvider::render);
+    // Queued by the content itself, so the rebuild runs after the render that measured.
+    connect(content_.get(), &MenuBarItemSelectedItemView::updateRequested, this,
+            &MenuBarItemProvider::update);
+    if (statusItem_) {
+        statusItem_->setLength(width);
+    }
+    render();
+}
+
+void MenuBarItemProvider::render() {
+    if (!content_ || !statusItem_) {
+        return;
+    }
+    const QColor textColor = MenuBarContentImage::textColor(
+        std::nullopt, desktop_.isDark() ? Appearance::dark : Appearance::light);
+    StatusItemImages images;
+    images.content = content_->render(1.0, textColor);
+    images.content2x = content_->render(2.0, textColor);
+    // Hosts that fit every item into a square show the icon alone.
+    const auto icon = content_->iconDrawable();
+    for (const qreal ratio : {1.0, 2.0}) {
+        images.icon.addPixmap(
+            QPixmap::fromImage(MenuBarContentImage::render(*icon, ratio, textColor)));
+    }
+    statusItem_->setImages(images);
+    statusItem_->setToolTip(QStringLiteral("Pellum"), toolTip());
+}
+
+QString MenuBarItemProvider::toolTip() const {
+    const BatteryData& data = battery_.data();
+    const QString charge =
+        data.charge() ? QString::number(*data.charge()) + QLatin1Char('%') : tr("Unknown charge");
+    const QString time = data.hoursText() + QLatin1Char(':') + data.minutesText();
+    switch (data.chargingStatus()) {
+    case BatteryChargingStatus::discharging:
+        return tr("%1, %2 to empty").arg(charge, time);
+    case BatteryChargingStatus::charging:
+        return tr("%1, %2 to full").arg(charge, time);
+    case BatteryChargingStatus::charged:
+    case BatteryChargingStatus::finishingCharge:
+        return tr("%1, charged").arg(charge);
+    case BatteryChargingStatus::unknown:
+        break;
+    }
+    return charge;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "StatusItem.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class BatteryDataProvider;
+class DesktopAppearance;
+class Logger;
+class MenuBarItemSelectedItemView;
+class PreferenceSuite;
+class SettingsData;
+
+// Puts the status item's content into the desktop's status item: it hosts the selected layout,
+// sizes the item to the stored width, and renders again whenever what the content shows changes.
+class MenuBarItemProvider : public QObject {
+    Q_OBJECT
+
+public:
+    MenuBarItemProvider(BatteryDataProvider& battery, SettingsData& settings,
+                        PreferenceSuite& defaults, DesktopAppearance& desktop, Logger& logger,
+                        QObject* parent = nullptr);
+    ~MenuBarItemProvider() override;
+
+    static MenuBarItemProvider& shared();
+
+    // Not owned; absent until the application hands its status item over.
+    StatusItem* statusItem() const { return statusItem_; }
+    void setStatusItem(StatusItem* item);
+    // The height of the hosted content: the status area's thickness.
+    qreal viewHeight() const;
+
+    // Rebuilds the hosted content at the stored width.
+    void update();
+
+    // The content as hosted now, for tests and the tool tip; absent before the first update().
+    const MenuBarItemSelectedItemView* content() const { return content_.get(); }
+
+private:
+    void render();
+    QString toolTip() const;
+
+    BatteryDataProvider& battery_;
+    SettingsData& settings_;
+    PreferenceSuite& defaults_;
+    DesktopAppearance& desktop_;
+    Logger& logger_;
+    QPointer<StatusItem> statusItem_;
+    std::unique_ptr<MenuBarItemSelectedItemView> content_;
+};

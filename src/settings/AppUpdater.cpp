@@ -1,0 +1,6 @@
+#include "AppUpdater.h"
+
+AppUpdater& AppUpdater::shared() {
+    static AppUpdater updater;
+    return updater;
+}

@@ -1,0 +1,246 @@
+#include "BatteryDataProvider.h"
+#include "CapturingLogSink.h"
+#include "DashboardPanel.h"
+#include "FakeDesktopAppearance.h"
+#include "FakePowerSourceListing.h"
+#include "FakeSmartBatterySource.h"
+#include "FakeStatusItem.h"
+#include "MenuBarItemProvider.h"
+#include "MenuBarItemSelectedItemView.h"
+#include "NamedColors.h"
+#include "PellumApp.h"
+#include "PreferenceKeys.h"
+#include "SettingsData.h"
+#include "SettingsWindow.h"
+#include "StoredData.h"
+#include "TestPreferences.h"
+#include "WindowActivation.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// The application over fakes: a discharging laptop, a desktop of the test's choosing, and a
+// status item that keeps what it is given.
+struct AppFixture {
+    explicit AppFixture(std::optional<QString> appColor = std::nullopt) {
+        battery->set("ExternalConnected", false);
+        battery->set("IsCharging", false);
+        battery->set("FullyCharged", false);
+        battery->set("CurrentCapacity", qint64(37));
+        battery->set("MaxCapacity", qint64(100));
+        battery->set("AppleRawMaxCapacity", qint64(4000));
+        battery->set("TimeRemaining", qint64(269));
+        powerSources->sources = {FakePowerSourceListing::internalBattery(269, 0)};
+        if (appColor) {
+            preferences.suite().write(PreferenceKeys::appColor, *appColor);
+        }
+        provider.emplace(
+            BatteryDataProvider::Sources{std::make_unique<FakeSmartBatterySource>(battery),
+                                         std::make_unique<FakePowerSourceListing>(powerSources),
+                                         "true"},
+            store, log.logger());
+        settings.emplace(preferences.suite(), log.logger(), "1.0");
+        menuBarItem.emplace(*provider, *settings, preferences.suite(), desktop, log.logger());
+        app.emplace(preferences.suite(), *menuBarItem, desktop);
+    }
+
+    // Hands a fake status item over, as the desktop's would be; returns it.
+    FakeStatusItem& attach() {
+        auto item = std::make_unique<FakeStatusItem>();
+        FakeStatusItem& kept = *item;
+        app->attachStatusItem(std::move(item));
+        return kept;
+    }
+
+    std::shared_ptr<FakeSmartBatterySource::State> battery =
+        std::make_shared<FakeSmartBatterySource::State>();
+    std::shared_ptr<FakePowerSourceListing::State> powerSources =
+        std::make_shared<FakePowerSourceListing::State>();
+    TestPreferences preferences;
+    CapturingLogSink log;
+    StoredData store{preferences.suite(), log.logger()};
+    FakeDesktopAppearance desktop;
+    std::optional<BatteryDataProvider> provider;
+    std::optional<SettingsData> settings;
+    std::optional<MenuBarItemProvider> menuBarItem;
+    std::optional<PellumApp> app;
+};
+} // namespace
+
+class PellumAppTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        platformStyle_ = QApplication::style()->name();
+        platformPalette_ = QApplication::palette();
+    }
+
+    void themeAtStart_data() {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<bool>("desktopDark");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("nothing stored follows a light desktop")
+            << std::optional<QString>() << false << platformStyle_ << false;
+        QTest::newRow("nothing stored follows a dark desktop")
+            << std::optional<QString>() << true << platformStyle_ << true;
+        QTest::newRow("Dark") << std::optional<QString>("Dark") << false << "fusion" << true;
+        QTest::newRow("Light") << std::optional<QString>("Light") << true << "fusion" << false;
+        QTest::newRow("lower-case dark is no theme")
+            << std::optional<QString>("dark") << false << platformStyle_ << false;
+    }
+
+    void themeAtStart() {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(bool, desktopDark);
+        AppFixture fixture(stored);
+        fixture.desktop.setDark(desktopDark);
+        QVERIFY(!fixture.preferences.suite().contains("appColor") || stored);
+        fixture.attach();
+        QTEST(QApplication::style()->name(), "style");
+        QTEST(NamedColors::currentAppearance() == Appearance::dark, "dark");
+        QVERIFY(fixture.preferences.suite().read(PreferenceKeys::appColor) == stored);
+        if (!stored && !desktopDark) {
+            // Following a light desktop leaves the platform's own palette in force.
+            QCOMPARE(QApplication::palette(), platformPalette_);
+        }
+    }
+
+    void systemThemeFollowsTheDesktop() {
+        AppFixture fixture;
+        fixture.attach();
+        QCOMPARE(NamedColors::currentAppearance(), Appearance::light);
+        fixture.desktop.setDark(true);
+        QCOMPARE(NamedColors::currentAppearance(), Appearance::dark);
+        fixture.desktop.setDark(false);
+        QCOMPARE(QApplication::palette(), platformPalette_);
+    }
+
+    void statusItemClicksToggleTheDashboard() {
+        AppFixture fixture;
+        FakeStatusItem& item = fixture.attach();
+        QSignalSpy shown(&*fixture.app, &PellumApp::dashboardShownChanged);
+        const QPoint click(600, 10);
+
+        Q_EMIT item.activated(click);
+        QVERIFY(fixture.app->isDashboardShown());
+        QVERIFY(fixture.app->dashboardPanel().isVisible());
+        QCOMPARE(fixture.app->dashboardPanel().pos(),
+                 fixture.app->dashboardPanel().placement(click));
+
+        Q_EMIT item.activated(click);
+        QVERIFY(!fixture.app->isDashboardShown());
+        QVERIFY(!fixture.app->dashboardPanel().isVisible());
+        QCOMPARE(shown.count(), 2);
+
+        fixture.app->setDashboardShown(true);
+        QVERIFY(fixture.app->dashboardPanel().isVisible());
+        fixture.app->dashboardPanel().hide();
+        QVERIFY(!fixture.app->isDashboardShown());
+    }
+
+    void panelPlacement() {
+        const DashboardPanel panel;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint centred = panel.placement(QPoint());
+        QCOMPARE(centred + QPoint(190, 115), screen.center() + QPoint(0, 0));
+        const QPoint topRight = panel.placement(QPoint(screen.right() - 5, screen.top() + 2));
+        QCOMPARE(topRight.x() + DashboardPanel::SIZE.width(), screen.right() + 1);
+        QVERIFY(topRight.y() > screen.top());
+        const QPoint bottom = panel.placement(QPoint(300, screen.bottom() - 2));
+        QCOMPARE(bottom.y() + DashboardPanel::SIZE.height(), screen.bottom() - 2 - 4);
+    }
+
+    void quitFromTheStatusItem() {
+        AppFixture fixture;
+        FakeStatusItem& item = fixture.attach();
+        QTimer::singleShot(0, &item, [&item] { Q_EMIT item.quitRequested(); });
+        QTimer failSafe;
+        failSafe.setSingleShot(true);
+        bool timedOut = false;
+        connect(&failSafe, &QTimer::timeout, qApp, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        failSafe.start(10'000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!timedOut);
+    }
+
+    // First start: the item shows at the registered 48 points, the content measures itself, the
+    // measured width is stored once and the item is rebuilt at it, and then it stays.
+    void widthLoopSettles() {
+        AppFixture fixture;
+        QVERIFY(!fixture.preferences.suite().contains("statusItemWidth"));
+        FakeStatusItem& item = fixture.attach();
+        QCOMPARE(item.length, 48.0);
+        QTRY_COMPARE(item.lengthWrites, 2);
+        const float measured = fixture.settings->statusItemWidth();
+        QVERIFY(measured != 48.0f);
+        QCOMPARE(item.length, qreal(measured));
+        QCOMPARE(item.images.content.width(), qCeil(measured));
+        QCOMPARE(item.images.content2x.width(), 2 * qCeil(measured));
+        QCOMPARE(item.images.content2x.devicePixelRatio(), 2.0);
+        QVERIFY(item.images.content.width() > item.images.content.height());
+        QTest::qWait(50);
+        QCOMPARE(item.lengthWrites, 2);
+        QCOMPARE(fixture.log.count("Setting menu bar icon with width: 48.000000"), 1);
+        QCOMPARE(item.toolTipTitle, "Pellum");
+        QVERIFY(item.toolTipDescription.contains("37%"));
+        QVERIFY(item.toolTipDescription.contains("4:29"));
+    }
+
+    void modelChangesRedrawTheItem() {
+        AppFixture fixture;
+        FakeStatusItem& item = fixture.attach();
+        QTRY_COMPARE(item.lengthWrites, 2);
+        const int before = item.imageWrites;
+        fixture.battery->set("CurrentCapacity", qint64(36));
+        fixture.provider->updatePeriodicData();
+        QVERIFY(item.imageWrites > before);
+        QVERIFY(item.toolTipDescription.contains("36%"));
+    }
+
+    void settingsEntryOpensTheSettingsWindow() {
+        AppFixture fixture;
+        fixture.attach();
+        fixture.app->setDashboardShown(true);
+        fixture.app->openSettings();
+        QVERIFY(!fixture.app->isDashboardShown());
+        SettingsWindow& window = fixture.app->settingsWindow();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.objectName(), "PellumSettings");
+        QCOMPARE(window.windowTitle(), "Pellum Settings");
+        QCOMPARE(window.size(), SettingsWindow::SIZE);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint) && !(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowStaysOnTopHint));
+        window.close();
+        QVERIFY(!window.isVisible()); // closing a window never quits
+    }
+
+    void activateWindowWithoutAMatchDoesNothing() {
+        QWidget other;
+        other.setObjectName("SomethingElse");
+        other.setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+        const Qt::WindowFlags before = other.windowFlags();
+        activateWindow("PellumSettings", WindowLevel::normal);
+        QCOMPARE(other.windowFlags(), before);
+        QVERIFY(!other.isVisible());
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+    }
+
+private:
+    QString platformStyle_;
+    QPalette platformPalette_;
+};
+
+QTEST_MAIN(PellumAppTest)
+#include "tst_pellumapp.moc"
