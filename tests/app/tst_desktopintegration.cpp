@@ -1,0 +1,95 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QSettings>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct Run {
+    int exitCode;
+    QString output;
+};
+
+Run run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit) {
+        return {-1, program + " did not finish: " + process.errorString()};
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+}
+} // namespace
+
+// What `cmake --install` gives a desktop: the program, its launcher, its description and icon.
+class DesktopIntegrationTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(prefix_.isValid());
+        const Run install =
+            run("cmake", {"--install", PELLUM_BUILD_DIR, "--prefix", prefix_.path()});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+    }
+
+    void installedWhereDesktopsLook_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("program") << "bin/pellum";
+        QTest::newRow("launcher") << "share/applications/org.pellum.Pellum.desktop";
+        QTest::newRow("description") << "share/metainfo/org.pellum.Pellum.metainfo.xml";
+        QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/org.pellum.Pellum.svg";
+    }
+
+    void installedWhereDesktopsLook() {
+        QFETCH(QString, path);
+        QVERIFY2(QFile::exists(prefix_.filePath(path)), qPrintable(path));
+    }
+
+    void launcherIsValid() {
+        const QString launcher = prefix_.filePath("share/applications/org.pellum.Pellum.desktop");
+        const Run validation = run("desktop-file-validate", {launcher});
+        QVERIFY2(validation.exitCode == 0 && validation.output.isEmpty(),
+                 qPrintable(validation.output));
+        QSettings entry(launcher, QSettings::IniFormat);
+        entry.beginGroup("Desktop Entry");
+        QCOMPARE(entry.value("Exec").toString(), "pellum");
+        QCOMPARE(entry.value("Icon").toString(), "org.pellum.Pellum");
+    }
+
+    void descriptionIsValid() {
+        const Run validation = run(
+            "appstreamcli", {"validate", "--no-net",
+                             prefix_.filePath("share/metainfo/org.pellum.Pellum.metainfo.xml")});
+        QVERIFY2(validation.exitCode == 0, qPrintable(validation.output));
+    }
+
+    void iconDrawsAtEverySize() {
+        QSvgRenderer icon(
+            prefix_.filePath("share/icons/hicolor/scalable/apps/org.pellum.Pellum.svg"));
+        QVERIFY(icon.isValid());
+        for (const int size : {16, 48, 256}) {
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            icon.render(&painter);
+            painter.end();
+            QVERIFY(qAlpha(image.pixel(size / 2, size / 2)) == 255);
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // rounded corners
+            if (size == 256) {
+                QVERIFY(QDir().mkpath(PELLUM_BUILD_DIR "/snapshots"));
+                QVERIFY(image.save(PELLUM_BUILD_DIR "/snapshots/app-icon-256.png"));
+            }
+        }
+    }
+
+private:
+    QTemporaryDir prefix_;
+};
+
+QTEST_GUILESS_MAIN(DesktopIntegrationTest)
+#include "tst_desktopintegration.moc"
