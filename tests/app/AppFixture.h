@@ -1,0 +1,63 @@
+#pragma once
+
+#include "BatteryDataProvider.h"
+#include "CapturingLogSink.h"
+#include "FakeDesktopAppearance.h"
+#include "FakePowerSourceListing.h"
+#include "FakeSmartBatterySource.h"
+#include "FakeStatusItem.h"
+#include "MenuBarItemProvider.h"
+#include "PellumApp.h"
+#include "PreferenceKeys.h"
+#include "SettingsData.h"
+#include "StoredData.h"
+#include "TestPreferences.h"
+
+#include <optional>
+
+// The application over fakes: a discharging laptop, a desktop of the test's choosing, and a
+// status item that keeps what it is given.
+struct AppFixture {
+    explicit AppFixture(std::optional<QString> appColor = std::nullopt) {
+        battery->set("ExternalConnected", false);
+        battery->set("IsCharging", false);
+        battery->set("FullyCharged", false);
+        battery->set("CurrentCapacity", qint64(37));
+        battery->set("MaxCapacity", qint64(100));
+        battery->set("AppleRawMaxCapacity", qint64(4000));
+        battery->set("TimeRemaining", qint64(269));
+        powerSources->sources = {FakePowerSourceListing::internalBattery(269, 0)};
+        if (appColor) {
+            preferences.suite().write(PreferenceKeys::appColor, *appColor);
+        }
+        provider.emplace(
+            BatteryDataProvider::Sources{std::make_unique<FakeSmartBatterySource>(battery),
+                                         std::make_unique<FakePowerSourceListing>(powerSources),
+                                         "true"},
+            store, log.logger());
+        settings.emplace(preferences.suite(), log.logger(), "1.0");
+        menuBarItem.emplace(*provider, *settings, preferences.suite(), desktop, log.logger());
+        app.emplace(preferences.suite(), *menuBarItem, desktop);
+    }
+
+    // Hands a status item over, as the desktop's would be; returns it.
+    template <typename Item = FakeStatusItem> Item& attach(std::unique_ptr<Item> item) {
+        Item& kept = *item;
+        app->attachStatusItem(std::move(item));
+        return kept;
+    }
+    FakeStatusItem& attach() { return attach(std::make_unique<FakeStatusItem>()); }
+
+    std::shared_ptr<FakeSmartBatterySource::State> battery =
+        std::make_shared<FakeSmartBatterySource::State>();
+    std::shared_ptr<FakePowerSourceListing::State> powerSources =
+        std::make_shared<FakePowerSourceListing::State>();
+    TestPreferences preferences;
+    CapturingLogSink log;
+    StoredData store{preferences.suite(), log.logger()};
+    FakeDesktopAppearance desktop;
+    std::optional<BatteryDataProvider> provider;
+    std::optional<SettingsData> settings;
+    std::optional<MenuBarItemProvider> menuBarItem;
+    std::optional<PellumApp> app;
+};

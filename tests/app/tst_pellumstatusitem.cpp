@@ -1,0 +1,132 @@
+#include "AppFixture.h"
+#include "DBusMenuTypes.h"
+#include "DashboardPanel.h"
+#include "FakeStatusNotifierWatcher.h"
+#include "LinuxStatusItem.h"
+#include "PrivateSessionBus.h"
+#include "StatusNotifierItem.h"
+#include "StatusNotifierTypes.h"
+
+#include <QApplication>
+#include <QDBusArgument>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+constexpr const char* ITEM_INTERFACE = "org.kde.StatusNotifierItem";
+constexpr const char* MENU_INTERFACE = "com.canonical.dbusmenu";
+} // namespace
+
+// Pellum's own item as a panel sees it: registered with the panel's watcher, clicked, and its
+// menu used, all over a bus of the test's own.
+class PellumStatusItemTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        bus_.emplace();
+        QVERIFY2(bus_->isRunning(), qPrintable(bus_->error()));
+        panel_ = bus_->connect("panel");
+        watcher_.emplace(panel_);
+        QVERIFY(watcher_->start());
+        fixture_.emplace();
+        item_ = &fixture_->attach(
+            std::make_unique<LinuxStatusItem>(bus_->connect("pellum"), fixture_->log.logger()));
+        QTRY_COMPARE(watcher_->registeredItems().size(), 1);
+        service_ = item_->statusNotifierItem().serviceName();
+    }
+
+    void cleanup() {
+        fixture_.reset();
+        watcher_.reset();
+        bus_.reset();
+    }
+
+    void registersAWideItem() {
+        QVERIFY(!item_->isUsingTrayIcon());
+        QCOMPARE(watcher_->registeredItems().first(), service_);
+        QTRY_COMPARE(fixture_->menuBarItem->content() != nullptr, true);
+        const QVariant pixmaps = PrivateSessionBus::property(
+            panel_, service_, "/StatusNotifierItem", ITEM_INTERFACE, "IconPixmap");
+        const auto images = qdbus_cast<StatusNotifierImageList>(pixmaps);
+        QCOMPARE(images.size(), 2);
+        for (const auto& image : images) {
+            QVERIFY2(image.width > image.height, "three elements make a wide item");
+        }
+        QCOMPARE(images[1].width, 2 * images[0].width);
+        const auto toolTip = qdbus_cast<StatusNotifierToolTip>(PrivateSessionBus::property(
+            panel_, service_, "/StatusNotifierItem", ITEM_INTERFACE, "ToolTip"));
+        QVERIFY2(toolTip.description.contains("37%") && toolTip.description.contains("4:29"),
+                 qPrintable(toolTip.description));
+    }
+
+    void activateTogglesTheDashboard() {
+        QSignalSpy shown(&*fixture_->app, &PellumApp::dashboardShownChanged);
+        callItem("Activate", {300, 12});
+        QTRY_VERIFY(fixture_->app->isDashboardShown());
+        QVERIFY(fixture_->app->dashboardPanel().isVisible());
+        callItem("Activate", {300, 12});
+        QTRY_VERIFY(!fixture_->app->isDashboardShown());
+        QCOMPARE(shown.count(), 2);
+    }
+
+    void quitPellumFromTheExportedMenu() {
+        QDBusMessage layout = call("/MenuBar", MENU_INTERFACE, "GetLayout", {0, -1, QStringList()});
+        QCOMPARE(layout.type(), QDBusMessage::ReplyMessage);
+        int quitId = -1;
+        const auto menu = qdbus_cast<DBusMenuLayoutItem>(layout.arguments().at(1));
+        for (const DBusMenuLayoutItem& entry : menu.children) {
+            if (entry.properties.value("label").toString() == "Quit Pellum") {
+                quitId = entry.id;
+            }
+        }
+        QVERIFY(quitId > 0);
+
+        QTimer::singleShot(0, this, [this, quitId] {
+            QDBusMessage event =
+                QDBusMessage::createMethodCall(service_, "/MenuBar", MENU_INTERFACE, "Event");
+            event.setArguments({quitId, QStringLiteral("clicked"),
+                                QVariant::fromValue(QDBusVariant(QString())), 0u});
+            panel_.call(event, QDBus::NoBlock);
+        });
+        bool timedOut = false;
+        QTimer::singleShot(10'000, qApp, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!timedOut);
+    }
+
+    void registersAgainWhenThePanelRestarts() {
+        watcher_->stop();
+        watcher_.reset();
+        watcher_.emplace(panel_);
+        QVERIFY(watcher_->start());
+        QTRY_COMPARE(watcher_->registeredItems(), QStringList{service_});
+    }
+
+private:
+    QDBusMessage call(const QString& path, const char* interface, const QString& method,
+                      const QVariantList& arguments) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(service_, path, QString::fromLatin1(interface), method);
+        message.setArguments(arguments);
+        return PrivateSessionBus::call(panel_, message);
+    }
+    void callItem(const QString& method, const QVariantList& arguments) {
+        const QDBusMessage reply = call("/StatusNotifierItem", ITEM_INTERFACE, method, arguments);
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    }
+
+    std::optional<PrivateSessionBus> bus_;
+    QDBusConnection panel_{QString()};
+    std::optional<FakeStatusNotifierWatcher> watcher_;
+    std::optional<AppFixture> fixture_;
+    LinuxStatusItem* item_ = nullptr;
+    QString service_;
+};
+
+QTEST_MAIN(PellumStatusItemTest)
+#include "tst_pellumstatusitem.moc"
