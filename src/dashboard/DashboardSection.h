@@ -14,9 +14,7 @@ public:
     static constexpr int SPACING = 10;
     static constexpr int SIDE = 2 * 100 + SPACING;
 
-    explicit DashboardSection(QWidget* parent = nullptr) : QWidget(parent) {
-        setFixedSize(SIDE, SIDE);
-    }
+    explicit DashboardSection(QWidget* parent = nullptr);
 
     // The cards, first row left to right, then the second.
     virtual QList<CardView*> cards() const = 0;
