@@ -34,9 +34,7 @@ CardView::CardView(QString title, QWidget* imageView, QWidget* textView, QWidget
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
-    const int titleHeight =
-        TITLE_TOP_PADDING + static_cast<int>(std::ceil(QFontMetricsF(titleFont()).height()));
-    stack->addSpacing(titleHeight);
+    stack->addSpacing(titleHeight());
     stack->addStretch(1);
     stack->addWidget(imageView_, 0, Qt::AlignHCenter);
     stack->addStretch(1);
@@ -51,6 +49,10 @@ CardView::CardView(QString title, QWidget* imageView, QWidget* textView, QWidget
         button_->raise();
     }
     new MouseInsideModifier(*this, [this](bool inside) { setCardHovered(inside); });
+}
+
+int CardView::titleHeight() {
+    return TITLE_TOP_PADDING + static_cast<int>(std::ceil(QFontMetricsF(titleFont()).height()));
 }
 
 QWidget* CardView::moreInfoView() const {

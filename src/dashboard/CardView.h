@@ -42,6 +42,8 @@ public:
     bool justTapped() const { return justTapped_; }
     double outlineOpacity() const;
 
+    // The height of the title with the padding above it.
+    static int titleHeight();
     // The popover's anchor in global coordinates.
     QPoint popoverAnchor() const;
 
