@@ -1,0 +1,49 @@
+#include "CurrentlyView.h"
+
+#include "GenericTextView.h"
+#include "SymbolImageView.h"
+#include "UnknownImageView.h"
+#include "UnknownTextView.h"
+
+namespace {
+
+constexpr double SYMBOL_SIZE = 18;
+
+} // namespace
+
+CurrentlyView::CurrentlyView(BatteryChargingStatus chargingStatus, QWidget* parent)
+    : CardView(QStringLiteral("Battery is"), imageView(chargingStatus), textView(chargingStatus),
+               nullptr, parent) {}
+
+QWidget* CurrentlyView::imageView(BatteryChargingStatus chargeStatus) {
+    const CardColor green = CardColor::named(QStringLiteral("greenIcon"));
+    switch (chargeStatus) {
+    case BatteryChargingStatus::charging:
+        return new SymbolImageView(QStringLiteral("arrow.up"), SYMBOL_SIZE, green);
+    case BatteryChargingStatus::discharging:
+        return new SymbolImageView(QStringLiteral("arrow.down"), SYMBOL_SIZE,
+                                   CardColor::named(QStringLiteral("redIcon")));
+    case BatteryChargingStatus::charged:
+    case BatteryChargingStatus::finishingCharge:
+        return new SymbolImageView(QStringLiteral("arrow.up.to.line"), SYMBOL_SIZE, green);
+    case BatteryChargingStatus::unknown:
+        break;
+    }
+    return new UnknownImageView;
+}
+
+QWidget* CurrentlyView::textView(BatteryChargingStatus chargeStatus) {
+    switch (chargeStatus) {
+    case BatteryChargingStatus::charging:
+        return new GenericTextView(tr("Charging"), std::nullopt);
+    case BatteryChargingStatus::discharging:
+        return new GenericTextView(tr("Discharging"), std::nullopt);
+    case BatteryChargingStatus::charged:
+        return new GenericTextView(tr("Charged"), std::nullopt);
+    case BatteryChargingStatus::finishingCharge:
+        return new GenericTextView(tr("Finishing charge"), std::nullopt);
+    case BatteryChargingStatus::unknown:
+        break;
+    }
+    return new UnknownTextView;
+}

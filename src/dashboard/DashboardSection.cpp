@@ -1,0 +1,5 @@
+#include "DashboardSection.h"
+
+DashboardSection::DashboardSection(QWidget* parent) : QWidget(parent) {
+    setFixedSize(SIDE, SIDE);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class AppStatus;
+class BatteryData;
+class MainContentView;
+class MainMenuView;
+class StoredData;
+
+// The dashboard panel: the menu column beside the selected section's cards. The window that
+// hosts it calls panelOpened() each time it shows the panel, and closes it on closeRequested().
+class DashboardView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int WIDTH = 380;
+    static constexpr int HEIGHT = 230;
+    static constexpr int PADDING = 10;
+    static constexpr int SPACING = 10;
+
+    // refreshHealth starts a health refresh of the battery data and returns at once.
+    DashboardView(BatteryData& data, StoredData& stored, AppStatus& status,
+                  std::function<void()> refreshHealth, QWidget* parent = nullptr);
+
+    MainMenuView* menu() const { return menu_; }
+    MainContentView* content() const { return content_; }
+
+    // The panel opens: the menu shows the selected section with nothing hovered, the section's
+    // cards start afresh, and a health refresh starts without being waited for.
+    void panelOpened();
+
+Q_SIGNALS:
+    // The SETTINGS entry asks, in this order, to close the panel and to bring up the settings
+    // window.
+    void closeRequested();
+    void settingsRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    MainMenuView* menu_;
+    MainContentView* content_;
+    std::function<void()> refreshHealth_;
+};

@@ -1,0 +1,38 @@
+#include "MaxCapacityView.h"
+
+#include "BaselineTextView.h"
+#include "ChargeNowImageView.h"
+#include "ChargeNowView.h"
+#include "MoreInfoSummaryView.h"
+#include "MoreInfoView.h"
+#include "UnknownImageView.h"
+#include "UnknownTextView.h"
+
+MaxCapacityView::MaxCapacityView(std::optional<qint64> percent, QWidget* parent)
+    : CardView(
+          QStringLiteral("Max capacity"),
+          percent ? static_cast<QWidget*>(new ChargeNowImageView(*percent)) : new UnknownImageView,
+          percent ? static_cast<QWidget*>(ChargeNowView::textView(*percent)) : new UnknownTextView,
+          percent ? moreInfoView(*percent) : nullptr, parent) {}
+
+QString MaxCapacityView::text() {
+    return tr("As lithium-ion batteries chemically age, the amount of charge they can hold "
+              "diminishes, resulting in shorter amounts of time before a device needs to be "
+              "recharged.\n\nThis can be referred to as the battery’s **maximum capacity** — the "
+              "measure of battery capacity relative to when it was new.");
+}
+
+QString MaxCapacityView::summary(qint64 percent) {
+    return tr("Your battery has a **%1% maximum capacity**, meaning that it can retain %1% of "
+              "charge compared to when it was new.")
+        .arg(percent);
+}
+
+MoreInfoView* MaxCapacityView::moreInfoView(qint64 percent) {
+    auto* view = new MoreInfoView(300);
+    view->addText(text(), MoreInfoView::OPEN_BELOW)
+        .addSummary(new MoreInfoSummaryView(summary(percent), QStringLiteral("bolt.circle"),
+                                            CardColor::named(QStringLiteral("greenIcon"))))
+        .finish();
+    return view;
+}

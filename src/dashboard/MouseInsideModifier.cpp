@@ -1,0 +1,22 @@
+#include "MouseInsideModifier.h"
+
+#include <QEvent>
+#include <QWidget>
+
+MouseInsideModifier::MouseInsideModifier(QWidget& view, Callback mouseIsInside)
+    : QObject(&view)
+    , view_(view)
+    , mouseIsInside_(std::move(mouseIsInside)) {
+    view.installEventFilter(this);
+}
+
+bool MouseInsideModifier::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &view_ && mouseIsInside_ && view_.isActiveWindow()) {
+        if (event->type() == QEvent::Enter) {
+            mouseIsInside_(true);
+        } else if (event->type() == QEvent::Leave) {
+            mouseIsInside_(false);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,4 @@
+#include "UnknownTextView.h"
+
+UnknownTextView::UnknownTextView(QWidget* parent)
+    : GenericTextView(tr("Unknown"), CardColor::named(QStringLiteral("unknownColor")), parent) {}
