@@ -1,3 +1,5 @@
+#include "AppStatus.h"
+#include "BatteryDataProvider.h"
 #include "BundleInfo.h"
 #include "DesktopAppearance.h"
 #include "MenuBarItemProvider.h"
@@ -5,6 +7,7 @@
 #include "PellumCommandLine.h"
 #include "PlatformBatterySources.h"
 #include "PreferenceSuite.h"
+#include "StoredData.h"
 
 #include <QApplication>
 #include <cstring>
@@ -22,8 +25,9 @@ int main(int argc, char* argv[]) {
     if (demo) {
         useDemoBatterySources();
     }
-    PellumApp pellum(PreferenceSuite::shared(), MenuBarItemProvider::shared(),
-                     DesktopAppearance::shared());
+    PellumApp pellum({PreferenceSuite::shared(), BatteryDataProvider::shared(),
+                      StoredData::shared(), AppStatus::shared(), MenuBarItemProvider::shared(),
+                      DesktopAppearance::shared()});
     pellum.start();
     return application.exec();
 }

@@ -2,7 +2,9 @@
 
 #include "AppColorSchemeProvider.h"
 #include "AppUpdater.h"
+#include "BatteryDataProvider.h"
 #include "DashboardPanel.h"
+#include "DashboardView.h"
 #include "MenuBarItemProvider.h"
 #include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
@@ -12,18 +14,26 @@
 
 #include <QApplication>
 
-PellumApp::PellumApp(PreferenceSuite& defaults, MenuBarItemProvider& menuBarItem,
-                     DesktopAppearance& desktop, QObject* parent)
+PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
     : QObject(parent)
-    , defaults_(defaults)
-    , menuBarItem_(menuBarItem)
-    , desktop_(desktop)
+    , defaults_(collaborators.defaults)
+    , menuBarItem_(collaborators.menuBarItem)
+    , desktop_(collaborators.desktop)
     , dashboardPanel_(std::make_unique<DashboardPanel>())
+    , dashboard_(new DashboardView(
+          collaborators.battery.data(), collaborators.stored, collaborators.status,
+          [&battery = collaborators.battery] { battery.updateHealthData(); }))
     , settingsWindow_(std::make_unique<SettingsWindow>()) {
+    dashboardPanel_->setContent(dashboard_);
+    connect(dashboard_, &DashboardView::closeRequested, this, [this] { setDashboardShown(false); });
+    connect(dashboard_, &DashboardView::settingsRequested, this, &PellumApp::openSettings);
     AppUpdater::shared();
     // The program lives in the status area: closing its windows never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     connect(dashboardPanel_.get(), &DashboardPanel::shownChanged, this, [this](bool shown) {
+        if (shown) {
+            dashboard_->panelOpened();
+        }
         if (dashboardShown_ != shown) {
             dashboardShown_ = shown;
             Q_EMIT dashboardShownChanged(shown);

@@ -6,12 +6,16 @@
 #include <QPoint>
 #include <memory>
 
+class AppStatus;
+class BatteryDataProvider;
 class DashboardPanel;
+class DashboardView;
 class DesktopAppearance;
 class MenuBarItemProvider;
 class PreferenceSuite;
 class SettingsWindow;
 class StatusItem;
+class StoredData;
 
 // The application: its two scenes (the dashboard panel that hangs from the status item, and the
 // settings window), the colour theme, and the hand-over of the status item to its content.
@@ -19,9 +23,18 @@ class PellumApp : public QObject {
     Q_OBJECT
 
 public:
-    // Opens the preference suite, reads the theme, starts the updater and builds the scenes.
-    PellumApp(PreferenceSuite& defaults, MenuBarItemProvider& menuBarItem,
-              DesktopAppearance& desktop, QObject* parent = nullptr);
+    // The shared instances the scenes show.
+    struct Collaborators {
+        PreferenceSuite& defaults;
+        BatteryDataProvider& battery;
+        StoredData& stored;
+        AppStatus& status;
+        MenuBarItemProvider& menuBarItem;
+        DesktopAppearance& desktop;
+    };
+
+    // Reads the theme, starts the updater and builds the scenes.
+    explicit PellumApp(const Collaborators& collaborators, QObject* parent = nullptr);
     ~PellumApp() override;
 
     AppColorScheme appColor() const;
@@ -30,6 +43,7 @@ public:
     void setDashboardShown(bool shown, QPoint point = QPoint());
 
     DashboardPanel& dashboardPanel() const { return *dashboardPanel_; }
+    DashboardView& dashboard() const { return *dashboard_; }
     SettingsWindow& settingsWindow() const { return *settingsWindow_; }
     // The item in the desktop's status area; absent until attachStatusItem().
     StatusItem* statusItem() const { return statusItem_.get(); }
@@ -54,6 +68,7 @@ private:
     DesktopAppearance& desktop_;
     bool dashboardShown_ = false;
     std::unique_ptr<DashboardPanel> dashboardPanel_;
+    DashboardView* dashboard_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
     std::unique_ptr<StatusItem> statusItem_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppStatus.h"
 #include "BatteryDataProvider.h"
 #include "CapturingLogSink.h"
 #include "FakeDesktopAppearance.h"
@@ -26,6 +27,7 @@ struct AppFixture {
         battery->set("MaxCapacity", qint64(100));
         battery->set("AppleRawMaxCapacity", qint64(4000));
         battery->set("TimeRemaining", qint64(269));
+        battery->set("CycleCount", qint64(312));
         powerSources->sources = {FakePowerSourceListing::internalBattery(269, 0)};
         if (appColor) {
             preferences.suite().write(PreferenceKeys::appColor, *appColor);
@@ -33,11 +35,12 @@ struct AppFixture {
         provider.emplace(
             BatteryDataProvider::Sources{std::make_unique<FakeSmartBatterySource>(battery),
                                          std::make_unique<FakePowerSourceListing>(powerSources),
-                                         "true"},
+                                         "printf 'Maximum Capacity: 87%%\\nCondition: Normal\\n'"},
             store, log.logger());
         settings.emplace(preferences.suite(), log.logger(), "1.0");
         menuBarItem.emplace(*provider, *settings, preferences.suite(), desktop, log.logger());
-        app.emplace(preferences.suite(), *menuBarItem, desktop);
+        app.emplace(PellumApp::Collaborators{preferences.suite(), *provider, store, status,
+                                             *menuBarItem, desktop});
     }
 
     // Hands a status item over, as the desktop's would be; returns it.
@@ -56,6 +59,7 @@ struct AppFixture {
     CapturingLogSink log;
     StoredData store{preferences.suite(), log.logger()};
     FakeDesktopAppearance desktop;
+    AppStatus status;
     std::optional<BatteryDataProvider> provider;
     std::optional<SettingsData> settings;
     std::optional<MenuBarItemProvider> menuBarItem;

@@ -1,7 +1,13 @@
 #include "AppFixture.h"
+#include "CardView.h"
 #include "DashboardPanel.h"
+#include "DashboardSection.h"
+#include "DashboardView.h"
+#include "MainContentView.h"
+#include "MainMenuView.h"
 #include "MenuBarItemProvider.h"
 #include "MenuBarItemSelectedItemView.h"
+#include "MenuItemView.h"
 #include "NamedColors.h"
 #include "PellumApp.h"
 #include "PreferenceKeys.h"
@@ -168,6 +174,40 @@ private Q_SLOTS:
         QVERIFY(!(flags & Qt::WindowStaysOnTopHint));
         window.close();
         QVERIFY(!window.isVisible()); // closing a window never quits
+    }
+
+    // The panel hosts the dashboard: every opening starts a health refresh, a card's popover
+    // keeps the panel open, and SETTINGS trades the panel for the settings window.
+    void dashboardInThePanel() {
+        AppFixture fixture;
+        FakeStatusItem& item = fixture.attach();
+        QSignalSpy refreshed(&*fixture.provider, &BatteryDataProvider::healthDataUpdated);
+        fixture.status.setDashboardItemSelected(DashboardMenuButton::health);
+        Q_EMIT item.activated(QPoint(400, 10));
+        DashboardPanel& panel = fixture.app->dashboardPanel();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QCOMPARE(panel.content(), &fixture.app->dashboard());
+        QVERIFY(refreshed.wait());
+
+        CardView* card = nullptr;
+        for (CardView* candidate : fixture.app->dashboard().content()->section()->cards()) {
+            if (candidate->moreInfoView() && !card) {
+                card = candidate;
+            }
+        }
+        QVERIFY(card);
+        QTest::mouseClick(card, Qt::LeftButton);
+        QTRY_VERIFY(card->isPopoverShown());
+        QTest::qWait(50);
+        QVERIFY(panel.isVisible());
+        QVERIFY(fixture.app->isDashboardShown());
+
+        MenuItemView* settings =
+            fixture.app->dashboard().menu()->item(DashboardMenuButton::settings);
+        QTest::mouseClick(settings, Qt::LeftButton);
+        QTRY_VERIFY(!fixture.app->isDashboardShown());
+        QVERIFY(fixture.app->settingsWindow().isVisible());
+        fixture.app->settingsWindow().close();
     }
 
     void activateWindowWithoutAMatchDoesNothing() {
