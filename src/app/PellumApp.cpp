@@ -25,6 +25,7 @@ PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
           [&battery = collaborators.battery] { battery.updateHealthData(); }))
     , settingsWindow_(std::make_unique<SettingsWindow>()) {
     dashboardPanel_->setContent(dashboard_);
+    dashboard_->panelClosed(); // built when the panel first opens
     connect(dashboard_, &DashboardView::closeRequested, this, [this] { setDashboardShown(false); });
     connect(dashboard_, &DashboardView::settingsRequested, this, &PellumApp::openSettings);
     AppUpdater::shared();
@@ -33,6 +34,8 @@ PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
     connect(dashboardPanel_.get(), &DashboardPanel::shownChanged, this, [this](bool shown) {
         if (shown) {
             dashboard_->panelOpened();
+        } else {
+            dashboard_->panelClosed();
         }
         if (dashboardShown_ != shown) {
             dashboardShown_ = shown;

@@ -16,7 +16,9 @@ AdapterManufacturerView::AdapterManufacturerView(const std::optional<QString>& n
                                                  PowerSource powerSource, QWidget* parent)
     : CardView(QStringLiteral("Manufacturer"),
                AdapterCardRule::imageView(
-                   powerSource, CardColor::fixed(Qt::white),
+                   // White on a dark card, as the maker's logo is usually shown; the card's text
+                   // colour keeps it visible on a light one.
+                   powerSource, CardColor::named(QStringLiteral("cardTextColor")),
                    [shown = name.value_or(QString())](const CardColor& color) {
                        return new SymbolImageView(symbolFor(shown), pointSizeFor(shown), color);
                    }),

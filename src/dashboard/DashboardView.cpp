@@ -30,6 +30,8 @@ void DashboardView::panelOpened() {
     }
 }
 
+void DashboardView::panelClosed() { content_->clear(); }
+
 void DashboardView::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), NamedColors::color(u"dashboardColor"));
 }

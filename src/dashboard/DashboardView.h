@@ -30,6 +30,8 @@ public:
     // The panel opens: the menu shows the selected section with nothing hovered, the section's
     // cards start afresh, and a health refresh starts without being waited for.
     void panelOpened();
+    // The panel closed: nothing is shown until it opens again, so nothing follows the model.
+    void panelClosed();
 
 Q_SIGNALS:
     // The SETTINGS entry asks, in this order, to close the panel and to bring up the settings

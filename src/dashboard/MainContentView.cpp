@@ -76,10 +76,14 @@ DashboardSection* MainContentView::makeSection(DashboardMenuButton button) {
 }
 
 void MainContentView::rebuild() {
+    clear();
+    section_ = makeSection(status_.dashboardItemSelected());
+}
+
+void MainContentView::clear() {
     transition_.stop();
     finishTransition();
     delete section_.data();
-    section_ = makeSection(status_.dashboardItemSelected());
 }
 
 void MainContentView::switchSection() {

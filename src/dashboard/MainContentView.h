@@ -34,6 +34,8 @@ public:
 
     // Builds the selected section anew, without a transition: its cards start from scratch.
     void rebuild();
+    // Drops the section: a closed panel follows no changes of the model.
+    void clear();
 
 private:
     DashboardSection* makeSection(DashboardMenuButton button);

@@ -9,6 +9,7 @@
 #include "SettingsData.h"
 #include "StatusItem.h"
 
+#include <QMetaObject>
 #include <QPixmap>
 
 MenuBarItemProvider::MenuBarItemProvider(BatteryDataProvider& battery, SettingsData& settings,
@@ -20,7 +21,8 @@ MenuBarItemProvider::MenuBarItemProvider(BatteryDataProvider& battery, SettingsD
     , defaults_(defaults)
     , desktop_(desktop)
     , logger_(logger) {
-    connect(&desktop_, &DesktopAppearance::darkChanged, this, &MenuBarItemProvider::render);
+    connect(&desktop_, &DesktopAppearance::darkChanged, this,
+            &MenuBarItemProvider::scheduleRender);
 }
 
 MenuBarItemProvider::~MenuBarItemProvider() = default;
@@ -46,7 +48,7 @@ void MenuBarItemProvider::update() {
     content_ = std::make_unique<MenuBarItemSelectedItemView>(
         battery_.data(), battery_.batteryIOService().connected(), settings_, defaults_);
     connect(content_.get(), &MenuBarItemSelectedItemView::contentChanged, this,
-            &MenuBarItemProvider::render);
+            &MenuBarItemProvider::scheduleRender);
     // Queued by the content itself, so the rebuild runs after the render that measured.
     connect(content_.get(), &MenuBarItemSelectedItemView::updateRequested, this,
             &MenuBarItemProvider::update);
@@ -56,7 +58,15 @@ void MenuBarItemProvider::update() {
     render();
 }
 
+void MenuBarItemProvider::scheduleRender() {
+    if (!renderScheduled_) {
+        renderScheduled_ = true;
+        QMetaObject::invokeMethod(this, &MenuBarItemProvider::render, Qt::QueuedConnection);
+    }
+}
+
 void MenuBarItemProvider::render() {
+    renderScheduled_ = false;
     if (!content_ || !statusItem_) {
         return;
     }

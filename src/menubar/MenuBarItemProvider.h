@@ -39,6 +39,9 @@ public:
     const MenuBarItemSelectedItemView* content() const { return content_.get(); }
 
 private:
+    // A tick changes several things the content shows; they are drawn together once the tick
+    // is over.
+    void scheduleRender();
     void render();
     QString toolTip() const;
 
@@ -49,4 +52,5 @@ private:
     Logger& logger_;
     QPointer<StatusItem> statusItem_;
     std::unique_ptr<MenuBarItemSelectedItemView> content_;
+    bool renderScheduled_ = false;
 };

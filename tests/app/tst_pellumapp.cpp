@@ -151,9 +151,14 @@ private Q_SLOTS:
         QTRY_COMPARE(item.lengthWrites, 2);
         const int before = item.imageWrites;
         fixture.battery->set("CurrentCapacity", qint64(36));
+        fixture.battery->set("TimeRemaining", qint64(250));
         fixture.provider->updatePeriodicData();
-        QVERIFY(item.imageWrites > before);
+        // The charge and the time changed in one tick: one new picture, drawn after the tick.
+        QTRY_COMPARE(item.imageWrites, before + 1);
+        QTest::qWait(20);
+        QCOMPARE(item.imageWrites, before + 1);
         QVERIFY(item.toolTipDescription.contains("36%"));
+        QVERIFY(item.toolTipDescription.contains("4:10"));
     }
 
     void settingsEntryOpensTheSettingsWindow() {
@@ -206,6 +211,7 @@ private Q_SLOTS:
             fixture.app->dashboard().menu()->item(DashboardMenuButton::settings);
         QTest::mouseClick(settings, Qt::LeftButton);
         QTRY_VERIFY(!fixture.app->isDashboardShown());
+        QCOMPARE(fixture.app->dashboard().content()->section(), nullptr); // a closed panel rests
         QVERIFY(fixture.app->settingsWindow().isVisible());
         fixture.app->settingsWindow().close();
     }

@@ -143,8 +143,10 @@ private Q_SLOTS:
         const PowerSource on = PowerSource::external;
         const PowerSource off = PowerSource::battery;
         const PowerSource unknown = PowerSource::unknown;
-        const QString apple = QStringLiteral("apple.logo@#ffffff:20");
-        const QString person = QStringLiteral("person.text.rectangle@#ffffff:16");
+        // The manufacturer's symbol is drawn in the card's text colour: white would vanish on a
+        // light card.
+        const QString apple = QStringLiteral("apple.logo@cardTextColor:20");
+        const QString person = QStringLiteral("person.text.rectangle@cardTextColor:16");
         const QString greyPerson = QStringLiteral("person.text.rectangle@unknownColor:16");
         QTest::newRow("connected, nothing stored yet")
             << described(new AdapterWattsView(std::nullopt, on))

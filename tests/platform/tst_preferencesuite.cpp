@@ -104,12 +104,18 @@ private Q_SLOTS:
         QCOMPARE(changed.at(3).at(0).toString(), "width");
     }
 
-    void writesReachTheFileAtOnce() {
+    // The writes of one pass of the event loop are saved together as soon as it runs again.
+    void writesReachTheFileWhenTheEventLoopRuns() {
         TestPreferences preferences;
         preferences.suite().setInteger("adapterWattsStored", 140);
-        QFile file(preferences.filePath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("adapterWattsStored=140"));
+        preferences.suite().setString("adapterNameStored", "Brick");
+        preferences.suite().remove("adapterNameStored");
+        const auto fileText = [&preferences] {
+            QFile file(preferences.filePath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTRY_VERIFY(fileText().contains("adapterWattsStored=140"));
+        QVERIFY(!fileText().contains("adapterNameStored"));
     }
 
     void userSuiteLivesUnderTheConfigHome() {

@@ -2,7 +2,10 @@
 
 #include "BundleInfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMetaObject>
+#include <QThread>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <charconv>
@@ -202,12 +205,29 @@ void PreferenceSuite::setData(const QString& key, const QByteArray& value) {
 
 void PreferenceSuite::remove(const QString& key) {
     settings_.remove(key);
-    settings_.sync();
+    scheduleSync();
     Q_EMIT changed(key);
 }
 
 void PreferenceSuite::store(const QString& key, const QVariant& value) {
     settings_.setValue(key, value);
-    settings_.sync();
+    scheduleSync();
     Q_EMIT changed(key);
+}
+
+void PreferenceSuite::scheduleSync() {
+    if (syncScheduled_) {
+        return;
+    }
+    if (!QCoreApplication::instance() || QThread::currentThread() != thread()) {
+        settings_.sync();
+        return;
+    }
+    syncScheduled_ = true;
+    QMetaObject::invokeMethod(this, &PreferenceSuite::sync, Qt::QueuedConnection);
+}
+
+void PreferenceSuite::sync() {
+    syncScheduled_ = false;
+    settings_.sync();
 }

@@ -86,12 +86,17 @@ public:
         remove(QString::fromLatin1(key.name));
     }
 
+    // Saves what was written and not yet saved.
+    void sync();
+
 Q_SIGNALS:
     // Sent after every write or removal of the key, whether or not the value changed.
     void changed(const QString& key);
 
 private:
     void store(const QString& key, const QVariant& value);
+    void scheduleSync();
 
     QSettings settings_;
+    bool syncScheduled_ = false;
 };
