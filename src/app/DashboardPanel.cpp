@@ -1,5 +1,6 @@
 #include "DashboardPanel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -83,7 +84,9 @@ void DashboardPanel::hideEvent(QHideEvent* event) {
 
 void DashboardPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) {
+    // A card's popover takes the input while it is open; the panel stays.
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() &&
+        !QApplication::activePopupWidget()) {
         // A click outside the panel: close, and remember it in case the click was on the item.
         sinceClosedByFocus_.start();
         hide();
