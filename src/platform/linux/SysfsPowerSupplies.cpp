@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <dirent.h>
 
@@ -25,23 +26,46 @@ QStringList entryNames(const QString& directory) {
     return names;
 }
 
-QByteArray text(const QString& entry, const char* attribute) {
-    return SysfsAttribute::read(entry + QLatin1Char('/') + QLatin1String(attribute))
-        .value_or(QByteArray());
+} // namespace
+
+// One entry's folder and the attributes its driver publishes. A reading lists the folder once and
+// opens only what is there: most drivers publish a third of the attributes asked for.
+struct EntryFiles {
+    explicit EntryFiles(const QString& entryPath) : path(entryPath) {
+        for (const QString& attribute : entryNames(entryPath)) {
+            names.insert(attribute);
+        }
+    }
+
+    std::optional<QByteArray> read(const char* attribute) const {
+        if (!names.contains(QLatin1String(attribute))) {
+            return std::nullopt;
+        }
+        return SysfsAttribute::read(path + QLatin1Char('/') + QLatin1String(attribute));
+    }
+
+    QString path;
+    QSet<QString> names;
+};
+
+namespace {
+
+QByteArray text(const EntryFiles& entry, const char* attribute) {
+    return entry.read(attribute).value_or(QByteArray());
 }
 
-std::optional<qint64> integer(const QString& entry, const char* attribute) {
-    const auto value = SysfsAttribute::read(entry + QLatin1Char('/') + QLatin1String(attribute));
+std::optional<qint64> integer(const EntryFiles& entry, const char* attribute) {
+    const auto value = entry.read(attribute);
     return value ? SysfsAttribute::parseInteger(*value) : std::nullopt;
 }
 
-std::optional<qint64> count(const QString& entry, const char* attribute) {
-    const auto value = SysfsAttribute::read(entry + QLatin1Char('/') + QLatin1String(attribute));
+std::optional<qint64> count(const EntryFiles& entry, const char* attribute) {
+    const auto value = entry.read(attribute);
     return value ? SysfsAttribute::parseCount(*value) : std::nullopt;
 }
 
-std::optional<QString> name(const QString& entry, const char* attribute) {
-    const auto value = SysfsAttribute::read(entry + QLatin1Char('/') + QLatin1String(attribute));
+std::optional<QString> name(const EntryFiles& entry, const char* attribute) {
+    const auto value = entry.read(attribute);
     if (!value) {
         return std::nullopt;
     }
@@ -77,30 +101,30 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
         PowerSupplyReading reading;
         reading.name = entryName;
         reading.path = root_ + QLatin1Char('/') + entryName;
-        if (text(reading.path, "scope") == "Device") {
+        const EntryFiles files(reading.path);
+        if (text(files, "scope") == "Device") {
             continue;
         }
-        reading.type = text(reading.path, "type");
+        reading.type = text(files, "type");
         if (reading.type.isEmpty()) {
             continue;
         }
         if (reading.type == "Battery") {
             // A missing present counts as present: many drivers do not report it.
-            if (integer(reading.path, "present") == 0) {
+            if (integer(files, "present") == 0) {
                 continue;
             }
-            readBattery(reading);
+            readBattery(reading, files);
             snapshot.batteries.append(std::move(reading));
         } else {
-            readAdapter(reading);
+            readAdapter(reading, files);
             snapshot.adapters.append(std::move(reading));
         }
     }
     return snapshot;
 }
 
-void SysfsPowerSupplies::readBattery(PowerSupplyReading& reading) const {
-    const QString& entry = reading.path;
+void SysfsPowerSupplies::readBattery(PowerSupplyReading& reading, const EntryFiles& entry) const {
     reading.status = text(entry, "status");
     reading.health = text(entry, "health");
     reading.capacity = count(entry, "capacity");
@@ -127,8 +151,7 @@ void SysfsPowerSupplies::readBattery(PowerSupplyReading& reading) const {
     reading.modelName = name(entry, "model_name");
 }
 
-void SysfsPowerSupplies::readAdapter(PowerSupplyReading& reading) const {
-    const QString& entry = reading.path;
+void SysfsPowerSupplies::readAdapter(PowerSupplyReading& reading, const EntryFiles& entry) const {
     reading.online = integer(entry, "online");
     if (reading.online != 1) {
         return;

@@ -13,6 +13,8 @@ struct PowerSupplySnapshot {
     QList<PowerSupplyReading> adapters;
 };
 
+struct EntryFiles;
+
 // Reads the kernel's power_supply class under a root directory (/sys/class/power_supply on a
 // running system). Entries whose scope is Device (a mouse's or a keyboard's battery) and batteries
 // whose present is 0 are left out.
@@ -26,8 +28,8 @@ public:
     PowerSupplySnapshot read() const;
 
 private:
-    void readBattery(PowerSupplyReading& reading) const;
-    void readAdapter(PowerSupplyReading& reading) const;
+    void readBattery(PowerSupplyReading& reading, const EntryFiles& entry) const;
+    void readAdapter(PowerSupplyReading& reading, const EntryFiles& entry) const;
     std::optional<quint16> typeCPartnerVendor(const PowerSupplyReading& reading) const;
 
     QString root_;
