@@ -104,11 +104,29 @@ std::optional<std::optional<QList<std::optional<QVariantMap>>>> UPowerPowerSourc
         return std::nullopt;
     }
     const int timeout = int(CALL_TIMEOUT.count());
-    const QDBusMessage listing =
-        bus.call(QDBusMessage::createMethodCall(SERVICE, DAEMON_PATH, SERVICE,
-                                                QStringLiteral("EnumerateDevices")),
-                 QDBus::Block, timeout);
+    const auto askAll = [&bus, timeout](const QList<QDBusObjectPath>& paths) {
+        QList<QDBusPendingCall> calls;
+        calls.reserve(paths.size());
+        for (const QDBusObjectPath& path : paths) {
+            QDBusMessage getAll = QDBusMessage::createMethodCall(
+                SERVICE, path.path(), QStringLiteral("org.freedesktop.DBus.Properties"),
+                QStringLiteral("GetAll"));
+            getAll << DEVICE_INTERFACE;
+            calls.append(bus.asyncCall(getAll, timeout));
+        }
+        return calls;
+    };
+    // The devices rarely change: ask for the list and, at the same time, for the properties of
+    // the devices listed last time, so that a tick waits for one round trip, not two.
+    QDBusPendingCall pendingListing =
+        bus.asyncCall(QDBusMessage::createMethodCall(SERVICE, DAEMON_PATH, SERVICE,
+                                                     QStringLiteral("EnumerateDevices")),
+                      timeout);
+    QList<QDBusPendingCall> calls = askAll(devicePaths_);
+    pendingListing.waitForFinished();
+    const QDBusMessage listing = pendingListing.reply();
     if (listing.type() != QDBusMessage::ReplyMessage) {
+        devicePaths_.clear();
         if (daemonUnreachable(QDBusError(listing))) {
             return std::nullopt;
         }
@@ -116,22 +134,17 @@ std::optional<std::optional<QList<std::optional<QVariantMap>>>> UPowerPowerSourc
     }
     if (listing.arguments().size() != 1 ||
         !listing.arguments().first().canConvert<QDBusArgument>()) {
+        devicePaths_.clear();
         return noList;
     }
     QList<QDBusObjectPath> paths =
         qdbus_cast<QList<QDBusObjectPath>>(listing.arguments().first().value<QDBusArgument>());
     paths.append(QDBusObjectPath(DISPLAY_DEVICE_PATH));
-
-    // All devices are asked at once, so that the tick waits for one round trip, not one each.
-    QList<QDBusPendingCall> calls;
-    calls.reserve(paths.size());
-    for (const QDBusObjectPath& path : paths) {
-        QDBusMessage getAll = QDBusMessage::createMethodCall(
-            SERVICE, path.path(), QStringLiteral("org.freedesktop.DBus.Properties"),
-            QStringLiteral("GetAll"));
-        getAll << DEVICE_INTERFACE;
-        calls.append(bus.asyncCall(getAll, timeout));
+    if (paths != devicePaths_) {
+        devicePaths_ = paths;
+        calls = askAll(paths);
     }
+
     QList<std::optional<QVariantMap>> properties;
     properties.reserve(calls.size());
     int poweringBatteries = 0;

@@ -3,7 +3,9 @@
 #include "PowerSourceListing.h"
 
 #include <QDBusConnection>
+#include <QDBusObjectPath>
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 #include <chrono>
@@ -44,6 +46,9 @@ private:
     std::chrono::milliseconds readingLifetime_;
     QElapsedTimer readingAge_;
     std::optional<std::optional<QList<std::optional<QVariantMap>>>> reading_;
+
+    // The devices (display device last) of the latest listing.
+    QList<QDBusObjectPath> devicePaths_;
 
     QString busAddress_;
     QString connectionName_;
