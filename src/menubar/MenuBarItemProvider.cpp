@@ -49,9 +49,10 @@ void MenuBarItemProvider::update() {
         battery_.data(), battery_.batteryIOService().connected(), settings_, defaults_);
     connect(content_.get(), &MenuBarItemSelectedItemView::contentChanged, this,
             &MenuBarItemProvider::scheduleRender);
-    // Queued by the content itself, so the rebuild runs after the render that measured.
+    // Queued, so the rebuild runs after the render that measured and never destroys the
+    // content while it is still sending the request.
     connect(content_.get(), &MenuBarItemSelectedItemView::updateRequested, this,
-            &MenuBarItemProvider::update);
+            &MenuBarItemProvider::update, Qt::QueuedConnection);
     if (statusItem_) {
         statusItem_->setLength(width);
     }
