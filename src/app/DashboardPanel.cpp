@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -74,11 +76,13 @@ void DashboardPanel::toggle(QPoint point) {
 
 void DashboardPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    qApp->installEventFilter(this);
     Q_EMIT shownChanged(true);
 }
 
 void DashboardPanel::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    qApp->removeEventFilter(this);
     Q_EMIT shownChanged(false);
 }
 
@@ -91,4 +95,25 @@ void DashboardPanel::changeEvent(QEvent* event) {
         sinceClosedByFocus_.start();
         hide();
     }
+}
+
+// A click outside one of our popovers closes it; when the click is outside the panel too, it
+// closes the panel as well, as a click outside the panel alone would.
+bool DashboardPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        const auto* popup = static_cast<QWidget*>(watched);
+        bool ours = false;
+        for (const QWidget* parent = popup->parentWidget(); parent && !ours;
+             parent = parent->parentWidget()) {
+            ours = parent == this;
+        }
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (ours && popup->windowType() == Qt::Popup &&
+            !popup->rect().contains(press->position().toPoint()) &&
+            !frameGeometry().contains(press->globalPosition().toPoint())) {
+            sinceClosedByFocus_.start();
+            QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

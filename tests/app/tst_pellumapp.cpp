@@ -16,6 +16,7 @@
 #include "WindowActivation.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -206,6 +207,20 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(panel.isVisible());
         QVERIFY(fixture.app->isDashboardShown());
+
+        // A click outside both the popover and the panel closes them both.
+        QWidget* popover = QApplication::activePopupWidget();
+        QVERIFY(popover);
+        const QPoint outside =
+            popover->mapFromGlobal(panel.geometry().bottomRight() + QPoint(200, 200));
+        const QPointer<CardView> popoverCard = card;
+        QTest::mouseClick(popover, Qt::LeftButton, {}, outside);
+        QTRY_VERIFY(!fixture.app->isDashboardShown());
+        QVERIFY(!popoverCard || !popoverCard->isPopoverShown());
+        QTest::qWait(500); // past the moment in which a click on the item only closes
+
+        Q_EMIT item.activated(QPoint(400, 10));
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
 
         MenuItemView* settings =
             fixture.app->dashboard().menu()->item(DashboardMenuButton::settings);
