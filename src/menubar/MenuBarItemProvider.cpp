@@ -21,8 +21,7 @@ MenuBarItemProvider::MenuBarItemProvider(BatteryDataProvider& battery, SettingsD
     , defaults_(defaults)
     , desktop_(desktop)
     , logger_(logger) {
-    connect(&desktop_, &DesktopAppearance::darkChanged, this,
-            &MenuBarItemProvider::scheduleRender);
+    connect(&desktop_, &DesktopAppearance::darkChanged, this, &MenuBarItemProvider::scheduleRender);
 }
 
 MenuBarItemProvider::~MenuBarItemProvider() = default;
@@ -73,9 +72,12 @@ void MenuBarItemProvider::render() {
     }
     const QColor textColor = MenuBarContentImage::textColor(
         std::nullopt, desktop_.isDark() ? Appearance::dark : Appearance::light);
+    // One layout, measured once, drawn at both ratios.
+    const std::unique_ptr<Drawable> body = content_->body();
+    content_->applyWidthRule(body->size().width());
     StatusItemImages images;
-    images.content = content_->render(1.0, textColor);
-    images.content2x = content_->render(2.0, textColor);
+    images.content = MenuBarContentImage::render(*body, 1.0, textColor);
+    images.content2x = MenuBarContentImage::render(*body, 2.0, textColor);
     // Hosts that fit every item into a square show the icon alone.
     const auto icon = content_->iconDrawable();
     for (const qreal ratio : {1.0, 2.0}) {
