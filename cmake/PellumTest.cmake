@@ -11,7 +11,7 @@ function(pellum_add_test NAME)
     add_executable(${NAME} ${TEST_SOURCES})
     target_link_libraries(${NAME} PRIVATE pellum_test_support Qt6::Test ${TEST_LIBRARIES})
     add_test(NAME ${NAME}
-             COMMAND ${PELLUM_TEST_RUNNER} ${CMAKE_BINARY_DIR}/test-env/${NAME} ${TEST_WRAPPER}
+             COMMAND ${PELLUM_TEST_RUNNER} ${NAME} ${TEST_WRAPPER}
                      $<TARGET_FILE:${NAME}>)
     set_tests_properties(${NAME} PROPERTIES TIMEOUT 300)
     if(TEST_ENVIRONMENT)

@@ -1,9 +1,19 @@
 #!/bin/sh
-# run-test.sh ENV_DIR PROGRAM [ARGS…]: runs one test in a fresh private environment.
+# run-test.sh NAME PROGRAM [ARGS…]: runs one test in a fresh private environment.
+#
+# The environment lives in a short folder of its own under $TMPDIR (or /tmp), never under the
+# build tree: a unix socket path holds at most 107 bytes, so a bus socket under a deep clone
+# would not bind, and fontconfig's cache under a long XDG_CACHE_HOME leaks under LeakSanitizer.
+# The folder is removed when the test ends, whatever its result.
 set -eu
-env_dir=$1
+name=$1
 shift
-rm -rf "$env_dir"
+env_dir=$(mktemp -d "${TMPDIR:-/tmp}/pt-XXXXXX")
+cleanup() { rm -rf "$env_dir"; }
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 mkdir -p "$env_dir/runtime" "$env_dir/config" "$env_dir/cache" "$env_dir/data" "$env_dir/home"
 chmod 700 "$env_dir/runtime"
 export QT_QPA_PLATFORM=offscreen
@@ -18,4 +28,7 @@ export XDG_DATA_HOME="$env_dir/data"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$env_dir/runtime/no-session-bus"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$env_dir/runtime/no-system-bus"
 export PELLUM_TEST_ENV_DIR="$env_dir"
-exec "$@"
+export PELLUM_TEST_NAME="$name"
+status=0
+"$@" || status=$?
+exit "$status"
