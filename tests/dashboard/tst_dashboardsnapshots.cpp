@@ -111,6 +111,13 @@ private Q_SLOTS:
                  [](Fixture& f) { health(f, 75, 1200, BatteryHealth::normal); });
         snapshot(DashboardMenuButton::health, QStringLiteral("health-service"),
                  [](Fixture& f) { health(f, 85, 1100, BatteryHealth::service); });
+        // What the kernel gives: a cycle count, but no design count.
+        snapshot(DashboardMenuButton::health, QStringLiteral("health-no-design-cycles"),
+                 [](Fixture& f) {
+                     f.data.setMaxCapacity(87);
+                     f.data.setChargeCycles(312);
+                     f.data.setHealth(BatteryHealth::normal);
+                 });
     }
 
     void adapterSection() {
