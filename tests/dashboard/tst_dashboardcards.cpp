@@ -72,7 +72,8 @@ private Q_SLOTS:
         QTest::newRow("status unknown")
             << described(new TimeToView(S::unknown, time)) << "Time | unknown | unknown";
         QTest::newRow("on battery") << described(new PowerSourceView(PowerSource::battery))
-                                    << "Power source | drawable | Battery@cardTextColor";
+                                    << "Power source | battery black horzBatt2Border.100 "
+                                       "100@blueIcon/blueIcon x1.2 | Battery@cardTextColor";
         QTest::newRow("on adapter")
             << described(new PowerSourceView(PowerSource::external))
             << "Power source | bolt.fill@blueIcon:18 | AC Power@cardTextColor";
