@@ -1,7 +1,6 @@
 #include "PanelPlacement.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
@@ -38,22 +37,20 @@ PanelPlacement::Edge PanelPlacement::edgeAt(QPoint point, const QRect& available
         return Edge::right;
     }
     // A panel that reserves nothing (or a host that gives a point just beside its panel): the
-    // nearest edge whose strip holds the point; in a corner, the nearer of the two edges.
-    const std::array<std::pair<Edge, int>, 4> distances{{
-        {Edge::top, point.y() - available.top()},
-        {Edge::bottom, available.bottom() - point.y()},
-        {Edge::left, point.x() - available.left()},
-        {Edge::right, available.right() - point.x()},
-    }};
-    Edge nearest = Edge::none;
-    int best = EDGE_STRIP;
-    for (const auto& [edge, distance] : distances) {
-        if (distance < best) {
-            nearest = edge;
-            best = distance;
-        }
+    // edge whose strip holds the point. The top and bottom strips come first: an item at an end
+    // of a horizontal panel is as near to the side of the screen as to its top or bottom, and
+    // horizontal panels are by far the commoner.
+    const auto nearer = [](std::pair<Edge, int> first, std::pair<Edge, int> second) {
+        const auto nearest = second.second < first.second ? second : first;
+        return nearest.second < EDGE_STRIP ? nearest.first : Edge::none;
+    };
+    const Edge vertical = nearer({Edge::top, point.y() - available.top()},
+                                 {Edge::bottom, available.bottom() - point.y()});
+    if (vertical != Edge::none) {
+        return vertical;
     }
-    return nearest;
+    return nearer({Edge::left, point.x() - available.left()},
+                  {Edge::right, available.right() - point.x()});
 }
 
 const PanelPlacement::Screen& PanelPlacement::screenFor(QPoint point) const {

@@ -9,7 +9,7 @@
 // Where the dashboard panel goes for a click on the status item: next to the item and never
 // over the desktop's panel that holds it. The panel's edge is read from where the item lies
 // against the screen's available area (what the desktop's panels leave free): above that area's
-// top or in its top strip is a top panel, and likewise at the bottom and at the sides. The
+// top or in its top strip is a top panel, and likewise at the bottom and then at the sides. The
 // dashboard then opens below a top panel, above a bottom one and beside a side one, inside the
 // available area.
 class PanelPlacement {

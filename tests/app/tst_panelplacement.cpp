@@ -82,6 +82,9 @@ private Q_SLOTS:
         QTest::newRow("icon in a tray that reserves nothing, bottom")
             << NOTHING_RESERVED << QPoint(1000, 1070) << std::optional(QRect(990, 1058, 22, 22))
             << QPoint(810, 824);
+        QTest::newRow("icon at the left end of a tray that reserves nothing, bottom")
+            << NOTHING_RESERVED << QPoint(11, 1068) << std::optional(QRect(0, 1058, 22, 22))
+            << QPoint(0, 824);
         QTest::newRow("icon in a left panel")
             << LEFT_PANEL << QPoint(20, 495) << std::optional(QRect(13, 490, 22, 22))
             << QPoint(52, 385);
@@ -142,7 +145,10 @@ private Q_SLOTS:
         QTest::newRow("left of the area") << QPoint(-1, 500) << int(E::left);
         QTest::newRow("in the right strip") << QPoint(1919 - 10, 500) << int(E::right);
         QTest::newRow("outside both: above wins") << QPoint(-5, 10) << int(E::top);
-        QTest::newRow("corner, nearer the left") << QPoint(3, 50) << int(E::left);
+        QTest::newRow("top left corner: the top strip first") << QPoint(3, 50) << int(E::top);
+        QTest::newRow("bottom left corner: the bottom strip first")
+            << QPoint(0, 1070) << int(E::bottom);
+        QTest::newRow("in the left strip") << QPoint(3, 500) << int(E::left);
     }
     void edges() {
         QFETCH(QPoint, point);
