@@ -180,7 +180,8 @@ QDBusVariant DBusMenuExporter::GetProperty(int id, const QString& name) {
         standard != protocolDefaults().constEnd()) {
         return QDBusVariant(*standard);
     }
-    fail(QDBusError::InvalidArgs, QStringLiteral("Menu entry %1 has no property %2").arg(id).arg(name));
+    fail(QDBusError::InvalidArgs,
+         QStringLiteral("Menu entry %1 has no property %2").arg(id).arg(name));
     return QDBusVariant(QString());
 }
 
@@ -193,7 +194,8 @@ void DBusMenuExporter::Event(int id, const QString& eventId, const QDBusVariant&
     // the entries must outlive it. The choice runs after the reply has gone, so that the host is
     // not kept waiting while the dashboard opens or the program ends.
     if (eventId == QLatin1String("clicked")) {
-        QMetaObject::invokeMethod(this, [this, id] { activate(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id] { activate(id); }, Qt::QueuedConnection);
     }
 }
 
