@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "DBusHost.h"
 #include "DBusMenuTypes.h"
 #include "DashboardPanel.h"
 #include "FakeStatusNotifierWatcher.h"
@@ -88,7 +89,20 @@ private Q_SLOTS:
         QCOMPARE(panel.pos() + QPoint(190, 115), screen.center());
     }
 
+    // Each host's way of choosing the entry: LXQt closes its menu first and sends '' as data,
+    // GNOME sends 0, Xfce sends the click in an EventGroup.
+    void quitPellumFromTheExportedMenu_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariant>("data");
+        QTest::newRow("Event, '' as data (LXQt)") << "Event" << QVariant(QString());
+        QTest::newRow("Event, 0 as data (GNOME, Plasma)") << "Event" << QVariant(0);
+        QTest::newRow("EventGroup (Xfce)") << "EventGroup" << QVariant(0);
+    }
+
     void quitPellumFromTheExportedMenu() {
+        QFETCH(QString, method);
+        QFETCH(QVariant, data);
+        DBusHost::registerTypes();
         QDBusMessage layout = call("/MenuBar", MENU_INTERFACE, "GetLayout", {0, -1, QStringList()});
         QCOMPARE(layout.type(), QDBusMessage::ReplyMessage);
         int quitId = -1;
@@ -100,11 +114,21 @@ private Q_SLOTS:
         }
         QVERIFY(quitId > 0);
 
-        QTimer::singleShot(0, this, [this, quitId] {
+        QTimer::singleShot(0, this, [this, quitId, method, data] {
             QDBusMessage event =
-                QDBusMessage::createMethodCall(service_, "/MenuBar", MENU_INTERFACE, "Event");
-            event.setArguments({quitId, QStringLiteral("clicked"),
-                                QVariant::fromValue(QDBusVariant(QString())), 0u});
+                QDBusMessage::createMethodCall(service_, "/MenuBar", MENU_INTERFACE, method);
+            const QDBusVariant wrapped(data);
+            if (method == "EventGroup") {
+                event.setArguments({QVariant::fromValue(QList<DBusHost::MenuEvent>{
+                    {0, "opened", wrapped, 1}, {quitId, "clicked", wrapped, 2}})});
+            } else {
+                QDBusMessage closed = event;
+                closed.setArguments(
+                    {0, QStringLiteral("closed"), QVariant::fromValue(wrapped), 1u});
+                panel_.call(closed, QDBus::NoBlock);
+                event.setArguments(
+                    {quitId, QStringLiteral("clicked"), QVariant::fromValue(wrapped), 2u});
+            }
             panel_.call(event, QDBus::NoBlock);
         });
         bool timedOut = false;

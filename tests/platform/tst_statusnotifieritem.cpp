@@ -1,4 +1,6 @@
 #include "CapturingLogSink.h"
+#include "DBusHost.h"
+#include "DBusMenuExporter.h"
 #include "DBusMenuTypes.h"
 #include "FakeStatusNotifierWatcher.h"
 #include "PrivateSessionBus.h"
@@ -9,8 +11,10 @@
 #include <QDBusObjectPath>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <climits>
 
 namespace {
 const QString ITEM_INTERFACE = "org.kde.StatusNotifierItem";
@@ -62,6 +66,7 @@ public:
     QDBusMessage callItem(const QString& method, const QVariantList& arguments) {
         return call("/StatusNotifierItem", ITEM_INTERFACE, method, arguments);
     }
+    QDBusConnection& panel() { return panel_; }
     QDBusMessage callMenu(const QString& method, const QVariantList& arguments) {
         return call("/MenuBar", MENU_INTERFACE, method, arguments);
     }
@@ -122,6 +127,37 @@ private Q_SLOTS:
         };
         for (const auto& [property, value] : expected) {
             QCOMPARE(desktop.property(property), value);
+        }
+    }
+
+    // QtDBus leaves out, with no more than a warning, any method whose types it cannot name.
+    void introspectionListsEveryMethod() {
+        Desktop desktop;
+        REQUIRE_DESKTOP(desktop);
+        StatusNotifierItem& item = desktop.startItem();
+        QDBusConnection& panel = desktop.panel();
+        QVERIFY(DBusHost::introspectedInterfaces(panel, item.serviceName(), "/StatusNotifierItem")
+                    .contains(ITEM_INTERFACE));
+        const QStringList members = DBusHost::introspectedMembers(
+            panel, item.serviceName(), "/StatusNotifierItem", ITEM_INTERFACE);
+        QStringList methods;
+        for (const QString& member : members) {
+            if (member.startsWith("method ")) {
+                methods.append(member);
+            }
+        }
+        QCOMPARE(methods, (QStringList{
+                              "method Activate(ii) -> ()",
+                              "method ContextMenu(ii) -> ()",
+                              "method ProvideXdgActivationToken(s) -> ()",
+                              "method Scroll(is) -> ()",
+                              "method SecondaryActivate(ii) -> ()",
+                          }));
+        for (const char* member :
+             {"property ItemIsMenu b read", "property Menu o read",
+              "property IconPixmap a(iiay) read", "property ToolTip (sa(iiay)ss) read",
+              "signal NewIcon()", "signal NewToolTip()", "signal NewStatus(s)"}) {
+            QVERIFY2(members.contains(QLatin1String(member)), member);
         }
     }
 
@@ -210,6 +246,25 @@ private Q_SLOTS:
             << "ContextMenu" << QVariantList{7, 8} << "contextMenuRequested" << QPoint(7, 8);
         QTest::newRow("scroll is ignored")
             << "Scroll" << QVariantList{120, QString("vertical")} << "" << QPoint();
+        QTest::newRow("scroll by the most negative delta is ignored")
+            << "Scroll" << QVariantList{INT_MIN, QString("diagonal")} << "" << QPoint();
+        QTest::newRow("activation token (GNOME, before Activate) is ignored")
+            << "ProvideXdgActivationToken" << QVariantList{QString("gnome-shell/Pellum-1")} << ""
+            << QPoint();
+        // A point off every screen is pulled onto the nearest edge of the desktop (the offscreen
+        // platform's one screen of 800 × 800).
+        QTest::newRow("click far right and below")
+            << "Activate" << QVariantList{INT_MAX, INT_MAX} << "activated" << QPoint(799, 799);
+        QTest::newRow("click far left and above: the corner, taken as no point")
+            << "Activate" << QVariantList{INT_MIN, -INT_MAX} << "activated" << QPoint(0, 0);
+        QTest::newRow("click far above")
+            << "Activate" << QVariantList{300, INT_MIN} << "activated" << QPoint(300, 0);
+        QTest::newRow("click left of the screen")
+            << "Activate" << QVariantList{-5, 300} << "activated" << QPoint(0, 300);
+        QTest::newRow("middle click far off") << "SecondaryActivate" << QVariantList{-INT_MAX, 5}
+                                              << "secondaryActivated" << QPoint(0, 5);
+        QTest::newRow("context menu far off") << "ContextMenu" << QVariantList{INT_MAX, INT_MIN}
+                                              << "contextMenuRequested" << QPoint(799, 0);
     }
 
     void hostCallsBecomeSignals() {
@@ -227,6 +282,7 @@ private Q_SLOTS:
                                                {"secondaryActivated", &secondary},
                                                {"contextMenuRequested", &contextMenu}};
 
+        QCOMPARE(QGuiApplication::primaryScreen()->virtualGeometry(), QRect(0, 0, 800, 800));
         const QDBusMessage reply = desktop.callItem(method, arguments);
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         for (auto spy = spies.begin(); spy != spies.end(); ++spy) {
@@ -235,22 +291,70 @@ private Q_SLOTS:
         if (!emitted.isEmpty()) {
             QCOMPARE(spies.value(emitted)->constFirst().constFirst().toPoint(), point);
         }
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->close();
+        }
     }
 
-    void contextMenuOffersQuit() {
+    void callsWithTheWrongArgumentsAreRefused_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::newRow("click with text") << "Activate" << QVariantList{"1", "2"};
+        QTest::newRow("click without a point") << "Activate" << QVariantList{};
+        QTest::newRow("context menu with one coordinate") << "ContextMenu" << QVariantList{1};
+        QTest::newRow("scroll without orientation") << "Scroll" << QVariantList{1};
+        QTest::newRow("a method nobody defined") << "Squeeze" << QVariantList{1, 2};
+    }
+
+    void callsWithTheWrongArgumentsAreRefused() {
+        QFETCH(QString, method);
+        QFETCH(QVariantList, arguments);
         Desktop desktop;
         REQUIRE_DESKTOP(desktop);
         StatusNotifierItem& item = desktop.startItem();
+        QSignalSpy activated(&item, &StatusItem::activated);
+        QSignalSpy contextMenu(&item, &StatusItem::contextMenuRequested);
+
+        QCOMPARE(desktop.callItem(method, arguments).errorName(),
+                 QString("org.freedesktop.DBus.Error.UnknownMethod"));
+        QCOMPARE(activated.count() + contextMenu.count(), 0);
+        QCOMPARE(desktop.property("Title"), QVariant("Pellum"));
+    }
+
+    // Hosts that send ContextMenu get a menu of our own with the exported menu's entries.
+    void contextMenuHasTheMenusEntries_data() {
+        QTest::addColumn<bool>("openShown");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("Quit Pellum") << false << QStringList{"Quit Pellum"};
+        QTest::newRow("Open Pellum above Quit Pellum")
+            << true << QStringList{"Open Pellum", "Quit Pellum"};
+    }
+
+    void contextMenuHasTheMenusEntries() {
+        QFETCH(bool, openShown);
+        QFETCH(QStringList, labels);
+        Desktop desktop;
+        REQUIRE_DESKTOP(desktop);
+        StatusNotifierItem& item = desktop.startItem();
+        item.menuExporter().setOpenEntryShown(openShown);
         QSignalSpy quit(&item, &StatusItem::quitRequested);
-        desktop.callItem("ContextMenu", {40, 30});
+        QSignalSpy open(&item.menuExporter(), &DBusMenuExporter::openRequested);
+        QCOMPARE(desktop.callItem("ContextMenu", {40, 30}).type(), QDBusMessage::ReplyMessage);
 
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
+        QCOMPARE(menu, item.contextMenu());
         QCOMPARE(menu->pos(), QPoint(40, 30));
-        QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions().constFirst()->text(), QString("Quit Pellum"));
-        menu->actions().constFirst()->trigger();
+        QStringList shown;
+        for (const QAction* action : menu->actions()) {
+            shown.append(action->text());
+        }
+        QCOMPARE(shown, labels);
+        for (QAction* action : menu->actions()) {
+            action->trigger();
+        }
         QCOMPARE(quit.count(), 1);
+        QCOMPARE(open.count(), openShown ? 1 : 0);
         menu->close();
     }
 

@@ -1,10 +1,21 @@
 #include "DBusMenuExporter.h"
 
-#include <QDBusMessage>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSet>
 
 namespace {
-constexpr uint LAYOUT_REVISION = 1;
+// The root and one level of entries: a deeper request walks no further.
+constexpr int MENU_LEVELS = 1;
+
+// Values a host assumes for a property that an entry does not send.
+const QVariantMap& protocolDefaults() {
+    static const QVariantMap defaults{{QStringLiteral("enabled"), true},
+                                      {QStringLiteral("visible"), true},
+                                      {QStringLiteral("type"), QStringLiteral("standard")}};
+    return defaults;
 }
+} // namespace
 
 DBusMenuExporter::DBusMenuExporter(QString quitLabel, QObject* parent)
     : QObject(parent)
@@ -13,9 +24,45 @@ DBusMenuExporter::DBusMenuExporter(QString quitLabel, QObject* parent)
 }
 
 bool DBusMenuExporter::exportOn(QDBusConnection& connection, const QString& path) {
+    // The types are registered by now: QtDBus reads the signatures when the object is exported.
     return connection.registerObject(path, this,
                                      QDBusConnection::ExportScriptableContents |
                                          QDBusConnection::ExportAllProperties);
+}
+
+QString DBusMenuExporter::textDirection() const {
+    return QGuiApplication::isRightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr");
+}
+
+void DBusMenuExporter::setOpenEntryShown(bool shown) {
+    if (shown == openEntryShown_) {
+        return;
+    }
+    openEntryShown_ = shown;
+    ++revision_;
+    Q_EMIT LayoutUpdated(revision_, ROOT_ID);
+}
+
+QList<DBusMenuExporter::Entry> DBusMenuExporter::entries() const {
+    QList<Entry> shown;
+    if (openEntryShown_) {
+        shown.append({OPEN_ID, QStringLiteral("Open Pellum")});
+    }
+    shown.append({QUIT_ID, quitLabel_});
+    return shown;
+}
+
+std::unique_ptr<QMenu> DBusMenuExporter::createMenu() {
+    auto menu = std::make_unique<QMenu>();
+    for (const Entry& entry : entries()) {
+        connect(menu->addAction(entry.label), &QAction::triggered, this,
+                [this, id = entry.id] { activate(id); });
+    }
+    return menu;
+}
+
+bool DBusMenuExporter::knows(int id) const {
+    return id == ROOT_ID || id == QUIT_ID || (id == OPEN_ID && openEntryShown_);
 }
 
 QVariantMap DBusMenuExporter::properties(int id, const QStringList& names) const {
@@ -23,8 +70,11 @@ QVariantMap DBusMenuExporter::properties(int id, const QStringList& names) const
     QVariantMap all;
     if (id == ROOT_ID) {
         all.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
-    } else if (id == QUIT_ID) {
-        all.insert(QStringLiteral("label"), quitLabel_);
+    }
+    for (const Entry& entry : entries()) {
+        if (entry.id == id) {
+            all.insert(QStringLiteral("label"), entry.label);
+        }
     }
     if (names.isEmpty()) {
         return all;
@@ -38,35 +88,79 @@ QVariantMap DBusMenuExporter::properties(int id, const QStringList& names) const
     return chosen;
 }
 
-DBusMenuLayoutItem DBusMenuExporter::layout(int id, int depth, const QStringList& names) const {
+DBusMenuLayoutItem DBusMenuExporter::layout(int id, int levels, const QStringList& names) const {
     DBusMenuLayoutItem item{id, properties(id, names), {}};
-    if (id == ROOT_ID && depth != 0) {
-        item.children.append(layout(QUIT_ID, depth - 1, names));
+    if (id == ROOT_ID && levels > 0) {
+        for (const Entry& entry : entries()) {
+            item.children.append(layout(entry.id, levels - 1, names));
+        }
     }
     return item;
 }
 
-void DBusMenuExporter::replyUnknownId(int id) {
-    if (calledFromDBus()) {
-        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No menu entry with id %1").arg(id));
+void DBusMenuExporter::activate(int id) {
+    if (id == QUIT_ID) {
+        Q_EMIT quitRequested();
+    } else if (id == OPEN_ID && openEntryShown_) {
+        Q_EMIT openRequested();
     }
+}
+
+bool DBusMenuExporter::fail(QDBusError::ErrorType type, const QString& message) {
+    if (calledFromDBus()) {
+        sendErrorReply(type, message);
+    }
+    return false;
+}
+
+bool DBusMenuExporter::failUnknown(int id) {
+    return fail(QDBusError::InvalidArgs, QStringLiteral("No menu entry with id %1").arg(id));
+}
+
+bool DBusMenuExporter::refuseOversized(qsizetype size) {
+    if (size <= MAX_GROUP_SIZE) {
+        return false;
+    }
+    fail(QDBusError::LimitsExceeded, QStringLiteral("%1 entries in one call; the menu takes at "
+                                                    "most %2")
+                                         .arg(size)
+                                         .arg(MAX_GROUP_SIZE));
+    return true;
 }
 
 uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
                                  DBusMenuLayoutItem& layoutItem) {
     if (!knows(parentId)) {
-        replyUnknownId(parentId);
-        return 0;
+        failUnknown(parentId);
+        return revision_;
     }
-    layoutItem = layout(parentId, recursionDepth, propertyNames);
-    return LAYOUT_REVISION;
+    // −1 (or any negative depth) asks for every level.
+    const int levels = recursionDepth < 0 ? MENU_LEVELS : std::min(recursionDepth, MENU_LEVELS);
+    layoutItem = layout(parentId, levels, propertyNames);
+    return revision_;
 }
 
 DBusMenuItemList DBusMenuExporter::GetGroupProperties(const QList<int>& ids,
                                                       const QStringList& propertyNames) {
+    if (refuseOversized(ids.size())) {
+        return {};
+    }
+    QList<int> wanted;
+    if (ids.isEmpty()) {
+        // No ids: every entry, the root included.
+        wanted.append(ROOT_ID);
+        for (const Entry& entry : entries()) {
+            wanted.append(entry.id);
+        }
+    } else {
+        wanted = ids;
+    }
+    // Each entry once, in the order asked; ids the menu does not have are left out.
     DBusMenuItemList items;
-    for (const int id : ids) {
-        if (knows(id)) {
+    QSet<int> answered;
+    for (const int id : std::as_const(wanted)) {
+        if (knows(id) && !answered.contains(id)) {
+            answered.insert(id);
             items.append({id, properties(id, propertyNames)});
         }
     }
@@ -74,59 +168,84 @@ DBusMenuItemList DBusMenuExporter::GetGroupProperties(const QList<int>& ids,
 }
 
 QDBusVariant DBusMenuExporter::GetProperty(int id, const QString& name) {
-    const QVariantMap found = properties(id, {name});
-    if (!knows(id) || found.isEmpty()) {
-        if (calledFromDBus()) {
-            sendErrorReply(QDBusError::InvalidArgs,
-                           QStringLiteral("Menu entry %1 has no property %2").arg(id).arg(name));
-        }
+    if (!knows(id)) {
+        failUnknown(id);
         return QDBusVariant(QString());
     }
-    return QDBusVariant(found.value(name));
-}
-
-bool DBusMenuExporter::handleEvent(int id, const QString& eventId) {
-    if (!knows(id)) {
-        return false;
+    const QVariantMap found = properties(id, {name});
+    if (!found.isEmpty()) {
+        return QDBusVariant(found.value(name));
     }
-    if (id == QUIT_ID && eventId == QLatin1String("clicked")) {
-        Q_EMIT quitClicked();
+    if (const auto standard = protocolDefaults().constFind(name);
+        standard != protocolDefaults().constEnd()) {
+        return QDBusVariant(*standard);
     }
-    return true;
+    fail(QDBusError::InvalidArgs,
+         QStringLiteral("Menu entry %1 has no property %2").arg(id).arg(name));
+    return QDBusVariant(QString());
 }
 
 void DBusMenuExporter::Event(int id, const QString& eventId, const QDBusVariant&, uint) {
-    if (!handleEvent(id, eventId)) {
-        replyUnknownId(id);
+    if (!knows(id)) {
+        failUnknown(id);
+        return;
+    }
+    // "opened", "closed" and "hovered" change nothing: LXQt sends "closed" before "clicked", so
+    // the entries must outlive it. The choice runs after the reply has gone, so that the host is
+    // not kept waiting while the dashboard opens or the program ends.
+    if (eventId == QLatin1String("clicked")) {
+        QMetaObject::invokeMethod(
+            this, [this, id] { activate(id); }, Qt::QueuedConnection);
     }
 }
 
 QList<int> DBusMenuExporter::EventGroup(const DBusMenuEventList& events) {
-    QList<int> unknown;
+    if (refuseOversized(events.size())) {
+        return {};
+    }
+    QList<int> idErrors;
+    QSet<int> clicked;
     for (const DBusMenuEvent& event : events) {
-        if (!handleEvent(event.id, event.eventId)) {
-            unknown.append(event.id);
+        if (!knows(event.id)) {
+            idErrors.append(event.id);
+        } else if (event.eventId == QLatin1String("clicked")) {
+            // One choice per entry, however often a call repeats it.
+            clicked.insert(event.id);
         }
     }
-    if (!events.isEmpty() && unknown.size() == events.size()) {
-        replyUnknownId(unknown.first());
+    if (!events.isEmpty() && idErrors.size() == events.size()) {
+        failUnknown(idErrors.constFirst());
+        return idErrors;
     }
-    return unknown;
+    for (const Entry& entry : entries()) {
+        if (clicked.contains(entry.id)) {
+            QMetaObject::invokeMethod(
+                this, [this, id = entry.id] { activate(id); }, Qt::QueuedConnection);
+        }
+    }
+    return idErrors;
 }
 
 bool DBusMenuExporter::AboutToShow(int id) {
     if (!knows(id)) {
-        replyUnknownId(id);
+        failUnknown(id);
     }
+    // The entries are always up to date: the host never needs to fetch them again.
     return false;
 }
 
 QList<int> DBusMenuExporter::AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors) {
     idErrors.clear();
+    if (refuseOversized(ids.size())) {
+        return {};
+    }
     for (const int id : ids) {
         if (!knows(id)) {
             idErrors.append(id);
         }
+    }
+    if (!ids.isEmpty() && idErrors.size() == ids.size()) {
+        failUnknown(idErrors.constFirst());
     }
     return {};
 }

@@ -10,9 +10,12 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QtMath>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -34,14 +37,31 @@ QImage boxed(const QImage& content, qreal length, qreal thickness, int scale) {
     painter.drawImage((width - source.width()) / 2, (height - source.height()) / 2, source);
     return box;
 }
+
+// Hosts send the click's screen coordinates, (0, 0) when they have none, but any peer may send
+// ±INT_MAX: a point off every screen is pulled onto the nearest edge of the desktop, so that the
+// placement of what the click opens stays within the screens and its arithmetic in range.
+QPoint clickPoint(int x, int y) {
+    if (x == 0 && y == 0) {
+        return {};
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
+    if (desktop.isEmpty()) {
+        return {};
+    }
+    return {std::clamp(x, desktop.left(), desktop.right()),
+            std::clamp(y, desktop.top(), desktop.bottom())};
+}
 } // namespace
 
 StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, Logger& logger, QObject* parent)
     : StatusItem(parent)
     , connection_(std::move(connection))
     , logger_(logger)
-    , contextMenu_(createQuitMenu()) {
+    , menuExporter_(new DBusMenuExporter(quitTitle(), this)) {
     registerStatusNotifierTypes();
+    connect(menuExporter_, &DBusMenuExporter::quitRequested, this, &StatusItem::quitRequested);
     toolTip_.title = QStringLiteral("Pellum");
     if (!connection_.isConnected()) {
         logger_.error("No session bus for the status item: %s",
@@ -59,8 +79,6 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, Logger& logge
     if (!connection_.registerObject(QLatin1String(ITEM_PATH), this)) {
         logger_.error("Unable to export the status item at %s", ITEM_PATH);
     }
-    menuExporter_ = new DBusMenuExporter(quitTitle(), this);
-    connect(menuExporter_, &DBusMenuExporter::quitClicked, this, &StatusItem::quitRequested);
     if (!menuExporter_->exportOn(connection_, QLatin1String(MENU_PATH))) {
         logger_.error("Unable to export the status item's menu at %s", MENU_PATH);
     }
@@ -180,15 +198,17 @@ QString StatusNotifierItem::statusText() const {
 }
 
 void StatusNotifierItem::activate(int x, int y) {
-    Q_EMIT activated(QPoint(x, y));
+    Q_EMIT activated(clickPoint(x, y));
 }
 
 void StatusNotifierItem::secondaryActivate(int x, int y) {
-    Q_EMIT secondaryActivated(QPoint(x, y));
+    Q_EMIT secondaryActivated(clickPoint(x, y));
 }
 
 void StatusNotifierItem::showContextMenu(int x, int y) {
-    const QPoint point(x, y);
+    const QPoint point = clickPoint(x, y);
     Q_EMIT contextMenuRequested(point);
+    // Made anew each time, so that it has the exported menu's entries of the moment.
+    contextMenu_ = menuExporter_->createMenu();
     contextMenu_->popup(point.isNull() ? QCursor::pos() : point);
 }

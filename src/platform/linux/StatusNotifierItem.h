@@ -45,10 +45,18 @@ public:
     const StatusNotifierImageList& iconPixmaps() const { return pixmaps_; }
     StatusNotifierToolTip toolTip() const { return toolTip_; }
 
-    // What the host calls; x, y are screen coordinates, (0, 0) when it has none.
+    // The exported menu, for showing "Open Pellum" where the host needs it.
+    DBusMenuExporter& menuExporter() { return *menuExporter_; }
+    const DBusMenuExporter& menuExporter() const { return *menuExporter_; }
+
+    // What the host calls; x, y are screen coordinates, (0, 0) when it has none. A point off
+    // every screen is taken as the nearest point on one.
     void activate(int x, int y);
     void secondaryActivate(int x, int y);
+    // Shows a menu of our own with the exported menu's entries at the point.
     void showContextMenu(int x, int y);
+    // The menu that showContextMenu last showed, for inspection.
+    const QMenu* contextMenu() const { return contextMenu_.get(); }
 
 Q_SIGNALS:
     void watcherPresenceChanged(bool present);

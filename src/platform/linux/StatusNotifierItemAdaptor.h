@@ -48,8 +48,10 @@ public Q_SLOTS:
     void Activate(int x, int y);
     void SecondaryActivate(int x, int y);
     void ContextMenu(int x, int y);
-    // Scrolling over the item means nothing to Pellum.
+    // Scrolling over the item means nothing to Pellum: the delta is never used.
     void Scroll(int, const QString&) {}
+    // GNOME Shell sends a token before Activate; the dashboard opens without one.
+    void ProvideXdgActivationToken(const QString&) {}
 
 Q_SIGNALS:
     void NewTitle();
