@@ -1,5 +1,7 @@
 #include "DashboardPanel.h"
 
+#include "PanelPlacement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,13 +9,10 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 // A host tells us about the click that took the focus away shortly after the panel lost it.
 constexpr qint64 SAME_CLICK_MS = 400;
-// The gap between the status area and the panel.
-constexpr int GAP = 4;
 } // namespace
 
 DashboardPanel::DashboardPanel(QWidget* parent)
@@ -35,34 +34,28 @@ void DashboardPanel::setContent(QWidget* content) {
     layout()->addWidget(content_);
 }
 
-QPoint DashboardPanel::placement(QPoint point) const {
-    QScreen* screen =
-        point.isNull() ? QGuiApplication::primaryScreen() : QGuiApplication::screenAt(point);
-    if (!screen) {
-        screen = QGuiApplication::primaryScreen();
+QPoint DashboardPanel::placement(QPoint point, std::optional<QRect> itemGeometry) const {
+    QList<PanelPlacement::Screen> screens;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) {
+        screens.append({primary->geometry(), primary->availableGeometry()});
     }
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), SIZE);
-    if (point.isNull()) {
-        return area.center() - QPoint(SIZE.width() / 2, SIZE.height() / 2);
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            screens.append({screen->geometry(), screen->availableGeometry()});
+        }
     }
-    // Under the point when the status area is at the top, above it when it is at the bottom.
-    int y = point.y() + GAP;
-    if (y + SIZE.height() > area.bottom()) {
-        y = point.y() - GAP - SIZE.height();
-    }
-    const int x = std::clamp(point.x() - SIZE.width() / 2, area.left(),
-                             std::max(area.left(), area.right() + 1 - SIZE.width()));
-    return {x, std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - SIZE.height()))};
+    return PanelPlacement(screens, SIZE).place(point, itemGeometry);
 }
 
-void DashboardPanel::open(QPoint point) {
-    move(placement(point));
+void DashboardPanel::open(QPoint point, std::optional<QRect> itemGeometry) {
+    move(placement(point, itemGeometry));
     show();
     raise();
     activateWindow();
 }
 
-void DashboardPanel::toggle(QPoint point) {
+void DashboardPanel::toggle(QPoint point, std::optional<QRect> itemGeometry) {
     if (isVisible()) {
         hide();
         return;
@@ -71,7 +64,7 @@ void DashboardPanel::toggle(QPoint point) {
         sinceClosedByFocus_.invalidate();
         return;
     }
-    open(point);
+    open(point, itemGeometry);
 }
 
 void DashboardPanel::showEvent(QShowEvent* event) {

@@ -2,10 +2,13 @@
 
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
+#include <optional>
 
-// The panel that hangs from the status item: a frameless window under the point of the click
-// (centred on the screen where the host gives none), closed by a click outside it.
+// The panel that hangs from the status item: a frameless window next to the item, below a top
+// panel and above a bottom one (centred on the screen where the host says nothing of where the
+// item is), closed by a click outside it.
 class DashboardPanel : public QWidget {
     Q_OBJECT
 
@@ -18,14 +21,14 @@ public:
     void setContent(QWidget* content);
     QWidget* content() const { return content_; }
 
-    // Shows the panel under the point, or closes it when it is open. A click on the status item
-    // that first closed the panel by taking the focus away from it only closes it.
-    void toggle(QPoint point);
-    void open(QPoint point);
+    // Shows the panel next to the item clicked at the point (null when the host gave none), or
+    // closes it when it is open. A click on the status item that first closed the panel by
+    // taking the focus away from it only closes it.
+    void toggle(QPoint point, std::optional<QRect> itemGeometry = std::nullopt);
+    void open(QPoint point, std::optional<QRect> itemGeometry = std::nullopt);
 
-    // Where the panel goes for a click at the point: its top centre under the point, kept on the
-    // screen; the screen's centre for a null point.
-    QPoint placement(QPoint point) const;
+    // Where the panel goes for that click, against the screens' available areas (PanelPlacement).
+    QPoint placement(QPoint point, std::optional<QRect> itemGeometry = std::nullopt) const;
 
 Q_SIGNALS:
     void shownChanged(bool shown);

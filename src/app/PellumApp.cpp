@@ -52,16 +52,16 @@ AppColorScheme PellumApp::appColor() const {
                   : AppColorScheme::system;
 }
 
-void PellumApp::setDashboardShown(bool shown, QPoint point) {
+void PellumApp::setDashboardShown(bool shown, QPoint point, std::optional<QRect> itemGeometry) {
     if (shown) {
-        dashboardPanel_->open(point);
+        dashboardPanel_->open(point, itemGeometry);
     } else {
         dashboardPanel_->hide();
     }
 }
 
-void PellumApp::toggleDashboard(QPoint point) {
-    dashboardPanel_->toggle(point);
+void PellumApp::toggleDashboard(QPoint point, std::optional<QRect> itemGeometry) {
+    dashboardPanel_->toggle(point, itemGeometry);
 }
 
 void PellumApp::start() {

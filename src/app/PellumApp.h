@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 class AppStatus;
 class BatteryDataProvider;
@@ -40,7 +42,8 @@ public:
     AppColorScheme appColor() const;
 
     bool isDashboardShown() const { return dashboardShown_; }
-    void setDashboardShown(bool shown, QPoint point = QPoint());
+    void setDashboardShown(bool shown, QPoint point = QPoint(),
+                           std::optional<QRect> itemGeometry = std::nullopt);
 
     DashboardPanel& dashboardPanel() const { return *dashboardPanel_; }
     DashboardView& dashboard() const { return *dashboard_; }
@@ -61,7 +64,7 @@ Q_SIGNALS:
     void dashboardShownChanged(bool shown);
 
 private:
-    void toggleDashboard(QPoint point);
+    void toggleDashboard(QPoint point, std::optional<QRect> itemGeometry);
 
     PreferenceSuite& defaults_;
     MenuBarItemProvider& menuBarItem_;

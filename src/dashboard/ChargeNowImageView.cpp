@@ -43,13 +43,17 @@ void ChargeNowImageView::paintEvent(QPaintEvent*) {
 
     const double radius = (NATURAL_SIDE - LINE_WIDTH) / 2;
     const QRectF ring(-radius, -radius, 2 * radius, 2 * radius);
-    // The gradient runs counter-clockwise from the high end, so green comes first.
-    QConicalGradient gradient(QPointF(0, 0), START - SWEEP);
-    const double share = SWEEP / 360;
+    // The gradient runs counter-clockwise from the middle of the opening, so the seam where its
+    // last colour meets its first lies in the opening, clear of the round caps at both ends: the
+    // ring's high end is all green and its low end all red.
+    QConicalGradient gradient(QPointF(0, 0), START + GAP / 2);
+    const double highEnd = GAP / 2 / 360;
+    const double lowEnd = (GAP / 2 + SWEEP) / 360;
     gradient.setColorAt(0, GREEN);
-    gradient.setColorAt(share / 3, YELLOW);
-    gradient.setColorAt(share * 2 / 3, ORANGE);
-    gradient.setColorAt(share, RED);
+    gradient.setColorAt(highEnd, GREEN);
+    gradient.setColorAt(highEnd + (lowEnd - highEnd) / 3, YELLOW);
+    gradient.setColorAt(highEnd + (lowEnd - highEnd) * 2 / 3, ORANGE);
+    gradient.setColorAt(lowEnd, RED);
     gradient.setColorAt(1, RED);
     QPen pen(QBrush(gradient), LINE_WIDTH, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(pen);

@@ -8,27 +8,28 @@
 #include "UnknownImageView.h"
 #include "UnknownTextView.h"
 
+// The kernel publishes a battery's cycle count but never its design count: the count then shows
+// alone, with nothing to explain it against.
 CyclesView::CyclesView(std::optional<qint64> currentCycles, std::optional<qint64> designCycles,
                        QWidget* parent)
     : CardView(QStringLiteral("Charge cycles"),
-               currentCycles && designCycles
-                   ? new SymbolImageView(QStringLiteral("arrow.clockwise"), 21,
-                                         CardColor::named(QStringLiteral("yellowIcon")))
-                   : static_cast<QWidget*>(new UnknownImageView),
-               currentCycles && designCycles ? textView(*currentCycles, *designCycles)
-                                             : new UnknownTextView,
+               currentCycles ? new SymbolImageView(QStringLiteral("arrow.clockwise"), 21,
+                                                   CardColor::named(QStringLiteral("yellowIcon")))
+                             : static_cast<QWidget*>(new UnknownImageView),
+               currentCycles ? textView(*currentCycles, designCycles) : new UnknownTextView,
                currentCycles && designCycles ? moreInfoView(*currentCycles, *designCycles)
                                              : nullptr,
                parent) {}
 
-QWidget* CyclesView::textView(qint64 currentCycles, qint64 designCycles) {
+QWidget* CyclesView::textView(qint64 currentCycles, std::optional<qint64> designCycles) {
     const QFont& small = TextStyles::dashboardFontSemibold9();
-    return new BaselineTextView(
-        {BaselineTextView::Row{
-            {{QString::number(currentCycles), TextStyles::dashboardFontBold14(), 1},
-             {QStringLiteral("/"), small, 2},
-             {QString::number(designCycles), small, 1}}}},
-        0, {5, 7}, std::nullopt);
+    QList<BaselineTextView::Run> runs{
+        {QString::number(currentCycles), TextStyles::dashboardFontBold14(), 1}};
+    if (designCycles) {
+        runs.append({QStringLiteral("/"), small, 2});
+        runs.append({QString::number(*designCycles), small, 1});
+    }
+    return new BaselineTextView({BaselineTextView::Row{runs}}, 0, {5, 7}, std::nullopt);
 }
 
 QString CyclesView::text1() {

@@ -31,6 +31,8 @@ public:
     // The section on its way out while a transition runs.
     DashboardSection* leavingSection() const { return leaving_; }
     bool isTransitionRunning() const;
+    // How long the running or last transition takes, in milliseconds.
+    int transitionDuration() const { return transition_.duration(); }
 
     // Builds the selected section anew, without a transition: its cards start from scratch.
     void rebuild();

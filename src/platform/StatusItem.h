@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QMenu;
 
@@ -21,7 +23,8 @@ struct StatusItemImages {
 // by the caller; the item shows it centred in a box of length × thickness points.
 //
 // Points in the signals are screen coordinates of the click; a null point (0, 0) means that the
-// host did not say where the click was.
+// host did not say where the click was. Where the item's own place on the screen is known, the
+// primary click brings its geometry too, so that what it opens can stand beside the item.
 class StatusItem : public QObject {
     Q_OBJECT
 
@@ -42,7 +45,7 @@ public:
 
 Q_SIGNALS:
     // The primary click (toggle the dashboard).
-    void activated(QPoint point);
+    void activated(QPoint point, std::optional<QRect> itemGeometry = std::nullopt);
     void secondaryActivated(QPoint point);
     // The host asked for the context menu; the item shows it on its own as well.
     void contextMenuRequested(QPoint point);

@@ -114,39 +114,54 @@ private Q_SLOTS:
 
     void everySymbolNameDraws() {
         const QStringList used{
-            // The menu bar icons come with the icon catalogue; these are the dashboard's and the
-            // settings window's.
-            QStringLiteral("chart.bar.fill"),
-            QStringLiteral("heart.fill"),
-            QStringLiteral("bolt.fill"),
-            QStringLiteral("switch.2"),
-            QStringLiteral("clock"),
-            QStringLiteral("questionmark.circle"),
-            QStringLiteral("questionmark.circle.fill"),
+            // The forty symbols of the menu bar icons.
+            QStringLiteral("arrow.up.square"), QStringLiteral("arrow.up.square.fill"),
+            QStringLiteral("arrow.up.circle"), QStringLiteral("arrow.up.circle.fill"),
+            QStringLiteral("arrowshape.up.circle"), QStringLiteral("arrowshape.up.circle.fill"),
+            QStringLiteral("arrowshape.up"), QStringLiteral("arrowshape.up.fill"),
+            QStringLiteral("arrowtriangle.up.circle"),
+            QStringLiteral("arrowtriangle.up.circle.fill"),
+            QStringLiteral("arrowtriangle.up.square"),
+            QStringLiteral("arrowtriangle.up.square.fill"), QStringLiteral("arrow.down.square"),
+            QStringLiteral("arrow.down.square.fill"), QStringLiteral("arrow.down.circle"),
+            QStringLiteral("arrow.down.circle.fill"), QStringLiteral("arrowshape.down.circle"),
+            QStringLiteral("arrowshape.down.circle.fill"), QStringLiteral("arrowshape.down"),
+            QStringLiteral("arrowshape.down.fill"), QStringLiteral("arrowtriangle.down.circle"),
+            QStringLiteral("arrowtriangle.down.circle.fill"),
+            QStringLiteral("arrowtriangle.down.square"),
+            QStringLiteral("arrowtriangle.down.square.fill"),
+            QStringLiteral("arrow.up.to.line.circle"),
+            QStringLiteral("arrow.up.to.line.circle.fill"),
+            QStringLiteral("arrow.up.to.line.square"),
+            QStringLiteral("arrow.up.to.line.square.fill"), QStringLiteral("bolt"),
+            QStringLiteral("bolt.fill"), QStringLiteral("bolt.circle"),
+            QStringLiteral("bolt.circle.fill"), QStringLiteral("bolt.square"),
+            QStringLiteral("bolt.square.fill"), QStringLiteral("poweroutlet.type.a"),
+            QStringLiteral("poweroutlet.type.a.fill"), QStringLiteral("poweroutlet.type.c"),
+            QStringLiteral("poweroutlet.type.c.fill"), QStringLiteral("poweroutlet.type.g"),
+            QStringLiteral("poweroutlet.type.g.fill"),
+            // The dashboard's and the settings window's.
+            QStringLiteral("chart.bar.fill"), QStringLiteral("heart.fill"),
+            QStringLiteral("bolt.fill"), QStringLiteral("switch.2"), QStringLiteral("clock"),
+            QStringLiteral("questionmark.circle"), QStringLiteral("questionmark.circle.fill"),
             QStringLiteral("checkmark.circle"),
             QStringLiteral("checkmark.circle.trianglebadge.exclamationmark"),
-            QStringLiteral("exclamationmark.triangle"),
-            QStringLiteral("arrow.up"),
-            QStringLiteral("arrow.down"),
-            QStringLiteral("arrow.up.to.line"),
-            QStringLiteral("arrow.clockwise"),
-            QStringLiteral("apple.logo"),
-            QStringLiteral("person.text.rectangle"),
-            QStringLiteral("text.bubble"),
-            QStringLiteral("waveform"),
-            QStringLiteral("xmark"),
-            QStringLiteral("xmark.circle"),
-            QStringLiteral("chevron.down"),
-            QStringLiteral("gearshape.fill"),
-            QStringLiteral("battery.75"),
-            QStringLiteral("battery.100"),
-            QStringLiteral("info.circle.fill"),
-            QStringLiteral("link"),
-            QStringLiteral("envelope"),
+            QStringLiteral("exclamationmark.triangle"), QStringLiteral("arrow.up"),
+            QStringLiteral("arrow.down"), QStringLiteral("arrow.up.to.line"),
+            QStringLiteral("arrow.clockwise"), QStringLiteral("apple.logo"),
+            QStringLiteral("person.text.rectangle"), QStringLiteral("text.bubble"),
+            QStringLiteral("waveform"), QStringLiteral("xmark"), QStringLiteral("xmark.circle"),
+            QStringLiteral("chevron.down"), QStringLiteral("gearshape.fill"),
+            QStringLiteral("battery.75"), QStringLiteral("battery.100"),
+            QStringLiteral("info.circle.fill"), QStringLiteral("link"), QStringLiteral("envelope"),
             QStringLiteral("bolt.circle")};
         const SymbolCatalogue& catalogue = SymbolCatalogue::shared();
+        // "bolt.fill" and "bolt.circle" serve both.
+        QCOMPARE(QSet<QString>(used.begin(), used.end()).size(), 66);
         for (const QString& name : used) {
             QVERIFY2(catalogue.contains(name), qPrintable(name));
+            QVERIFY2(coverage(catalogue.image(name, QSizeF(20, 20), Qt::black, 2)) > 0.05,
+                     qPrintable(name));
         }
         QDir().mkpath(QStringLiteral(PELLUM_SNAPSHOT_DIR));
         const QStringList names = catalogue.names();

@@ -89,22 +89,37 @@ private Q_SLOTS:
         QVERIFY(!fixture.app->dashboardPanel().isVisible());
         QCOMPARE(shown.count(), 2);
 
+        // An item that knows its place: the panel opens below it.
+        const QRect icon(590, 0, 24, 24);
+        Q_EMIT item.activated(click, icon);
+        QVERIFY(fixture.app->isDashboardShown());
+        QCOMPARE(fixture.app->dashboardPanel().pos(),
+                 fixture.app->dashboardPanel().placement(click, icon));
+        QCOMPARE(fixture.app->dashboardPanel().y(), 24 + 4);
+        fixture.app->dashboardPanel().hide();
+
         fixture.app->setDashboardShown(true);
         QVERIFY(fixture.app->dashboardPanel().isVisible());
         fixture.app->dashboardPanel().hide();
         QVERIFY(!fixture.app->isDashboardShown());
     }
 
+    // The panel is placed against the screen's own available area (the rules are
+    // tst_panelplacement's).
     void panelPlacement() {
         const DashboardPanel panel;
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QPoint centred = panel.placement(QPoint());
         QCOMPARE(centred + QPoint(190, 115), screen.center() + QPoint(0, 0));
         const QPoint topRight = panel.placement(QPoint(screen.right() - 5, screen.top() + 2));
-        QCOMPARE(topRight.x() + DashboardPanel::SIZE.width(), screen.right() + 1);
-        QVERIFY(topRight.y() > screen.top());
+        QCOMPARE(topRight.x() + 380, screen.right() + 1);
+        QCOMPARE(topRight.y(), screen.top() + 2 + 1 + 4);
         const QPoint bottom = panel.placement(QPoint(300, screen.bottom() - 2));
-        QCOMPARE(bottom.y() + DashboardPanel::SIZE.height(), screen.bottom() - 2 - 4);
+        QCOMPARE(bottom.y() + 230, screen.bottom() - 2 - 4);
+        // A tray icon at the top: below the icon, not below the point in it.
+        const QRect icon(screen.left() + 400, screen.top(), 24, 24);
+        QCOMPARE(panel.placement(icon.center(), icon),
+                 QPoint(icon.center().x() - 190, icon.bottom() + 1 + 4));
     }
 
     void quitFromTheStatusItem() {

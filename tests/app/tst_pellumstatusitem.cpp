@@ -72,6 +72,23 @@ private Q_SLOTS:
         QCOMPARE(shown.count(), 2);
     }
 
+    // The host's point is all it says of the item: in the top strip of the screen, the panel
+    // opens below it; a host that gives (0, 0) gets it in the middle of the screen.
+    void activateOpensTheDashboardBesideThePoint() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        DashboardPanel& panel = fixture_->app->dashboardPanel();
+        callItem("Activate", {300, screen.top() + 12});
+        QTRY_VERIFY(panel.isVisible());
+        QCOMPARE(panel.pos(), QPoint(300 - 190, screen.top() + 12 + 1 + 4));
+        callItem("Activate", {300, screen.top() + 12});
+        QTRY_VERIFY(!panel.isVisible());
+        QTest::qWait(500); // past the moment in which a click on the item only closes
+
+        callItem("Activate", {0, 0});
+        QTRY_VERIFY(panel.isVisible());
+        QCOMPARE(panel.pos() + QPoint(190, 115), screen.center());
+    }
+
     // Each host's way of choosing the entry: LXQt closes its menu first and sends '' as data,
     // GNOME sends 0, Xfce sends the click in an EventGroup.
     void quitPellumFromTheExportedMenu_data() {

@@ -5,6 +5,8 @@
 #include "ChargeNowImageView.h"
 #include "DrawableImageView.h"
 #include "GenericTextView.h"
+#include "HorzBattery2View.h"
+#include "NamedColors.h"
 #include "SymbolImageView.h"
 #include "UnknownImageView.h"
 #include "UnknownTextView.h"
@@ -51,8 +53,24 @@ inline QString describeImage(const QWidget* image) {
     if (const auto* gauge = qobject_cast<const ChargeNowImageView*>(image)) {
         return QStringLiteral("gauge %1").arg(gauge->percent());
     }
-    if (qobject_cast<const DrawableImageView*>(image) != nullptr) {
-        return QStringLiteral("drawable");
+    if (const auto* drawable = qobject_cast<const DrawableImageView*>(image)) {
+        // "battery STYLE OUTLINE PERCENT@BORDER/INSIDE xSCALE" for the lying battery.
+        const std::unique_ptr<Drawable> drawn = drawable->drawable();
+        const auto* battery = dynamic_cast<const HorzBattery2View*>(drawn.get());
+        if (battery == nullptr) {
+            return QStringLiteral("drawable");
+        }
+        const auto colour = [](const std::optional<QColor>& color) {
+            return !color                                      ? QStringLiteral("none")
+                   : *color == NamedColors::color(u"blueIcon") ? QStringLiteral("blueIcon")
+                                                               : color->name();
+        };
+        const char* styles[] = {"normal", "inverted", "black"};
+        return QStringLiteral("battery %1 %2 %3@%4/%5 x%6")
+            .arg(QLatin1String(styles[int(battery->style())]), rawValue(battery->border()))
+            .arg(battery->percent())
+            .arg(colour(battery->borderColor()), colour(battery->insideColor()))
+            .arg(drawable->scale());
     }
     return QStringLiteral("?");
 }

@@ -3,6 +3,7 @@
 #include "MoreInfoButton.h"
 #include "MoreInfoPopover.h"
 #include "MouseInsideModifier.h"
+#include "NamedColors.h"
 #include "SymbolImageView.h"
 
 #include <QLabel>
@@ -13,6 +14,25 @@
 // A card in a window of its own: hover, taps, and its popover's opening and closing.
 class TestCardView : public QObject {
     Q_OBJECT
+
+    // The colour in the middle of the card's top edge, inside the outline's stroke.
+    static QColor edgePixel(CardView& card) {
+        QImage image(card.size() * 2, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::transparent);
+        card.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image.pixelColor(card.width(), 2);
+    }
+    static QColor mix(const QColor& below, const QColor& above, double opacity) {
+        return QColor::fromRgbF(float(below.redF() * (1 - opacity) + above.redF() * opacity),
+                                float(below.greenF() * (1 - opacity) + above.greenF() * opacity),
+                                float(below.blueF() * (1 - opacity) + above.blueF() * opacity));
+    }
+    static bool nearColour(const QColor& actual, const QColor& expected) {
+        return std::abs(actual.red() - expected.red()) <= 2 &&
+               std::abs(actual.green() - expected.green()) <= 2 &&
+               std::abs(actual.blue() - expected.blue()) <= 2;
+    }
 
     struct Fixture {
         QWidget window;
@@ -86,11 +106,16 @@ private Q_SLOTS:
         // Each entry toggles the flag once, and each toggle plays one bounce.
         const bool entered = button->cardHoverEntered();
         f.hover(true);
-        QCOMPARE(f.card->outlineOpacity(), CardView::OUTLINE_OPACITY);
+        QCOMPARE(f.card->outlineOpacity(), 0.2);
+        // On the outline's stroke the grey shows at a fifth over the card's colour.
+        QVERIFY2(nearColour(edgePixel(*f.card), mix(NamedColors::color(u"cardColor"),
+                                                    NamedColors::color(u"greyIcon"), 0.2)),
+                 qPrintable(edgePixel(*f.card).name()));
         QCOMPARE(button->discOpacity(), 0.2);
         QCOMPARE(button->cardHoverEntered(), !entered);
         f.hover(false);
         QCOMPARE(f.card->outlineOpacity(), 0.0);
+        QVERIFY(nearColour(edgePixel(*f.card), NamedColors::color(u"cardColor")));
         QCOMPARE(button->discOpacity(), 0.1);
         QCOMPARE(button->cardHoverEntered(), !entered);
         f.hover(true);

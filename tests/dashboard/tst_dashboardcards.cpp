@@ -72,7 +72,8 @@ private Q_SLOTS:
         QTest::newRow("status unknown")
             << described(new TimeToView(S::unknown, time)) << "Time | unknown | unknown";
         QTest::newRow("on battery") << described(new PowerSourceView(PowerSource::battery))
-                                    << "Power source | drawable | Battery@cardTextColor";
+                                    << "Power source | battery black horzBatt2Border.100 "
+                                       "100@blueIcon/blueIcon x1.2 | Battery@cardTextColor";
         QTest::newRow("on adapter")
             << described(new PowerSourceView(PowerSource::external))
             << "Power source | bolt.fill@blueIcon:18 | AC Power@cardTextColor";
@@ -107,8 +108,13 @@ private Q_SLOTS:
         QTest::newRow("cycles")
             << described(new CyclesView(312, 1000))
             << "Charge cycles | arrow.clockwise@yellowIcon:21 | 312/1000@cardTextColor | more";
-        QTest::newRow("design cycles absent")
-            << described(new CyclesView(312, std::nullopt)) << "Charge cycles | unknown | unknown";
+        QTest::newRow("design cycles absent: the count alone")
+            << described(new CyclesView(312, std::nullopt))
+            << "Charge cycles | arrow.clockwise@yellowIcon:21 | 312@cardTextColor";
+        QTest::newRow("cycles absent")
+            << described(new CyclesView(std::nullopt, 1000)) << "Charge cycles | unknown | unknown";
+        QTest::newRow("both counts absent") << described(new CyclesView(std::nullopt, std::nullopt))
+                                            << "Charge cycles | unknown | unknown";
         QTest::newRow("normal")
             << described(new HealthStatusView(BatteryHealth::normal))
             << "Health | checkmark.circle@greenIcon:18 | Normal@cardTextColor | more";
@@ -131,6 +137,9 @@ private Q_SLOTS:
             << "Lifespan | " + badge + "@redIcon:17 | Reduced@cardTextColor | more";
         QTest::newRow("capacity missing")
             << described(new LifespanView(L::good, 400, 1000, std::nullopt))
+            << "Lifespan | unknown | unknown";
+        QTest::newRow("design cycles absent")
+            << described(new LifespanView(L::unknown, 312, std::nullopt, 90))
             << "Lifespan | unknown | unknown";
         QTest::newRow("lifespan unknown") << described(new LifespanView(L::unknown, 400, 1000, 90))
                                           << "Lifespan | unknown | unknown";
@@ -264,9 +273,34 @@ private Q_SLOTS:
         QVERIFY(currently.isNull());
     }
 
+    // A count without a design count, as the kernel reports it, is the large number of the
+    // cycles text alone.
+    void cycleCountAlone() {
+        const std::unique_ptr<CardView> alone(new CyclesView(312, std::nullopt));
+        const std::unique_ptr<CardView> both(new CyclesView(312, 1000));
+        const auto* aloneText = qobject_cast<const BaselineTextView*>(alone->textView());
+        const auto* bothText = qobject_cast<const BaselineTextView*>(both->textView());
+        QVERIFY(aloneText && bothText);
+        QCOMPARE(aloneText->rows().size(), 1);
+        const QList<BaselineTextView::Run>& runs = aloneText->rows()[0].runs;
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].text, QStringLiteral("312"));
+        QCOMPARE(runs[0].font.pixelSize(), 14);
+        QCOMPARE(runs[0].font.weight(), QFont::Bold);
+        QCOMPARE(runs[0].trailingPadding, 1.0);
+        QCOMPARE(bothText->rows()[0].runs.size(), 3);
+        QCOMPARE(aloneText->baselines(), bothText->baselines());
+    }
+
     void healthSectionFollowsTheRefresh() {
         BatteryData data;
         HealthView section(data);
+        data.setChargeCycles(312);
+        QCOMPARE(
+            describe(section.cards()[1]),
+            QStringLiteral("Charge cycles | arrow.clockwise@yellowIcon:21 | 312@cardTextColor"));
+        QCOMPARE(describe(section.cards()[3]), QStringLiteral("Lifespan | unknown | unknown"));
+        data.setChargeCycles(std::nullopt);
         data.setMaxCapacity(75);
         data.setDesignCycles(1000);
         QCOMPARE(describe(section.cards()[3]), QStringLiteral("Lifespan | unknown | unknown"));

@@ -1,10 +1,12 @@
 #include "AppStatus.h"
 #include "BatteryData.h"
 #include "CapturingLogSink.h"
+#include "ChargeNowImageView.h"
 #include "DashboardTestSupport.h"
 #include "DashboardView.h"
 #include "MainContentView.h"
 #include "MoreInfoPopover.h"
+#include "NamedColors.h"
 #include "StoredData.h"
 #include "TestPreferences.h"
 
@@ -109,6 +111,13 @@ private Q_SLOTS:
                  [](Fixture& f) { health(f, 75, 1200, BatteryHealth::normal); });
         snapshot(DashboardMenuButton::health, QStringLiteral("health-service"),
                  [](Fixture& f) { health(f, 85, 1100, BatteryHealth::service); });
+        // What the kernel gives: a cycle count, but no design count.
+        snapshot(DashboardMenuButton::health, QStringLiteral("health-no-design-cycles"),
+                 [](Fixture& f) {
+                     f.data.setMaxCapacity(87);
+                     f.data.setChargeCycles(312);
+                     f.data.setHealth(BatteryHealth::normal);
+                 });
     }
 
     void adapterSection() {
@@ -134,6 +143,23 @@ private Q_SLOTS:
         });
         snapshot(DashboardMenuButton::adapter, QStringLiteral("adapter-never-seen"),
                  [](Fixture& f) { f.data.setPowerSource(PowerSource::battery); });
+    }
+
+    // The charge gauge large enough to see its ring's ends, on the card's colour.
+    void gauge() {
+        for (const bool dark : {false, true}) {
+            setDarkAppearance(dark);
+            for (const qint64 percent : {0, 10, 57, 100}) {
+                ChargeNowImageView gauge(percent);
+                QImage image(gauge.size() * 8, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(8);
+                image.fill(NamedColors::color(u"cardColor"));
+                gauge.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+                save(image, QStringLiteral("gauge-%1%2")
+                                .arg(percent)
+                                .arg(dark ? QStringLiteral("-dark") : QStringLiteral("-light")));
+            }
+        }
     }
 
     void longTextAndHover() {

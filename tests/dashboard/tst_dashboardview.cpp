@@ -109,7 +109,8 @@ private Q_SLOTS:
         QCOMPARE(content->leavingSection(), leaving);
         // The incoming section comes from the leading edge, the outgoing one leaves toward the
         // trailing edge.
-        QTest::qWait(MainContentView::TRANSITION_MS / 2);
+        QCOMPARE(content->transitionDuration(), 500);
+        QTest::qWait(250);
         QVERIFY(content->section()->x() < 0);
         QVERIFY(leaving->x() > 0);
         QTRY_VERIFY(!content->isTransitionRunning());

@@ -9,8 +9,12 @@
 #include "MenuBarTimeIconView.h"
 #include "PreferenceKeys.h"
 #include "SettingsData.h"
+#include "SymbolView.h"
+#include "TemplateImage.h"
 #include "TestPreferences.h"
 
+#include <QGuiApplication>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,6 +44,45 @@ QString describe(const Drawable& body) {
         return QStringLiteral("time %1").arg(v->time());
     }
     return QStringLiteral("?");
+}
+
+// The texts of a layout with their sizes, "37@11 %@11", and whether every one is in the
+// desktop's font at regular weight.
+void collectTexts(const Drawable& drawable, QStringList& texts, bool& regular) {
+    if (const auto* text = dynamic_cast<const MenuBarText*>(&drawable)) {
+        texts.append(QStringLiteral("%1@%2").arg(text->text()).arg(text->font().pixelSize()));
+        regular = regular && text->font().weight() == QFont::Normal &&
+                  text->font().family() == QGuiApplication::font().family();
+    } else if (const auto* stack = dynamic_cast<const DrawableStack*>(&drawable)) {
+        for (std::size_t index = 0; index < stack->count(); ++index) {
+            if (const Drawable* item = stack->item(index)) {
+                collectTexts(*item, texts, regular);
+            }
+        }
+    }
+}
+
+QImage drawnInBlack(const Drawable& drawable) {
+    QImage image = TemplateImage::transparentImage(drawable.size(), 4);
+    QPainter painter(&image);
+    drawable.draw(painter, QPointF(0, 0), {Qt::black});
+    return image;
+}
+
+// The most opaque pixel of the image in the rows from top to bottom (in points).
+int strongestAlpha(const QImage& image, double top = 0, double bottom = 1e6) {
+    int strongest = 0;
+    const qreal ratio = image.devicePixelRatio();
+    for (int y = int(top * ratio); y < std::min(image.height(), int(bottom * ratio)); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            strongest = std::max(strongest, qAlpha(image.pixel(x, y)));
+        }
+    }
+    return strongest;
+}
+
+std::unique_ptr<Drawable> bolt() {
+    return std::make_unique<IconView>(Icon::bolt, 37, BatteryChargingStatus::discharging);
 }
 
 struct Fixture {
@@ -124,6 +167,55 @@ private Q_SLOTS:
                                                                          : "Charged";
         fixture.show(group, icon, charge, time);
         QCOMPARE(describe(*fixture.view.body()), expected);
+    }
+
+    // 11 points on one line, 9 in two, regular, and nothing more opaque than 0.875.
+    void textLook_data() {
+        QTest::addColumn<std::shared_ptr<Drawable>>("layout");
+        QTest::addColumn<QString>("texts");
+        const auto row = [](const char* name, Drawable* layout, const char* texts) {
+            QTest::newRow(name) << std::shared_ptr<Drawable>(layout) << QString::fromLatin1(texts);
+        };
+        row("time", new MenuBarTimeView(QStringLiteral("4:29")), "4:29@11");
+        row("charge", new MenuBarChargeView(QStringLiteral("37")), "37@11 %@11");
+        row("charge over time",
+            new MenuBarChargeTimeView(QStringLiteral("37"), QStringLiteral("4:29")),
+            "37@9 %@9 4:29@9");
+        row("time and icon", new MenuBarTimeIconView(QStringLiteral("4:29"), bolt()), "4:29@11");
+        row("charge and icon", new MenuBarChargeIconView(QStringLiteral("100"), bolt()),
+            "100@11 %@11");
+        row("charge over time and icon",
+            new MenuBarChargeTimeIconView(QStringLiteral("37"), QStringLiteral("4:29"), bolt()),
+            "37@9 %@9 4:29@9");
+    }
+    void textLook() {
+        QFETCH(std::shared_ptr<Drawable>, layout);
+        QFETCH(QString, texts);
+        QStringList found;
+        bool regular = true;
+        collectTexts(*layout, found, regular);
+        QCOMPARE(found.join(QLatin1Char(' ')), texts);
+        QVERIFY(regular);
+        const int strongest = strongestAlpha(drawnInBlack(*layout));
+        QVERIFY2(std::abs(strongest - 223) <= 1, qPrintable(QString::number(strongest)));
+    }
+
+    // The empty upright battery at 0.875 of its own opacities, and over it a cross 16.5 points
+    // high at 0.875.
+    void faultViewLook() {
+        const MenuBarBatteryFaultView fault(0, BatteryChargingStatus::discharging);
+        const auto* cross = dynamic_cast<const SymbolView*>(fault.item(1));
+        QVERIFY(cross);
+        QCOMPARE(cross->name(), QStringLiteral("xmark"));
+        QCOMPARE(cross->size(), QSizeF(16.5, 16.5));
+        const QImage image = drawnInBlack(fault);
+        const QSizeF size = fault.size();
+        // Where the cross's strokes meet, over the empty inside of the battery.
+        const QRgb centre = image.pixel(int(size.width() / 2 * 4), int(size.height() / 2 * 4));
+        QVERIFY2(std::abs(qAlpha(centre) - 223) <= 1, qPrintable(QString::number(qAlpha(centre))));
+        // The battery's top, above the cross: its outline at 0.5 of 0.875.
+        const int top = strongestAlpha(image, 0, 2);
+        QVERIFY2(std::abs(top - 112) <= 1, qPrintable(QString::number(top)));
     }
 
     void defaultsShowEverythingAndUnknownTexts() {

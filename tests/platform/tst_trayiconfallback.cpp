@@ -142,6 +142,30 @@ private Q_SLOTS:
         QVERIFY(desktop->click(geometry.center()));
         QTRY_COMPARE(activated.count(), 1);
         QCOMPARE(activated.constFirst().constFirst().toPoint(), geometry.center());
+        // The icon's place on the screen comes with the click, so the dashboard can clear it.
+        QCOMPARE(activated.constFirst().at(1).value<std::optional<QRect>>(),
+                 std::optional(geometry));
+    }
+
+    // A geometry that the pointer which just clicked the icon is not over is relative to the
+    // tray, not the icon's place on the screen: it is dropped.
+    void iconGeometryIsTrustedOnlyUnderThePointer_data() {
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<bool>("kept");
+        const QRect icon(600, 0, 24, 24);
+        QTest::newRow("under the pointer") << icon << QPoint(612, 12) << true;
+        QTest::newRow("at its edge") << icon << QPoint(625, 25) << true;
+        QTest::newRow("relative to the tray") << QRect(0, 0, 24, 24) << QPoint(612, 12) << false;
+        QTest::newRow("empty") << QRect(612, 12, 0, 0) << QPoint(612, 12) << false;
+        QTest::newRow("none") << QRect() << QPoint(612, 12) << false;
+    }
+    void iconGeometryIsTrustedOnlyUnderThePointer() {
+        QFETCH(QRect, geometry);
+        QFETCH(QPoint, pointer);
+        QFETCH(bool, kept);
+        QCOMPARE(TrayIconStatusItem::iconGeometry(geometry, pointer),
+                 kept ? std::optional(geometry) : std::nullopt);
     }
 };
 

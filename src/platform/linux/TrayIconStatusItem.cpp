@@ -20,17 +20,27 @@ void TrayIconStatusItem::createTrayIcon() {
     trayIcon_->setToolTip(toolTipText());
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                // Under XEmbed the icon's own geometry is often only relative to the tray (no
-                // window manager tells Qt where the tray is); the pointer is where the click was.
+                // The pointer is where the click was.
                 const QPoint point = QCursor::pos();
                 if (reason == QSystemTrayIcon::Trigger) {
-                    Q_EMIT activated(point);
+                    Q_EMIT activated(point, iconGeometry(trayIcon_->geometry(), point));
                 } else if (reason == QSystemTrayIcon::MiddleClick) {
                     Q_EMIT secondaryActivated(point);
                 } else if (reason == QSystemTrayIcon::Context) {
                     Q_EMIT contextMenuRequested(point);
                 }
             });
+}
+
+std::optional<QRect> TrayIconStatusItem::iconGeometry(const QRect& geometry, QPoint pointer) {
+    // Where no window manager tells Qt where the tray is, the icon's geometry is only relative to
+    // the tray; a geometry that is not under the pointer that just clicked the icon is such a one.
+    constexpr int SLACK = 2;
+    if (!geometry.isValid() || geometry.isEmpty() ||
+        !geometry.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(pointer)) {
+        return std::nullopt;
+    }
+    return geometry;
 }
 
 void TrayIconStatusItem::setShown(bool shown) {

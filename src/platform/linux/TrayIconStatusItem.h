@@ -2,7 +2,9 @@
 
 #include "StatusItem.h"
 
+#include <QRect>
 #include <memory>
+#include <optional>
 
 class Logger;
 class QMenu;
@@ -26,6 +28,10 @@ public:
     bool isShown() const { return shown_; }
     // The tray icon once made, for inspection.
     const QSystemTrayIcon* trayIcon() const { return trayIcon_.get(); }
+
+    // The icon's geometry as the tray gives it, when it is the icon's real place on the screen:
+    // under the pointer that clicked it.
+    static std::optional<QRect> iconGeometry(const QRect& geometry, QPoint pointer);
 
     void setLength(qreal) override {}
     void setImages(const StatusItemImages& images) override;
