@@ -30,6 +30,15 @@ bool removePath(const QString& path) {
     return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
 
+// A folder of ours beside the prefix, removed with what it holds; a link in its place is removed
+// itself, never followed.
+bool removeFolder(const QString& path) {
+    if (QFileInfo(path).isSymLink()) {
+        return removePath(path);
+    }
+    return QDir(path).removeRecursively();
+}
+
 } // namespace
 
 ArchiveInstall::ArchiveInstall(const QString& prefix)
@@ -93,7 +102,7 @@ QString ArchiveInstall::prepareStaging() const {
 }
 
 void ArchiveInstall::removeStaging() const {
-    QDir(stagingPath()).removeRecursively();
+    removeFolder(stagingPath());
 }
 
 QString ArchiveInstall::checkTree(const QStringList& files) const {
@@ -113,7 +122,7 @@ QString ArchiveInstall::checkTree(const QStringList& files) const {
 QString ArchiveInstall::install(const QStringList& files) const {
     const QDir prefix(prefix_);
     const QDir tree(unpackedTreePath());
-    QDir previous(previousPath());
+    const QDir previous(previousPath());
     const QString manifestPath = QLatin1String(InstallManifest::RELATIVE_PATH);
     const std::optional<InstallManifest> installed =
         InstallManifest::read(prefix.filePath(manifestPath));
@@ -121,7 +130,7 @@ QString ArchiveInstall::install(const QStringList& files) const {
         return QStringLiteral("%1 holds no install manifest").arg(prefix_);
     }
     // The version before the previous one is no longer needed.
-    if (!previous.removeRecursively() || !QDir().mkpath(previousPath())) {
+    if (!removeFolder(previousPath()) || !QDir().mkpath(previousPath())) {
         return QStringLiteral("cannot prepare %1").arg(previousPath());
     }
 
@@ -197,7 +206,7 @@ QString ArchiveInstall::rollback() const {
         }
     }
     if (problem.isEmpty()) {
-        QDir(previousPath()).removeRecursively();
+        removeFolder(previousPath());
     }
     return problem;
 }
