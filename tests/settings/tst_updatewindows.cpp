@@ -120,7 +120,8 @@ private Q_SLOTS:
         }
         QTest::qWait(100);
         QCOMPARE(f.server.requests().size(), 1);
-        QTest::mouseClick(window->remindButton(), Qt::LeftButton);
+        // Escape answers "Remind Me Later".
+        QTest::keyClick(window, Qt::Key_Escape);
         QCOMPARE(f.updater->state(), Updater::State::idle);
         QCOMPARE(f.windows->current(), nullptr);
     }
@@ -166,6 +167,7 @@ private Q_SLOTS:
         QCOMPARE(ready->heading(), QStringLiteral("Ready to Install"));
         QVERIFY(ready->button("Install and Relaunch") != nullptr);
         QVERIFY(ready->button("Install on Quit") != nullptr);
+        QVERIFY(ready->button("Install and Relaunch")->isDefault());
         QTest::mouseClick(ready->button("Install on Quit"), Qt::LeftButton);
         QCOMPARE(f.updater->state(), Updater::State::readyToInstall);
         QCOMPARE(f.windows->current(), nullptr);
