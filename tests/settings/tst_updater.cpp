@@ -78,6 +78,17 @@ class TestUpdater : public QObject {
         }
     };
 
+    // Whether a process runs a program from the prefix.
+    static bool runningFrom(const QString& prefix) {
+        for (const QString& pid :
+             QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
+            if (readFile("/proc/" + pid + "/cmdline").contains(QFile::encodeName(prefix))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     static QByteArray goodArchive() {
         return releaseArchive(QStringLiteral("0.2.0"), QStringLiteral("2"),
                               confirmingProgram("new version"));
@@ -371,9 +382,16 @@ private Q_SLOTS:
         QCOMPARE(f.updater->state(), Updater::State::idle);
     }
 
+    void newVersionThatFailsToStartIsRolledBack_data() {
+        QTest::addColumn<QByteArray>("program");
+        QTest::newRow("exits at once") << failingProgram();
+        // Never confirms its start: it is stopped when the wait is over.
+        QTest::newRow("hangs") << QByteArray("#!/bin/sh\nwhile :; do :; done\n");
+    }
     void newVersionThatFailsToStartIsRolledBack() {
+        QFETCH(QByteArray, program);
         Fixture f(true, 1500ms);
-        f.publish(releaseArchive("0.2.0", "2", failingProgram()));
+        f.publish(releaseArchive("0.2.0", "2", program));
         const auto before = snapshotTree(f.prefix);
         QSignalSpy quit(f.updater.get(), &Updater::quitRequested);
         f.updater->checkForUpdates();
@@ -387,6 +405,7 @@ private Q_SLOTS:
         QCOMPARE(quit.count(), 0);
         QCOMPARE(snapshotTree(f.prefix), before);
         QVERIFY(!QFileInfo::exists(f.prefix + ".pellum-update"));
+        QTRY_VERIFY(!runningFrom(f.prefix));
     }
 
     // With automatic downloads a background check fetches the update without a word and offers

@@ -19,13 +19,15 @@ namespace {
 constexpr std::chrono::milliseconds LAUNCH_POLL_INTERVAL{100};
 
 // Only a process that still runs our executable is ours to stop: the id may have been reused.
+// The executable is the first argument, or the second when an interpreter runs it.
 bool runsExecutable(qint64 pid, const QString& executable) {
     QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
     if (!commandLine.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const QByteArray first = commandLine.readAll().split('\0').value(0);
-    return QFileInfo(QFile::decodeName(first)).fileName() == QFileInfo(executable).fileName();
+    const QList<QByteArray> arguments = commandLine.readAll().split('\0');
+    const QByteArray path = QFile::encodeName(executable);
+    return arguments.value(0) == path || arguments.value(1) == path;
 }
 
 } // namespace
