@@ -11,26 +11,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
-#include <QProcess>
-#include <csignal>
-
-namespace {
-
-constexpr std::chrono::milliseconds LAUNCH_POLL_INTERVAL{100};
-
-// Only a process that still runs our executable is ours to stop: the id may have been reused.
-// The executable is the first argument, or the second when an interpreter runs it.
-bool runsExecutable(qint64 pid, const QString& executable) {
-    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    if (!commandLine.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QList<QByteArray> arguments = commandLine.readAll().split('\0');
-    const QByteArray path = QFile::encodeName(executable);
-    return arguments.value(0) == path || arguments.value(1) == path;
-}
-
-} // namespace
 
 Updater::Updater(Config config, PreferenceSuite& storage, UpdateSchedule::Clock clock,
                  Logger& logger, QObject* parent)
@@ -41,7 +21,6 @@ Updater::Updater(Config config, PreferenceSuite& storage, UpdateSchedule::Clock 
     , schedule_(storage, std::move(clock))
     , network_(std::make_unique<QNetworkAccessManager>()) {
     connect(&schedule_, &UpdateSchedule::checkDue, this, &Updater::checkInBackground);
-    launchPoll_.setInterval(LAUNCH_POLL_INTERVAL);
     if (QCoreApplication* application = QCoreApplication::instance()) {
         connect(application, &QCoreApplication::aboutToQuit, this, &Updater::installOnQuit);
     }
@@ -351,53 +330,24 @@ void Updater::installAndRelaunch() {
         fail({UpdateErrorKind::install, tr("The update could not be installed."), problem});
         return;
     }
-    QFile pending(config_.install->launchPendingPath());
-    pending.open(QIODevice::WriteOnly);
-    pending.write(item_->versionText.toUtf8());
-    pending.close();
-    qint64 pid = 0;
-    const QString executable = config_.install->executablePath();
-    if (!QProcess::startDetached(executable, config_.arguments, QString(), &pid)) {
-        launchTimedOut(0);
-        return;
-    }
-    logger_.info("Started the new version, process %lld", pid);
-    waitForLaunch(pid);
-}
-
-void Updater::waitForLaunch(qint64 pid) {
-    launchDeadline_ = std::chrono::steady_clock::now() + config_.launchTimeout;
-    launchPoll_.disconnect(this);
-    connect(&launchPoll_, &QTimer::timeout, this, [this, pid] {
-        if (QFileInfo::exists(config_.install->launchConfirmedPath())) {
-            launchPoll_.stop();
-            config_.install->removeStaging();
-            logger_.info("Updated to %s", qUtf8Printable(item_->displayVersion()));
-            item_.reset();
-            setState(State::idle);
-            if (driver_ != nullptr) {
-                driver_->dismiss();
-            }
-            Q_EMIT quitRequested();
-        } else if (std::chrono::steady_clock::now() >= launchDeadline_) {
-            launchPoll_.stop();
-            launchTimedOut(pid);
+    relaunch_ = std::make_unique<UpdateRelaunch>(*config_.install, config_.arguments,
+                                                 config_.launchTimeout);
+    connect(relaunch_.get(), &UpdateRelaunch::started, this,
+            [this](qint64 pid) { logger_.info("Started the new version, process %lld", pid); });
+    connect(relaunch_.get(), &UpdateRelaunch::confirmed, this, [this] {
+        logger_.info("Updated to %s", qUtf8Printable(item_->displayVersion()));
+        item_.reset();
+        setState(State::idle);
+        if (driver_ != nullptr) {
+            driver_->dismiss();
         }
+        Q_EMIT quitRequested();
     });
-    launchPoll_.start();
-}
-
-void Updater::launchTimedOut(qint64 pid) {
-    if (pid > 0 && runsExecutable(pid, config_.install->executablePath())) {
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
-    }
-    const QString problem = config_.install->rollback();
-    config_.install->removeStaging();
-    fail({UpdateErrorKind::launch,
-          tr("The new version did not start, so the previous version was put back."),
-          problem.isEmpty() ? QStringLiteral("no start-up confirmation within %1 ms")
-                                  .arg(config_.launchTimeout.count())
-                            : problem});
+    connect(relaunch_.get(), &UpdateRelaunch::failed, this, [this](const QString& detail) {
+        fail({UpdateErrorKind::launch,
+              tr("The new version did not start, so the previous version was put back."), detail});
+    });
+    relaunch_->start();
 }
 
 void Updater::installOnQuit() {

@@ -3,6 +3,7 @@
 #include "AppcastItem.h"
 #include "ArchiveInstall.h"
 #include "UpdateError.h"
+#include "UpdateRelaunch.h"
 #include "UpdateSchedule.h"
 #include "UpdateTransfer.h"
 
@@ -100,8 +101,6 @@ private:
     void offer(const AppcastItem& item);
     void startDownload(bool silent);
     void downloadFinished(const TransferResult& result);
-    void waitForLaunch(qint64 pid);
-    void launchTimedOut(qint64 pid);
     void fail(const UpdateError& error);
     UpdateError transferError(const TransferResult& result, bool feed) const;
     QByteArray userAgent() const;
@@ -120,6 +119,5 @@ private:
     std::unique_ptr<UpdateTransfer> transfer_;
     std::optional<AppcastItem> item_;
     QStringList unpackedFiles_;
-    QTimer launchPoll_;
-    std::chrono::steady_clock::time_point launchDeadline_;
+    std::unique_ptr<UpdateRelaunch> relaunch_;
 };
