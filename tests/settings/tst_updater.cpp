@@ -347,6 +347,22 @@ private Q_SLOTS:
         QVERIFY(f.updater->canCheckForUpdates());
     }
 
+    void cancelledDownloadLeavesNothing() {
+        Fixture f;
+        f.publish(goodArchive(), std::nullopt, LoopbackHttpServer::Fault::stall);
+        const auto before = snapshotTree(QFileInfo(f.prefix).path());
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown.size(), 2);
+        f.updater->installUpdate();
+        QTRY_COMPARE(f.server.requestCount("/pellum-0.2.0.tar.xz"), 1);
+        QVERIFY(!f.updater->canCheckForUpdates());
+        f.updater->cancel();
+        QCOMPARE(f.updater->state(), Updater::State::idle);
+        QVERIFY(f.updater->canCheckForUpdates());
+        QCOMPARE(f.driver.shown.last(), QStringLiteral("dismiss"));
+        QCOMPARE(snapshotTree(QFileInfo(f.prefix).path()), before);
+    }
+
     void goodArchiveInstalledAndRelaunched() {
         Fixture f;
         const QByteArray archive = goodArchive();
