@@ -1,14 +1,27 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 
-// The software-update service of the program, started once at launch. Updates are not offered
-// yet: it starts nothing and has nothing to check.
+class Updater;
+class UpdateWindows;
+
+// The program's one updater, created at launch: it starts the update engine's scheduled checks
+// at once and shows the engine's own windows. The Updates section asks its engine.
 class AppUpdater : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    // Takes the engine over and gives it its windows; the engine is started by shared().
+    explicit AppUpdater(std::unique_ptr<Updater> updater, QObject* parent = nullptr);
+    ~AppUpdater() override;
 
     static AppUpdater& shared();
+
+    Updater& updater() const { return *updater_; }
+    UpdateWindows& windows() const { return *windows_; }
+
+private:
+    std::unique_ptr<Updater> updater_;
+    std::unique_ptr<UpdateWindows> windows_;
 };

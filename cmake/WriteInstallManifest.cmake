@@ -1,0 +1,16 @@
+# Run by `cmake --install` (and so by cpack) after every other install rule: writes
+# share/pellum/archive-install.manifest, the list of the files installed, with the version.
+set(pellum_prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(pellum_manifest "${pellum_prefix}/share/pellum/archive-install.manifest")
+set(pellum_lines "# The files of this Pellum install, for its updater. Remove this file to keep\n")
+string(APPEND pellum_lines "# Pellum from updating this prefix.\n")
+string(APPEND pellum_lines "version ${PELLUM_MANIFEST_VERSION}\nbuild ${PELLUM_MANIFEST_BUILD}\n")
+foreach(pellum_file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+    file(RELATIVE_PATH pellum_relative "${pellum_prefix}" "${pellum_file}")
+    if(NOT pellum_relative MATCHES "^\\.\\./" AND NOT pellum_relative STREQUAL "share/pellum/archive-install.manifest")
+        string(APPEND pellum_lines "file ${pellum_relative}\n")
+    endif()
+endforeach()
+message(STATUS "Installing: ${pellum_manifest}")
+file(WRITE "${pellum_manifest}" "${pellum_lines}")
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${pellum_manifest}")

@@ -1,0 +1,478 @@
+#include "ArchiveInstall.h"
+#include "CapturingLogSink.h"
+#include "LoopbackHttpServer.h"
+#include "PreferenceSuite.h"
+#include "UpdateTestSupport.h"
+#include "Updater.h"
+#include "UpdaterKeys.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace UpdateTestSupport;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(UpdateErrorKind)
+
+// The engine against a feed and archives on a loopback server of the test's own, installing into
+// a scratch prefix.
+class TestUpdater : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        QTemporaryDir dir{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                          QStringLiteral("/u-XXXXXX")};
+        LoopbackHttpServer server;
+        PreferenceSuite storage{dir.filePath(QStringLiteral("updates.conf"))};
+        CapturingLogSink log;
+        QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        KeyPair keys = makeKeys();
+        QString prefix = dir.filePath(QStringLiteral("root/prefix"));
+        RecordingDriver driver;
+        std::unique_ptr<Updater> updater;
+
+        explicit Fixture(bool installable = true, std::chrono::milliseconds launchTimeout = 10s,
+                         std::chrono::milliseconds inactivity = 5s) {
+            if (!server.listen() || !makeInstalledPrefix(prefix)) {
+                qFatal("fixture");
+            }
+            QFile::remove(qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/relaunched-with");
+            Updater::Config config;
+            config.feedUrl = server.url(QStringLiteral("/appcast.xml"));
+            config.publicKey = keys.publicKey;
+            config.version = QStringLiteral("0.1.0");
+            config.build = QVersionNumber(1);
+            config.systemVersion = QVersionNumber(6, 1, 0);
+            if (installable) {
+                config.install = ArchiveInstall(prefix);
+            }
+            config.arguments = {QStringLiteral("--demo"), QStringLiteral("two words")};
+            config.inactivityTimeout = inactivity;
+            config.launchTimeout = launchTimeout;
+            updater = std::make_unique<Updater>(
+                config, storage, [this] { return now; }, log.logger());
+            updater->setUserDriver(&driver);
+        }
+
+        // Serves the archive and a feed that offers it as build 2, 0.2.0.
+        void publish(const QByteArray& archive,
+                     std::optional<QByteArray> signedBytes = std::nullopt,
+                     LoopbackHttpServer::Fault fault = LoopbackHttpServer::Fault::none) {
+            LoopbackHttpServer::Response response;
+            response.body = archive;
+            response.fault = fault;
+            server.serve(QStringLiteral("/pellum-0.2.0.tar.xz"), response);
+            const QByteArray signature = sign(signedBytes.value_or(archive), keys.secretKey);
+            server.serve(QStringLiteral("/appcast.xml"),
+                         feed({{QStringLiteral("2"), QStringLiteral("0.2.0"),
+                                QStringLiteral("pellum-0.2.0.tar.xz"), archive.size(), signature,
+                                QString(), QStringLiteral("<p>New</p>")}}));
+        }
+
+        bool settled() const {
+            return updater->state() == Updater::State::idle ||
+                   updater->state() == Updater::State::updateFound ||
+                   updater->state() == Updater::State::readyToInstall;
+        }
+    };
+
+    // Whether a process runs a program from the prefix.
+    static bool runningFrom(const QString& prefix) {
+        for (const QString& pid :
+             QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
+            if (readFile("/proc/" + pid + "/cmdline").contains(QFile::encodeName(prefix))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static QByteArray goodArchive() {
+        return releaseArchive(QStringLiteral("0.2.0"), QStringLiteral("2"),
+                              confirmingProgram("new version"));
+    }
+
+private Q_SLOTS:
+    void check_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<std::optional<UpdateErrorKind>>("error");
+        const auto item = [](const QString& build, const QString& version,
+                             const QString& minimum = {}) {
+            return FeedItem{build,
+                            version,
+                            QStringLiteral("https://pellum.example/a.tar.xz"),
+                            1000,
+                            QByteArray(64, 'x'),
+                            minimum,
+                            QString()};
+        };
+        QTest::newRow("newer offered") << 200
+                                       << feed({item(QStringLiteral("2"), QStringLiteral("0.2.0")),
+                                                item(QStringLiteral("1"), QStringLiteral("0.1.0"))})
+                                       << "found 0.2.0" << std::optional<UpdateErrorKind>();
+        QTest::newRow("newest of several, in any order")
+            << 200
+            << feed({item(QStringLiteral("2"), QStringLiteral("0.2.0")),
+                     item(QStringLiteral("10"), QStringLiteral("1.0.0")),
+                     item(QStringLiteral("3"), QStringLiteral("0.3.0"))})
+            << "found 1.0.0" << std::optional<UpdateErrorKind>();
+        QTest::newRow("same version up to date")
+            << 200 << feed({item(QStringLiteral("1"), QStringLiteral("0.1.0"))}) << "upToDate 0.1.0"
+            << std::optional<UpdateErrorKind>();
+        QTest::newRow("empty feed up to date")
+            << 200 << feed({}) << "upToDate 0.1.0" << std::optional<UpdateErrorKind>();
+        QTest::newRow("newer for a newer system only")
+            << 200
+            << feed({item(QStringLiteral("2"), QStringLiteral("0.2.0"), QStringLiteral("6.2"))})
+            << "upToDate 0.1.0" << std::optional<UpdateErrorKind>();
+        QTest::newRow("newer on this system")
+            << 200
+            << feed({item(QStringLiteral("2"), QStringLiteral("0.2.0"), QStringLiteral("6.1"))})
+            << "found 0.2.0" << std::optional<UpdateErrorKind>();
+        QTest::newRow("malformed XML")
+            << 200 << QByteArray("<rss version=\"2.0\"><channel><item></channel>") << "error"
+            << std::optional(UpdateErrorKind::invalidFeed);
+        QTest::newRow("not a feed") << 200 << QByteArray("<html><body>hi</body></html>") << "error"
+                                    << std::optional(UpdateErrorKind::invalidFeed);
+        QTest::newRow("HTTP 404") << 404 << QByteArray("gone") << "error"
+                                  << std::optional(UpdateErrorKind::httpStatus);
+        QTest::newRow("HTTP 500") << 500 << QByteArray("oops") << "error"
+                                  << std::optional(UpdateErrorKind::httpStatus);
+        QByteArray huge = feed({item(QStringLiteral("2"), QStringLiteral("0.2.0"))});
+        huge.insert(huge.indexOf("<channel>") + 9, "<!--" + QByteArray(1024 * 1024, ' ') + "-->");
+        QTest::newRow("feed over 1 MiB")
+            << 200 << huge << "error" << std::optional(UpdateErrorKind::invalidFeed);
+    }
+    void check() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        QFETCH(std::optional<UpdateErrorKind>, error);
+        Fixture f;
+        f.server.serve(QStringLiteral("/appcast.xml"), body, status);
+        QVERIFY(f.updater->canCheckForUpdates());
+        f.updater->checkForUpdates();
+        QCOMPARE(f.driver.shown.value(0), QStringLiteral("checking"));
+        QTRY_VERIFY(f.driver.shown.size() == 2);
+        QCOMPARE(f.driver.shown.value(1), expected);
+        QCOMPARE(f.driver.error ? std::optional(f.driver.error->kind) : std::nullopt, error);
+        QVERIFY(f.updater->canCheckForUpdates());
+        // The check counts for the schedule.
+        QCOMPARE(f.storage.read(UpdaterKeys::lastUpdateCheckTime), f.now.toSecsSinceEpoch());
+    }
+
+    // The request tells the server the program and its version, and nothing else of the user.
+    void requestCarriesOnlyTheUserAgent() {
+        Fixture f;
+        f.server.serve(QStringLiteral("/appcast.xml"), feed({}));
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown.size(), 2);
+        QCOMPARE(f.server.requests().size(), 1);
+        const LoopbackHttpServer::Request& request = f.server.requests().first();
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.target, QByteArray("/appcast.xml"));
+        QCOMPARE(request.header("User-Agent"), QByteArray("Pellum/0.1.0"));
+        QStringList names;
+        for (const auto& [name, value] : request.headers) {
+            names << QString::fromLatin1(name).toLower();
+        }
+        names.sort();
+        QCOMPARE(names, QStringList({"accept-encoding", "accept-language", "connection", "host",
+                                     "user-agent"}));
+        QCOMPARE(request.header("Accept-Language"), QByteArray("*"));
+    }
+
+    void redirects_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("to plain http off the machine") << "http://pellum.example/appcast.xml"
+                                                       << "error";
+        QTest::newRow("to another scheme") << "ftp://127.0.0.1/appcast.xml"
+                                           << "error";
+        QTest::newRow("on the loopback") << "LOOPBACK"
+                                         << "upToDate 0.1.0";
+    }
+    void redirects() {
+        QFETCH(QString, target);
+        QFETCH(QString, expected);
+        Fixture f;
+        f.server.serve(QStringLiteral("/moved.xml"), feed({}));
+        f.server.redirect(QStringLiteral("/appcast.xml"),
+                          target == QLatin1String("LOOPBACK")
+                              ? f.server.url(QStringLiteral("/moved.xml"))
+                              : QUrl(target));
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown.size(), 2);
+        QCOMPARE(f.driver.shown[1], expected);
+        if (expected == QLatin1String("error")) {
+            QVERIFY2(f.driver.error->kind == UpdateErrorKind::insecureAddress,
+                     qPrintable(f.driver.error->detail));
+        }
+    }
+
+    void stalledServerTimesOut() {
+        Fixture f(true, 10s, 300ms);
+        LoopbackHttpServer::Response stall;
+        stall.fault = LoopbackHttpServer::Fault::stall;
+        f.server.serve(QStringLiteral("/appcast.xml"), stall);
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown.size(), 2);
+        QCOMPARE(f.driver.error->kind, UpdateErrorKind::network);
+    }
+
+    // The button's state: no check can start while one runs; cancelling frees it again.
+    void cannotCheckWhileAChecksRuns() {
+        Fixture f;
+        LoopbackHttpServer::Response stall;
+        stall.fault = LoopbackHttpServer::Fault::stall;
+        f.server.serve(QStringLiteral("/appcast.xml"), stall);
+        QSignalSpy spy(f.updater.get(), &Updater::canCheckForUpdatesChanged);
+        f.updater->checkForUpdates();
+        QVERIFY(!f.updater->canCheckForUpdates());
+        QCOMPARE(spy.count(), 1);
+        f.updater->checkForUpdates(); // ignored
+        QCOMPARE(f.driver.shown, QStringList{"checking"});
+        QTRY_COMPARE(f.server.requests().size(), 1);
+        f.updater->cancel();
+        QVERIFY(f.updater->canCheckForUpdates());
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(f.driver.shown, QStringList({"checking", "dismiss"}));
+    }
+
+    void skippedVersionOnlyOfferedWhenAsked() {
+        Fixture f;
+        f.publish(goodArchive());
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown.size(), 2);
+        f.updater->skipVersion();
+        QCOMPARE(f.storage.read(UpdaterKeys::skippedVersion), QStringLiteral("2"));
+        f.driver.shown.clear();
+        f.updater->checkInBackground();
+        QTRY_COMPARE(f.server.requests().size(), 2);
+        QTRY_VERIFY(f.updater->state() == Updater::State::idle);
+        QCOMPARE(f.driver.shown, QStringList());
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown, QStringList({"checking", "found 0.2.0"}));
+    }
+
+    // Background checks say nothing unless there is something new.
+    void backgroundChecksAreSilent_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("up to date") << 200 << feed({});
+        QTest::newRow("server error") << 500 << QByteArray();
+        QTest::newRow("not a feed") << 200 << QByteArray("{}");
+    }
+    void backgroundChecksAreSilent() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        Fixture f;
+        f.server.serve(QStringLiteral("/appcast.xml"), body, status);
+        f.updater->checkInBackground();
+        QTRY_COMPARE(f.server.requests().size(), 1);
+        QTRY_VERIFY(f.updater->state() == Updater::State::idle);
+        QCOMPARE(f.driver.shown, QStringList());
+    }
+
+    void backgroundCheckOffersNewVersion() {
+        Fixture f;
+        f.publish(goodArchive());
+        f.updater->checkInBackground();
+        QTRY_COMPARE(f.driver.shown, QStringList{"found 0.2.0"});
+        QVERIFY(f.driver.offeredInstallable);
+        QCOMPARE(f.driver.offered->releaseNotes, QStringLiteral("<p>New</p>"));
+    }
+
+    // Each bad archive is refused, and the prefix and its surroundings are as they were.
+    void badArchivesChangeNothing_data() {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<bool>("tamper");
+        QTest::addColumn<bool>("truncate");
+        QTest::addColumn<UpdateErrorKind>("kind");
+        const QByteArray program = confirmingProgram("new");
+        QTest::newRow("signature does not match")
+            << goodArchive() << true << false << UpdateErrorKind::signatureMismatch;
+        QTest::newRow("truncated download")
+            << goodArchive() << false << true << UpdateErrorKind::download;
+        QTest::newRow("dot-dot path")
+            << releaseArchive("0.2.0", "2", program,
+                              QList<Entry>{file("share/../../escaped.txt", "x")})
+            << false << false << UpdateErrorKind::install;
+        QTest::newRow("absolute path")
+            << releaseArchive("0.2.0", "2", program,
+                              QList<Entry>{file("/tmp/pellum-absolute.txt", "x")})
+            << false << false << UpdateErrorKind::install;
+        QTest::newRow("link leading out")
+            << releaseArchive("0.2.0", "2", program,
+                              QList<Entry>{symlinkEntry("share/pellum/out", "../../../..")})
+            << false << false << UpdateErrorKind::install;
+        QTest::newRow("absolute link")
+            << releaseArchive("0.2.0", "2", program,
+                              QList<Entry>{symlinkEntry("share/pellum/etc", "/etc")})
+            << false << false << UpdateErrorKind::install;
+        QTest::newRow("no program")
+            << tarXz(QList<Entry>{
+                   file("share/pellum/archive-install.manifest", manifest("0.2.0", "2", {}))})
+            << false << false << UpdateErrorKind::install;
+        QTest::newRow("not an archive")
+            << QByteArray("just some bytes") << false << false << UpdateErrorKind::install;
+    }
+    void badArchivesChangeNothing() {
+        QFETCH(QByteArray, archive);
+        QFETCH(bool, tamper);
+        QFETCH(bool, truncate);
+        QFETCH(UpdateErrorKind, kind);
+        Fixture f;
+        QByteArray served = archive;
+        if (tamper) {
+            served[served.size() / 2] = char(served[served.size() / 2] ^ 0x01);
+        }
+        f.publish(served, archive,
+                  truncate ? LoopbackHttpServer::Fault::truncate : LoopbackHttpServer::Fault::none);
+        const QString parent = QFileInfo(f.prefix).path();
+        const auto before = snapshotTree(parent);
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown.size(), 2);
+        f.updater->installUpdate();
+        QTRY_VERIFY(f.driver.error.has_value());
+        QCOMPARE(f.driver.error->kind, kind);
+        QCOMPARE(f.driver.shown.last(), QStringLiteral("error"));
+        QCOMPARE(snapshotTree(parent), before);
+        QVERIFY(!QFileInfo::exists(f.prefix + QStringLiteral(".pellum-update")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/pellum-absolute.txt")));
+        QVERIFY(f.updater->canCheckForUpdates());
+    }
+
+    void cancelledDownloadLeavesNothing() {
+        Fixture f;
+        f.publish(goodArchive(), std::nullopt, LoopbackHttpServer::Fault::stall);
+        const auto before = snapshotTree(QFileInfo(f.prefix).path());
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown.size(), 2);
+        f.updater->installUpdate();
+        QTRY_COMPARE(f.server.requestCount("/pellum-0.2.0.tar.xz"), 1);
+        QVERIFY(!f.updater->canCheckForUpdates());
+        f.updater->cancel();
+        QCOMPARE(f.updater->state(), Updater::State::idle);
+        QVERIFY(f.updater->canCheckForUpdates());
+        QCOMPARE(f.driver.shown.last(), QStringLiteral("dismiss"));
+        QCOMPARE(snapshotTree(QFileInfo(f.prefix).path()), before);
+    }
+
+    void goodArchiveInstalledAndRelaunched() {
+        Fixture f;
+        const QByteArray archive = goodArchive();
+        f.publish(archive);
+        QSignalSpy quit(f.updater.get(), &Updater::quitRequested);
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown.size(), 2);
+        f.updater->installUpdate();
+        QVERIFY(!f.updater->canCheckForUpdates());
+        QTRY_VERIFY(f.updater->state() == Updater::State::readyToInstall);
+        QCOMPARE(f.driver.shown,
+                 QStringList({"checking", "found 0.2.0", "downloading", "ready 0.2.0"}));
+        QCOMPARE(f.driver.lastTotal, archive.size());
+        QCOMPARE(f.driver.lastReceived, archive.size());
+        // Nothing is swapped in before the user says so.
+        QCOMPARE(readFile(f.prefix + "/bin/pellum"), QByteArray("#!/bin/sh\n# old version\n"));
+
+        f.updater->installAndRelaunch();
+        QTRY_COMPARE(quit.count(), 1);
+        QVERIFY(readFile(f.prefix + "/bin/pellum").contains("# new version"));
+        QCOMPARE(readFile(f.prefix + "/share/pellum/notes.txt"), QByteArray("release 0.2.0"));
+        QVERIFY(readFile(f.prefix + "/share/pellum/archive-install.manifest")
+                    .contains("version 0.2.0"));
+        QVERIFY(!QFileInfo::exists(f.prefix + "/share/pellum/old-only.txt"));
+        QCOMPARE(readFile(f.prefix + "/bin/other-tool"), QByteArray("not Pellum's"));
+        // The previous version is kept beside the prefix.
+        const QString previous = f.prefix + ".pellum-previous";
+        QCOMPARE(readFile(previous + "/bin/pellum"), QByteArray("#!/bin/sh\n# old version\n"));
+        QCOMPARE(readFile(previous + "/share/pellum/old-only.txt"), QByteArray("only in 0.1.0"));
+        QVERIFY(!QFileInfo::exists(f.prefix + ".pellum-update"));
+        QCOMPARE(readFile(qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/relaunched-with"),
+                 QByteArray("--demo\ntwo words\n"));
+        QCOMPARE(f.updater->state(), Updater::State::idle);
+    }
+
+    void newVersionThatFailsToStartIsRolledBack_data() {
+        QTest::addColumn<QByteArray>("program");
+        QTest::newRow("exits at once") << failingProgram();
+        // Never confirms its start: it is stopped when the wait is over.
+        QTest::newRow("hangs") << QByteArray("#!/bin/sh\nwhile :; do :; done\n");
+    }
+    void newVersionThatFailsToStartIsRolledBack() {
+        QFETCH(QByteArray, program);
+        Fixture f(true, 1500ms);
+        f.publish(releaseArchive("0.2.0", "2", program));
+        const auto before = snapshotTree(f.prefix);
+        QSignalSpy quit(f.updater.get(), &Updater::quitRequested);
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown.size(), 2);
+        f.updater->installUpdate();
+        QTRY_VERIFY(f.updater->state() == Updater::State::readyToInstall);
+        f.updater->installAndRelaunch();
+        QCOMPARE(f.updater->state(), Updater::State::installing);
+        QTRY_VERIFY_WITH_TIMEOUT(f.driver.error.has_value(), 10000);
+        QCOMPARE(f.driver.error->kind, UpdateErrorKind::launch);
+        QCOMPARE(quit.count(), 0);
+        QCOMPARE(snapshotTree(f.prefix), before);
+        QVERIFY(!QFileInfo::exists(f.prefix + ".pellum-update"));
+        QTRY_VERIFY(!runningFrom(f.prefix));
+    }
+
+    // With automatic downloads a background check fetches the update without a word and offers
+    // it ready; a quit installs it.
+    void automaticDownloadInstallsOnQuit() {
+        Fixture f;
+        f.updater->setAutomaticallyDownloadsUpdates(true);
+        f.publish(goodArchive());
+        f.updater->checkInBackground();
+        QTRY_VERIFY(f.updater->state() == Updater::State::readyToInstall);
+        QCOMPARE(f.driver.shown, QStringList{"ready 0.2.0"});
+        f.updater->installOnQuit();
+        QVERIFY(readFile(f.prefix + "/bin/pellum").contains("# new version"));
+        QVERIFY(
+            !QFileInfo::exists(qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/relaunched-with"));
+        QCOMPARE(f.updater->state(), Updater::State::idle);
+    }
+
+    // A system-wide install is told about the new version and sent to its page.
+    void systemInstallOffersTheDownloadPage() {
+        Fixture f(false);
+        f.updater->setAutomaticallyDownloadsUpdates(true);
+        f.publish(goodArchive());
+        f.updater->checkInBackground();
+        QTRY_COMPARE(f.driver.shown, QStringList{"found 0.2.0"});
+        QVERIFY(!f.driver.offeredInstallable);
+        f.updater->installUpdate();
+        QCOMPARE(f.updater->state(), Updater::State::updateFound);
+        QSignalSpy page(f.updater.get(), &Updater::openUrlRequested);
+        f.updater->openDownloadPage();
+        QCOMPARE(page.count(), 1);
+        QCOMPARE(page[0][0].toUrl(), f.server.url("/pellum-0.2.0.tar.xz"));
+        QCOMPARE(f.server.requestCount("/pellum-0.2.0.tar.xz"), 0);
+    }
+
+    // The settings live in the engine's own file, with their defaults, which reading never writes.
+    void settingsAndTheirDefaults() {
+        Fixture f;
+        QVERIFY(f.updater->automaticallyChecksForUpdates());
+        QVERIFY(!f.updater->automaticallyDownloadsUpdates());
+        f.storage.sync();
+        QVERIFY(!f.storage.contains("automaticallyChecksForUpdates"));
+        QVERIFY(!f.storage.contains("automaticallyDownloadsUpdates"));
+        f.updater->setAutomaticallyChecksForUpdates(false);
+        f.updater->setAutomaticallyDownloadsUpdates(true);
+        PreferenceSuite reopened(f.storage.filePath());
+        f.storage.sync();
+        QCOMPARE(reopened.boolean("automaticallyChecksForUpdates"), false);
+        QCOMPARE(reopened.boolean("automaticallyDownloadsUpdates"), true);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdater)
+#include "tst_updater.moc"
