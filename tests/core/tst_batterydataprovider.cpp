@@ -171,8 +171,9 @@ private Q_SLOTS:
                                              << OptInt(9) << OptInt(4000) << Q::frozen << kept;
         QTest::newRow("discharging on external") << no << true << no << OptInt(125) << OptInt(9)
                                                  << OptInt(9) << OptInt(4000) << Q::frozen << kept;
+        // A connected battery without a time of its own (no rate yet): the estimate, not frozen.
         QTest::newRow("no registry time") << no << false << no << none << OptInt(9) << OptInt(9)
-                                          << OptInt(4000) << Q::frozen << kept;
+                                          << OptInt(4000) << Q::estimated << BatteryTime{6, 40};
         QTest::newRow("no system times") << no << false << no << OptInt(125) << none << none
                                          << OptInt(4000) << Q::estimated << BatteryTime{6, 40};
         QTest::newRow("system times both zero") << no << false << no << OptInt(125) << OptInt(0)
@@ -198,6 +199,10 @@ private Q_SLOTS:
         QTest::newRow("charged 4000 mAh")
             << no << true << yes << OptInt(125) << OptInt(0) << OptInt(5) << OptInt(4000)
             << Q::estimated << BatteryTime{13, 20};
+        // A full battery has no time of its own, and UPower gives 0 for both.
+        QTest::newRow("charged, no time of its own")
+            << no << true << yes << none << OptInt(0) << OptInt(0) << OptInt(4000) << Q::estimated
+            << BatteryTime{13, 20};
         QTest::newRow("charged without capacity") << no << true << yes << OptInt(125) << OptInt(0)
                                                   << OptInt(5) << none << Q::estimated << kept;
         QTest::newRow("unknown status")

@@ -202,7 +202,8 @@ private Q_SLOTS:
                         {QStringLiteral("MaxCapacity"), integer(50000)},
                         {QStringLiteral("AppleRawMaxCapacity"), integer(6000)},
                         {QStringLiteral("TimeRemaining"), integer(180)},
-                        {QStringLiteral("FullyCharged"), absent},
+                        // The idle Unknown one is not full, and leaves the state known.
+                        {QStringLiteral("FullyCharged"), flag(false)},
                         {QStringLiteral("CycleCount"), integer(7)}};
 
         QTest::newRow("desktop without battery")
