@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMetaObject>
-#include <QThread>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QStandardPaths>
+#include <QThread>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
