@@ -121,6 +121,8 @@ private Q_SLOTS:
         const OptBool no(false), yes(true), none;
         QTest::newRow("charging at 99") << no << yes << OptInt(99) << true << S::charging;
         QTest::newRow("charging at 100") << no << yes << OptInt(100) << true << S::finishingCharge;
+        // Only exactly 100: a charge above it (current over maximum) is still charging.
+        QTest::newRow("charging at 101") << no << yes << OptInt(101) << true << S::charging;
         QTest::newRow("full on external") << yes << no << OptInt(100) << true << S::charged;
         QTest::newRow("full on battery") << yes << no << OptInt(100) << false << S::discharging;
         QTest::newRow("full wins over charging") << yes << yes << OptInt(100) << true << S::charged;
@@ -298,6 +300,11 @@ private Q_SLOTS:
         QCOMPARE(store.adapterManufacturerStored(), std::optional<QString>(""));
         QCOMPARE(store.adapterWattsStored(), OptInt(0));
         QCOMPARE(store.adapterVoltageStored(), std::optional<float>(20.0f));
+        QCOMPARE(store.adapterCurrentStored(), std::optional<float>(3.25f));
+        fixture.battery().set("AdapterDetails", RegistryDictionary{});
+        provider.updatePeriodicData();
+        QCOMPARE(store.adapterVoltageStored(), std::optional<float>(0.0f));
+        QCOMPARE(store.adapterCurrentStored(), std::optional<float>(0.0f));
 
         // Unplugged: the store keeps the last adapter and the counter stays.
         fixture.discharging(49);
@@ -306,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(provider.data().powerSource(), PowerSource::battery);
         QCOMPARE(provider.adapterConnectedCounter(), 4);
         QCOMPARE(store.adapterNameStored(), std::optional<QString>(""));
-        QCOMPARE(store.adapterVoltageStored(), std::optional<float>(20.0f));
+        QCOMPARE(store.adapterVoltageStored(), std::optional<float>(0.0f));
         QCOMPARE(fixture.log().count("Deleting all stored power adaper info"), 1);
 
         // Plugged in again: cleared and sampled anew.
@@ -349,6 +356,10 @@ private Q_SLOTS:
                                 << OptInt(87) << BatteryHealth::normal;
         QTest::newRow("lower case")
             << QByteArray("Condition: normal") << OptInt() << BatteryHealth::normal;
+        // Contains, not equals.
+        QTest::newRow("Normal among other words")
+            << QByteArray("Condition: Battery Normal (calibrated)") << OptInt()
+            << BatteryHealth::normal;
         QTest::newRow("service") << QByteArray("Maximum Capacity: 71%\nCondition: Service "
                                                "Recommended\n")
                                  << OptInt(71) << BatteryHealth::service;

@@ -206,6 +206,38 @@ private Q_SLOTS:
                         {QStringLiteral("FullyCharged"), flag(false)},
                         {QStringLiteral("CycleCount"), integer(7)}};
 
+        // Without present (many drivers do not report it) a battery counts as present; the
+        // design voltage is voltage_min_design, not voltage_now: 45 Wh ÷ 15 V.
+        QTest::newRow("battery without present, two voltages")
+            << Machine{{QStringLiteral("BAT0"),
+                        {{QStringLiteral("type"), QStringLiteral("Battery")},
+                         {QStringLiteral("status"), QStringLiteral("Discharging")},
+                         {QStringLiteral("energy_now"), QStringLiteral("30000000")},
+                         {QStringLiteral("energy_full"), QStringLiteral("45000000")},
+                         {QStringLiteral("voltage_min_design"), QStringLiteral("15000000")},
+                         {QStringLiteral("voltage_now"), QStringLiteral("12500000")}}}}
+            << true
+            << Expected{{QStringLiteral("AppleRawMaxCapacity"), integer(3000)},
+                        {QStringLiteral("AppleRawCurrentCapacity"), integer(2000)}};
+
+        // Full only when every battery is.
+        const auto fullBattery = battery({{QStringLiteral("status"), QStringLiteral("Full")},
+                                          {QStringLiteral("capacity"), QStringLiteral("100")}});
+        QTest::newRow("one of two batteries full")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), fullBattery},
+                       {QStringLiteral("BAT1"), energyBattery("Charging")}}
+            << true
+            << Expected{{QStringLiteral("FullyCharged"), flag(false)},
+                        {QStringLiteral("IsCharging"), flag(true)}};
+        QTest::newRow("both batteries full")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), fullBattery},
+                       {QStringLiteral("BAT1"), fullBattery}}
+            << true
+            << Expected{{QStringLiteral("FullyCharged"), flag(true)},
+                        {QStringLiteral("IsCharging"), flag(false)}};
+
         QTest::newRow("desktop without battery")
             << Machine{{QStringLiteral("AC"), mains("1")}} << false
             << Expected{{QStringLiteral("CurrentCapacity"), absent},
