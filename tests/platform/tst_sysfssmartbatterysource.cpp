@@ -2,6 +2,7 @@
 #include "CapturingLogSink.h"
 #include "FakePowerSourceListing.h"
 #include "StoredData.h"
+#include "SysfsPowerSources.h"
 #include "SysfsSmartBatterySource.h"
 #include "TestPreferences.h"
 #include "UmockdevTestbed.h"
@@ -424,6 +425,111 @@ private Q_SLOTS:
         QCOMPARE(provider.data().charge(), std::nullopt);
         QCOMPARE(provider.data().chargingStatus(), BatteryChargingStatus::unknown);
         QCOMPARE(provider.data().powerSource(), PowerSource::external);
+    }
+
+    // Without UPower the power sources are the kernel's figures, described the way UPower
+    // would: minutes over the rate, -1 while discharging or charging without a rate.
+    void powerSourcesWithoutTheDaemon_data() {
+        QTest::addColumn<Machine>("machine");
+        QTest::addColumn<QString>("expected");
+        const auto withRate = [](const char* status, const char* powerNow) {
+            UmockdevTestbed::Attributes attributes = energyBattery(status);
+            attributes.removeIf([](const auto& a) { return a.first == "power_now"; });
+            return attributes + UmockdevTestbed::Attributes{
+                                    {QStringLiteral("power_now"), QLatin1String(powerNow)}};
+        };
+        QTest::newRow("discharging, 30 Wh at 10 W")
+            << Machine{{QStringLiteral("AC"), mains("0")},
+                       {QStringLiteral("BAT0"), energyBattery("Discharging")}}
+            << QStringLiteral("180/0");
+        QTest::newRow("charging, 20 Wh missing at 10 W")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), energyBattery("Charging")}}
+            << QStringLiteral("0/120");
+        QTest::newRow("discharging, no rate yet")
+            << Machine{{QStringLiteral("AC"), mains("0")},
+                       {QStringLiteral("BAT0"), withRate("Discharging", "0")}}
+            << QStringLiteral("-1/0");
+        QTest::newRow("charging, no rate yet")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), withRate("Charging", "0")}}
+            << QStringLiteral("0/-1");
+        QTest::newRow("full") << Machine{{QStringLiteral("AC"), mains("1")},
+                                         {QStringLiteral("BAT0"), energyBattery("Full")}}
+                              << QStringLiteral("0/0");
+        QTest::newRow("desktop") << Machine{{QStringLiteral("AC"), mains("1")}}
+                                 << QStringLiteral("no snapshot");
+    }
+
+    void powerSourcesWithoutTheDaemon() {
+        QFETCH(Machine, machine);
+        UmockdevTestbed testbed;
+        build(testbed, machine);
+        SysfsPowerSources sources(std::make_shared<SysfsBatteryReadings>(
+            SysfsPowerSupplies(root()), vendors(), std::chrono::milliseconds(0)));
+        const std::unique_ptr<PowerSourceSnapshot> snapshot = sources.snapshot();
+        QString described = QStringLiteral("no snapshot");
+        if (snapshot) {
+            QCOMPARE(snapshot->sources(), QList<int>{0});
+            const QVariantMap description = snapshot->description(0).value_or(QVariantMap());
+            QCOMPARE(description.value("Type").toString(), QStringLiteral("InternalBattery"));
+            described = QStringLiteral("%1/%2")
+                            .arg(description.value("Time to Empty").toLongLong())
+                            .arg(description.value("Time to Full Charge").toLongLong());
+        }
+        QTEST(described, "expected");
+    }
+
+    // The time follows the rate of the last minute, not each tick's: 30 Wh at 10 W and then
+    // 20 W is two hours at their mean of 15 W, not an hour and a half.
+    void timeFollowsTheRateOfTheLastMinute() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        const auto readings = std::make_shared<SysfsBatteryReadings>(
+            SysfsPowerSupplies(root()), vendors(), std::chrono::milliseconds(0));
+        SysfsSmartBatterySource source(readings, {});
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("180"));
+        testbed.set(battery0, QStringLiteral("power_now"), QStringLiteral("20000000"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("120"));
+        // Plugged in: the rate of discharge says nothing about the charge.
+        testbed.set(battery0, QStringLiteral("status"), QStringLiteral("Charging"));
+        testbed.set(battery0, QStringLiteral("power_now"), QStringLiteral("0"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("absent"));
+    }
+
+    // A driver without a rate: the daemon's time for the battery, asked only while the battery
+    // charges or discharges and only when the kernel gives none.
+    void daemonTimeStandsInForAMissingRate() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        UmockdevTestbed::Attributes rateless = energyBattery("Discharging");
+        rateless.removeIf([](const auto& a) { return a.first == "power_now"; });
+        const QString battery0 = testbed.addSupply(QStringLiteral("BAT0"), rateless);
+        QList<bool> asked;
+        SysfsSmartBatterySource source(
+            std::make_shared<SysfsBatteryReadings>(SysfsPowerSupplies(root()), vendors(),
+                                                   std::chrono::milliseconds(0)),
+            [&asked](bool charging) {
+                asked.append(charging);
+                return std::optional<qint64>(charging ? 50 : 200);
+            });
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("200"));
+        testbed.set(battery0, QStringLiteral("status"), QStringLiteral("Charging"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("50"));
+        testbed.set(battery0, QStringLiteral("power_now"), QStringLiteral("10000000"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("120"));
+        testbed.set(battery0, QStringLiteral("status"), QStringLiteral("Full"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("absent"));
+        QCOMPARE(asked, (QList<bool>{false, true}));
     }
 
     // One tick's properties come from one reading, so that they agree with each other.

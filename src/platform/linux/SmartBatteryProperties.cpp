@@ -349,7 +349,7 @@ BatteryDirection SmartBatteryProperties::direction() const {
                     [](const PowerSupplyReading& b) { return b.isDischarging(); }) ||
         (externalConnected() == false &&
          std::any_of(batteries.begin(), batteries.end(),
-                     [](const PowerSupplyReading& b) { return b.statusReported(); }));
+                     [](const PowerSupplyReading& b) { return b.status == "Unknown"; }));
     return discharging ? BatteryDirection::discharging : BatteryDirection::idle;
 }
 
