@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -530,6 +532,24 @@ private Q_SLOTS:
         QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
                  QStringLiteral("absent"));
         QCOMPARE(asked, (QList<bool>{false, true}));
+    }
+
+    // A FIFO in place of an attribute is passed over, not waited on: the capacity comes from
+    // the energies instead.
+    void aFifoInPlaceOfAnAttributeDoesNotBlock() {
+        UmockdevTestbed testbed;
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        const QByteArray capacity =
+            QFile::encodeName(testbed.realPath(battery0 + QStringLiteral("/capacity")));
+        QVERIFY(::unlink(capacity.constData()) == 0);
+        QVERIFY(::mkfifo(capacity.constData(), 0600) == 0);
+        SysfsSmartBatterySource source(SysfsPowerSupplies(root()), vendors(),
+                                       std::chrono::milliseconds(0));
+        QCOMPARE(describe(source.property(1, QStringLiteral("CurrentCapacity"))),
+                 QStringLiteral("30000"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("MaxCapacity"))),
+                 QStringLiteral("50000"));
     }
 
     // One tick's properties come from one reading, so that they agree with each other.
