@@ -59,6 +59,7 @@ std::optional<QString> BatteryDataProvider::readText(SmartBatteryKey key) const 
 }
 
 void BatteryDataProvider::updatePeriodicData() {
+    batteryIOService_.refreshService();
     data_.setCharge(readInteger(SmartBatteryKey::charge));
     data_.setRawMaxCapacity(readInteger(SmartBatteryKey::appleRawMaxCapacity));
     updatePowerSource();

@@ -348,6 +348,26 @@ private Q_SLOTS:
         QVERIFY(!data.chargeCycles());
     }
 
+    // A battery inserted while the program runs is found at the next tick.
+    void batteryInsertedAfterStart() {
+        ProviderFixture fixture(false);
+        fixture.discharging(50);
+        BatteryDataProvider& provider = fixture.start();
+        provider.updatePeriodicData();
+        QVERIFY(!provider.batteryIOService().connected());
+        QCOMPARE(provider.data().charge(), std::nullopt);
+
+        fixture.battery().present = true;
+        provider.updatePeriodicData();
+        QVERIFY(provider.batteryIOService().connected());
+        QCOMPARE(provider.data().charge(), OptInt(50));
+        QCOMPARE(provider.data().chargingStatus(), BatteryChargingStatus::discharging);
+        QCOMPARE(fixture.log().count("AppleSmartBattery service not found"), 1);
+        QCOMPARE(fixture.log().count("Connection to AppleSmartBattery service successful"), 1);
+        provider.updatePeriodicData();
+        QCOMPARE(fixture.log().count("Connection to AppleSmartBattery service successful"), 1);
+    }
+
     void healthRefresh_data() {
         QTest::addColumn<QByteArray>("report");
         QTest::addColumn<OptInt>("maxCapacity");

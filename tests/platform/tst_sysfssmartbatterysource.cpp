@@ -552,6 +552,26 @@ private Q_SLOTS:
                  QStringLiteral("50000"));
     }
 
+    // Started on a machine without a battery: one inserted later is found at the next tick.
+    void batteryInsertedWhileRunning() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("1"));
+        CapturingLogSink log;
+        TestPreferences preferences;
+        StoredData store(preferences.suite(), log.logger());
+        BatteryDataProvider provider(
+            {std::make_unique<SysfsSmartBatterySource>(SysfsPowerSupplies(root()), vendors(),
+                                                       std::chrono::milliseconds(0)),
+             std::make_unique<FakePowerSourceListing>(), QString()},
+            store, log.logger());
+        QVERIFY(!provider.batteryIOService().connected());
+        testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Charging"));
+        provider.updatePeriodicData();
+        QVERIFY(provider.batteryIOService().connected());
+        QCOMPARE(provider.data().charge(), 60);
+        QCOMPARE(provider.data().chargingStatus(), BatteryChargingStatus::charging);
+    }
+
     // One tick's properties come from one reading, so that they agree with each other.
     void aTickReadsSysfsOnce() {
         UmockdevTestbed testbed;
