@@ -324,6 +324,26 @@ private Q_SLOTS:
         }
     }
 
+    // Installed under a folder whose name is not UTF-8 (b, byte 0xff, d): the report still runs,
+    // so the maximum capacity and condition are there.
+    void reportFromAPathThatIsNotUtf8() {
+        const QString devices = devicesFile(mains(false) + energyBattery("Discharging", "9090000"));
+        const QString script =
+            QStringLiteral("set -e; dir=\"$1/$(printf 'b\\377d')\"; mkdir -p \"$dir\"; "
+                           "ln -f \"$2\" \"$dir/pellum\" 2>/dev/null || cp \"$2\" \"$dir/pellum\"; "
+                           "cd \"$dir\"; exec umockdev-run -d \"$3\" -- ./pellum status --json");
+        QProcess process;
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), script, QStringLiteral("sh"), folder(),
+                       QStringLiteral(PELLUM_EXECUTABLE), devices});
+        QVERIFY(process.waitForFinished(60'000));
+        QCOMPARE(process.exitCode(), 0);
+        const QJsonObject status =
+            QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        QCOMPARE(status.value(QStringLiteral("maxCapacity")), QJsonValue(87));
+        QCOMPARE(status.value(QStringLiteral("health")), QJsonValue(QStringLiteral("normal")));
+    }
+
     // The status works on a scratch store: the user's stored adapter is shown, never replaced.
     void statusLeavesThePreferencesAlone() {
         const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");

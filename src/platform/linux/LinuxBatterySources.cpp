@@ -6,6 +6,9 @@
 #include "UPowerPowerSources.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <climits>
+#include <unistd.h>
 
 namespace {
 // UPower's own time for the machine's battery, in minutes, when it has one.
@@ -29,6 +32,23 @@ std::optional<qint64> daemonMinutes(PowerSourceListing& daemon, bool charging) {
     return std::nullopt;
 }
 
+// This executable's path as the shell is to run it. A path that is not valid in the locale's
+// encoding (a folder name in Latin-1 under UTF-8) would not survive the round trip through
+// text, so the kernel's own name for it stands in, which also outlives a replaced file.
+QString executablePath() {
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length <= 0 || size_t(length) >= sizeof buffer) {
+        return QCoreApplication::applicationFilePath();
+    }
+    const QByteArray bytes(buffer, length);
+    const QString path = QFile::decodeName(bytes);
+    if (QFile::encodeName(path) == bytes) {
+        return path;
+    }
+    return QStringLiteral("/proc/%1/exe").arg(::getpid());
+}
+
 } // namespace
 
 // The kernel's power_supply class for the battery and adapter, UPower for the system's time
@@ -41,6 +61,6 @@ BatteryDataProvider::Sources platformBatterySources() {
                 readings, [upower](bool charging) { return daemonMinutes(*upower, charging); }),
             std::make_unique<FallbackPowerSources>(upower,
                                                    std::make_unique<SysfsPowerSources>(readings)),
-            QLatin1String("LANG=C ") + shellQuoted(QCoreApplication::applicationFilePath()) +
+            QLatin1String("LANG=C ") + shellQuoted(executablePath()) +
                 QLatin1String(" --power-report")};
 }
