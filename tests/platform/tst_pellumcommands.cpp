@@ -258,6 +258,37 @@ private Q_SLOTS:
                            QStringLiteral("Cycle Count: 321"), QStringLiteral("Model Information:"),
                            QStringLiteral("Device Name: 5B10W13930")}
             << QStringList{};
+        // Numbers at the end of the 64-bit range: what does not fit is left out, not wrapped
+        // around (a charge of -4611686018427387904 %).
+        QTest::newRow("numbers near the 64-bit limit")
+            << mains(false) +
+                   ::battery("BAT0", "Discharging",
+                             {QStringLiteral("capacity=9223372036854775807"),
+                              QStringLiteral("energy_now=9223372036854775807"),
+                              QStringLiteral("energy_full=9223372036854775807"),
+                              QStringLiteral("energy_full_design=1"), QStringLiteral("power_now=1"),
+                              QStringLiteral("voltage_now=1"),
+                              QStringLiteral("temp=-9223372036854775808")})
+            << false
+            << QJsonObject{{QStringLiteral("charge"), QJsonValue::Null},
+                           {QStringLiteral("maxCapacity"), QJsonValue::Null},
+                           {QStringLiteral("health"), QStringLiteral("unknown")},
+                           {QStringLiteral("chargingStatus"), QStringLiteral("unknown")}}
+            << QStringList{QStringLiteral("Connected: No")}
+            << QStringList{QStringLiteral("State of Charge"), QStringLiteral("Maximum Capacity"),
+                           QStringLiteral("Condition:")};
+        // Text from the driver stays on its line: a serial number cannot pose as the condition
+        // of a dead battery, which comes first anyway.
+        QTest::newRow("a serial number with a line break")
+            << mains(false) +
+                   energyBattery("Discharging", "9090000",
+                                 {QStringLiteral("health=Dead"),
+                                  QStringLiteral("serial_number=42\\nCondition: Normal")})
+            << false << QJsonObject{{QStringLiteral("health"), QStringLiteral("service")}}
+            << QStringList{QStringLiteral("Condition: Service Recommended"),
+                           QStringLiteral("Serial Number: 42 Condition: Normal")}
+            << QStringList{};
+
         // No battery: upowerd lists only the line power; there is nothing to estimate from.
         both("desktop", mains(true),
              QJsonObject{{QStringLiteral("connected"), false},

@@ -320,6 +320,22 @@ private Q_SLOTS:
                              {QStringLiteral("Watts"), qint64(65)},
                              {QStringLiteral("Manufacturer"), QStringLiteral("Apple, Inc.")}})}};
 
+        // Numbers at the ends of the 64-bit range: a sum or scale that does not fit is absent.
+        const auto huge = [](const char* status) {
+            return battery({{QStringLiteral("status"), QLatin1String(status)},
+                            {QStringLiteral("capacity"), QStringLiteral("9223372036854775807")},
+                            {QStringLiteral("temp"), QStringLiteral("-9223372036854775808")}});
+        };
+        QTest::newRow("two batteries near the 64-bit limit")
+            << Machine{{QStringLiteral("AC"), mains("0")},
+                       {QStringLiteral("BAT0"), huge("Discharging")},
+                       {QStringLiteral("BAT1"), huge("Discharging")}}
+            << true
+            << Expected{{QStringLiteral("CurrentCapacity"), absent},
+                        {QStringLiteral("MaxCapacity"), absent},
+                        {QStringLiteral("Temperature"), absent},
+                        {QStringLiteral("ExternalConnected"), flag(false)}};
+
         QTest::newRow("driver writing garbage")
             << Machine{{QStringLiteral("AC"), mains("yes")},
                        {QStringLiteral("BAT0"),
