@@ -189,6 +189,13 @@ private Q_SLOTS:
         // upowerd: BAT0 unknown (0), the display device discharging (2).
         both("Unknown at 50 % on battery", mains(false) + idleBattery("Unknown", 50),
              model(discharging, battery, estimated, time(6, 56)), {QStringLiteral("Charging: No")});
+        // No adapter entry and a status that says nothing of the power: no charger section.
+        QTest::newRow("Unknown at 50 % without an adapter entry")
+            << idleBattery("Unknown", 50) << false
+            << QJsonObject{{QStringLiteral("powerSource"), QStringLiteral("unknown")},
+                           {QStringLiteral("charge"), 50}}
+            << QStringList{QStringLiteral("Condition: Normal")}
+            << QStringList{QStringLiteral("AC Charger Information:"), QStringLiteral("Connected:")};
         // Held at its limit: full, although upowerd says pending charge (5), which has no
         // counterpart in the model. Just below the limit, unrounded, it is not.
         QTest::newRow("Not charging at its 80 % limit")
