@@ -176,6 +176,11 @@ private Q_SLOTS:
         // A connected battery without a time of its own (no rate yet): the estimate, not frozen.
         QTest::newRow("no registry time") << no << false << no << none << OptInt(9) << OptInt(9)
                                           << OptInt(4000) << Q::estimated << BatteryTime{6, 40};
+        // Just plugged in, before the driver has a rate: the estimate to full, not the old time
+        // to empty.
+        QTest::newRow("charging, no registry time yet")
+            << yes << true << no << none << OptInt(0) << OptInt(-1) << OptInt(4000) << Q::estimated
+            << BatteryTime{0, 43};
         QTest::newRow("no system times") << no << false << no << OptInt(125) << none << none
                                          << OptInt(4000) << Q::estimated << BatteryTime{6, 40};
         QTest::newRow("system times both zero") << no << false << no << OptInt(125) << OptInt(0)
