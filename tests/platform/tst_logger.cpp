@@ -13,11 +13,19 @@ namespace {
 // The journal as a list of the entries sent to it.
 class FakeJournalSink final : public JournalSink {
 public:
-    explicit FakeJournalSink(QList<QList<QByteArray>>& entries) : entries_(entries) {}
-    void send(const QList<QByteArray>& fields) override { entries_.append(fields); }
+    explicit FakeJournalSink(QList<QList<QByteArray>>& entries, bool& available)
+        : entries_(entries)
+        , available_(available) {}
+    bool send(const QList<QByteArray>& fields) override {
+        if (available_) {
+            entries_.append(fields);
+        }
+        return available_;
+    }
 
 private:
     QList<QList<QByteArray>>& entries_;
+    bool& available_;
 };
 
 QList<QByteArray> entry(const char* message, const char* priority) {
@@ -48,7 +56,11 @@ private Q_SLOTS:
     // turn them on.
     void journalEntries() {
         QList<QList<QByteArray>> entries;
-        JournalLogSink sink(std::make_unique<FakeJournalSink>(entries));
+        bool available = true;
+        auto fallback = std::make_unique<CapturingLogSink>();
+        CapturingLogSink& missed = *fallback;
+        JournalLogSink sink(std::make_unique<FakeJournalSink>(entries, available),
+                            std::move(fallback));
         const Logger logger(sink);
         logger.info("Connection to shell successful");
         logger.error("Shell task run failed: %s", "[\"x\"]");
@@ -61,6 +73,13 @@ private Q_SLOTS:
                               entry("Shell task run failed: [\"x\"]", "3"),
                               entry("Setting menu bar icon with width: 51.500000", "7"),
                           }));
+        QVERIFY(missed.lines().isEmpty());
+
+        // The journal gone (journald restarting): the line goes to standard error instead.
+        available = false;
+        logger.error("IOPSCopyPowerSourcesInfo returned NULL");
+        QCOMPARE(missed.lines(), (QList<CapturingLogSink::Line>{
+                                     {LogLevel::error, "IOPSCopyPowerSourcesInfo returned NULL"}}));
     }
 
     void standardErrorShowsTheLevel() {

@@ -20,17 +20,22 @@ QByteArray priority(LogLevel level) {
 }
 } // namespace
 
-JournalLogSink::JournalLogSink(std::unique_ptr<JournalSink> journal)
-    : journal_(std::move(journal)) {}
+JournalLogSink::JournalLogSink(std::unique_ptr<JournalSink> journal,
+                               std::unique_ptr<LogSink> fallback)
+    : journal_(std::move(journal))
+    , fallback_(std::move(fallback)) {}
 
 void JournalLogSink::write(LogLevel level, const QString& message) {
     if (!logLevelEnabled(level)) {
         return;
     }
-    journal_->send({QByteArray("MESSAGE=") + message.toUtf8(),
-                    QByteArray("PRIORITY=") + priority(level),
-                    QByteArray("SYSLOG_IDENTIFIER=pellum"),
-                    QByteArray("QT_CATEGORY=") + statsLogCategory().categoryName()});
+    const bool sent = journal_->send(
+        {QByteArray("MESSAGE=") + message.toUtf8(), QByteArray("PRIORITY=") + priority(level),
+         QByteArray("SYSLOG_IDENTIFIER=pellum"),
+         QByteArray("QT_CATEGORY=") + statsLogCategory().categoryName()});
+    if (!sent && fallback_) {
+        fallback_->write(level, message);
+    }
 }
 
 bool JournalLogSink::connectedTo(const QByteArray& journalStream, int descriptor) {

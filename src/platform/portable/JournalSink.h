@@ -8,5 +8,6 @@
 class JournalSink {
 public:
     virtual ~JournalSink() = default;
-    virtual void send(const QList<QByteArray>& fields) = 0;
+    // False when the journal did not take the entry.
+    virtual bool send(const QList<QByteArray>& fields) = 0;
 };

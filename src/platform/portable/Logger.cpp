@@ -16,7 +16,8 @@ namespace {
 std::unique_ptr<LogSink> systemLogSink() {
 #ifdef PELLUM_HAVE_SYSTEMD_JOURNAL
     if (JournalLogSink::connectedTo(qgetenv("JOURNAL_STREAM"), STDERR_FILENO)) {
-        return std::make_unique<JournalLogSink>(std::make_unique<SystemdJournalSink>());
+        return std::make_unique<JournalLogSink>(std::make_unique<SystemdJournalSink>(),
+                                                std::make_unique<StandardErrorLogSink>());
     }
 #endif
     return std::make_unique<StandardErrorLogSink>();

@@ -4,11 +4,11 @@
 #include <systemd/sd-journal.h>
 #include <vector>
 
-void SystemdJournalSink::send(const QList<QByteArray>& fields) {
+bool SystemdJournalSink::send(const QList<QByteArray>& fields) {
     std::vector<iovec> entry;
     entry.reserve(size_t(fields.size()));
     for (const QByteArray& field : fields) {
         entry.push_back({const_cast<char*>(field.constData()), size_t(field.size())});
     }
-    sd_journal_sendv(entry.data(), int(entry.size()));
+    return sd_journal_sendv(entry.data(), int(entry.size())) >= 0;
 }

@@ -5,5 +5,5 @@
 // Sends entries to the systemd journal with libsystemd's sd_journal_sendv.
 class SystemdJournalSink final : public JournalSink {
 public:
-    void send(const QList<QByteArray>& fields) override;
+    bool send(const QList<QByteArray>& fields) override;
 };
