@@ -1,5 +1,8 @@
 #include "PrivateUPower.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -331,7 +334,25 @@ private Q_SLOTS:
                          {QStringLiteral("-d"), devicesFile(devices), QStringLiteral("--"),
                           QStringLiteral("/usr/libexec/upowerd"), QStringLiteral("-r")});
             QVERIFY(daemon.waitForStarted());
-            QTest::qWait(1000);
+            // Ready once it owns its name: before that Pellum would answer from sysfs alone.
+            const auto owned = [&upower] {
+                const QString probe = QStringLiteral("pellum-test-probe");
+                bool registered = false;
+                {
+                    QDBusConnection bus = QDBusConnection::connectToBus(upower.busAddress(), probe);
+                    registered = bus.isConnected() &&
+                                 bus.interface()
+                                     ->isServiceRegistered(QStringLiteral("org.freedesktop.UPower"))
+                                     .value();
+                }
+                QDBusConnection::disconnectFromBus(probe);
+                return registered;
+            };
+            const QDeadlineTimer deadline(10'000);
+            while (!owned() && !deadline.hasExpired()) {
+                QTest::qWait(20);
+            }
+            QVERIFY2(owned(), daemon.readAllStandardError().right(2000).constData());
         }
         const Run run = pellum({QStringLiteral("status"), QStringLiteral("--json")}, devices,
                                upower.busAddress());
