@@ -12,6 +12,10 @@ void BatteryRateHistory::add(std::chrono::milliseconds at, BatteryDirection dire
     }
     if (direction != BatteryDirection::idle && rate > 0) {
         samples_.append({at, rate});
+        // Readings come once a tick; a reader that reads far more often keeps only the latest.
+        if (samples_.size() > MAX_SAMPLES) {
+            samples_.removeFirst();
+        }
     }
 }
 

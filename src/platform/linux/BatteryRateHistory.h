@@ -12,6 +12,8 @@
 class BatteryRateHistory {
 public:
     static constexpr std::chrono::milliseconds SPAN{60'000};
+    // Twelve ticks make a minute; this leaves room for readings between ticks.
+    static constexpr qsizetype MAX_SAMPLES = 120;
 
     // A reading at the given time (of a monotonic clock); a rate of 0 or less adds nothing.
     void add(std::chrono::milliseconds at, BatteryDirection direction, BatteryFlow::Unit unit,
