@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMetaObject>
-#include <QStandardPaths>
 #include <QThread>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
