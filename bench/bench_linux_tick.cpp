@@ -2,6 +2,7 @@
 #include "BatteryDataProvider.h"
 #include "CapturingLogSink.h"
 #include "FakePowerSourceListing.h"
+#include "PlatformBatterySources.h"
 #include "PrivateUPower.h"
 #include "SmartBatteryProperties.h"
 #include "StoredData.h"
@@ -102,6 +103,27 @@ void tickSysfsUncached(benchmark::State& state) {
     }
 }
 BENCHMARK(tickSysfsUncached)->Unit(benchmark::kMicrosecond);
+
+// A whole tick with the production wiring on a system bus without UPower: the daemon is asked,
+// then the battery is described from sysfs over the rate of the last minute.
+void tickWithoutUPower(benchmark::State& state) {
+    UmockdevTestbed testbed;
+    addLaptop(testbed);
+    QTemporaryDir folder;
+    PrivateUPower bus(folder.path());
+    QString why;
+    if (!bus.startBus(&why)) {
+        state.SkipWithError(qPrintable(why));
+        return;
+    }
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.busAddress().toUtf8());
+    CapturingLogSink log;
+    TestPreferences preferences;
+    StoredData store(preferences.suite(), log.logger());
+    BatteryDataProvider provider(platformBatterySources(), store, log.logger());
+    tickAsInProduction(state, provider);
+}
+BENCHMARK(tickWithoutUPower)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 // A whole tick with the production sources: sysfs plus UPower on a private bus.
 void tickWithUPower(benchmark::State& state) {

@@ -2,6 +2,8 @@
 
 #include "Logger.h"
 
+#include <cstring>
+
 namespace {
 std::optional<qint64> integerEntry(const QVariantMap& description, const QString& name) {
     const auto found = description.constFind(name);
@@ -35,25 +37,32 @@ BatteryDataFromIOPS::BatteryDataFromIOPS(std::unique_ptr<PowerSourceListing> lis
     refresh();
 }
 
+void BatteryDataFromIOPS::fail(const char* line) {
+    if (failure_ == nullptr || std::strcmp(failure_, line) != 0) {
+        logger_.error("%s", line);
+        failure_ = line;
+    }
+}
+
 void BatteryDataFromIOPS::refresh() {
     const std::unique_ptr<PowerSourceSnapshot> snapshot = listing_->snapshot();
     if (!snapshot) {
-        logger_.error("IOPSCopyPowerSourcesInfo returned NULL");
+        fail("IOPSCopyPowerSourcesInfo returned NULL");
         return;
     }
     const std::optional<QList<int>> sources = snapshot->sources();
     if (!sources) {
-        logger_.error("IOPSCopyPowerSourcesList returned NULL");
+        fail("IOPSCopyPowerSourcesList returned NULL");
         return;
     }
     if (sources->isEmpty()) {
-        logger_.error("IOPSCopyPowerSourcesList returned an empty array of power sources");
+        fail("IOPSCopyPowerSourcesList returned an empty array of power sources");
         return;
     }
     for (const int source : *sources) {
         const std::optional<QVariantMap> description = snapshot->description(source);
         if (!description) {
-            logger_.error("IOPSGetPowerSourceDescription returned NULL");
+            fail("IOPSGetPowerSourceDescription returned NULL");
             return;
         }
         if (description->isEmpty()) {
@@ -64,6 +73,7 @@ void BatteryDataFromIOPS::refresh() {
             continue;
         }
         if (type.toString() == QLatin1String("InternalBattery")) {
+            failure_ = nullptr;
             batteryInfo_ = *description;
             if (entryFlag_) {
                 logger_.info("Connection to IOPowerSources successful");
@@ -72,6 +82,8 @@ void BatteryDataFromIOPS::refresh() {
             return;
         }
     }
+    // A scan without a failure, if without a battery: a failure after it is a new one.
+    failure_ = nullptr;
 }
 
 std::optional<qint64> BatteryDataFromIOPS::timeValue(bool toEmpty) {

@@ -23,8 +23,14 @@ public:
     bool entryFlag() const { return entryFlag_; }
 
 private:
+    // Logs a failure when it starts, not again while the same failure goes on: without a
+    // power-source service every tick fails the same way.
+    void fail(const char* line);
+
     std::unique_ptr<PowerSourceListing> listing_;
     Logger& logger_;
     std::optional<QVariantMap> batteryInfo_;
     bool entryFlag_ = true;
+    // The failure logged last, until a refresh gets through.
+    const char* failure_ = nullptr;
 };

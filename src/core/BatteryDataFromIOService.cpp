@@ -56,6 +56,18 @@ BatteryDataFromIOService::BatteryDataFromIOService(
     }
 }
 
+void BatteryDataFromIOService::refreshService() {
+    if (connected_ || closed_) {
+        return;
+    }
+    const quint32 found = source_->matchingService(QString::fromLatin1(IOSERVICE_BATTERY));
+    if (found != 0) {
+        logger_.info("Connection to AppleSmartBattery service successful");
+        service_ = found;
+        connected_ = true;
+    }
+}
+
 std::optional<RegistryProperty> BatteryDataFromIOService::readProperty(SmartBatteryKey key) const {
     return readProperty(keyName(key));
 }
@@ -195,5 +207,6 @@ int BatteryDataFromIOService::closeService() {
         service_ = 0;
     }
     connected_ = false;
+    closed_ = true;
     return result;
 }

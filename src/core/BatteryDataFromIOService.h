@@ -4,6 +4,7 @@
 #include "SmartBatteryKey.h"
 #include "SmartBatteryPropertySource.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,11 @@ public:
     bool connected() const { return connected_; }
     quint32 service() const { return service_; }
 
+    // While not connected, looks the service up again, so that a battery inserted while the
+    // program runs is found at the next tick (logged as at construction). A battery taken out
+    // leaves the reader connected with every reading absent. Nothing after closeService().
+    void refreshService();
+
     // The reading of one key, read from the service afresh; absent when not connected, when the
     // property is missing or when it is not of the key's kind.
     std::optional<BatteryReading> readValue(SmartBatteryKey key) const;
@@ -34,6 +40,8 @@ private:
 
     std::unique_ptr<SmartBatteryPropertySource> source_;
     Logger& logger_;
-    quint32 service_ = 0;
-    bool connected_ = false;
+    // Written by the tick, read by the health refresh's worker too.
+    std::atomic<quint32> service_ = 0;
+    std::atomic<bool> connected_ = false;
+    bool closed_ = false;
 };

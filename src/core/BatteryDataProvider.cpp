@@ -59,6 +59,7 @@ std::optional<QString> BatteryDataProvider::readText(SmartBatteryKey key) const 
 }
 
 void BatteryDataProvider::updatePeriodicData() {
+    batteryIOService_.refreshService();
     data_.setCharge(readInteger(SmartBatteryKey::charge));
     data_.setRawMaxCapacity(readInteger(SmartBatteryKey::appleRawMaxCapacity));
     updatePowerSource();
@@ -154,8 +155,11 @@ TimeQuality BatteryDataProvider::computeTimeQuality() {
     if (status == BatteryChargingStatus::discharging && source == PowerSource::external) {
         return TimeQuality::frozen;
     }
+    // No time from the battery: frozen only while there is no battery reader at all. A connected
+    // battery whose driver has no time yet (no rate, or full) gets the program's estimate rather
+    // than an old time kept for good.
     if (!batteryIOService_.readValue(SmartBatteryKey::timeRemainingInHs)) {
-        return TimeQuality::frozen;
+        return batteryIOService_.connected() ? TimeQuality::estimated : TimeQuality::frozen;
     }
     const std::optional<qint64> toFull = batteryIOPS_.timeValue(false);
     const std::optional<qint64> toEmpty = batteryIOPS_.timeValue(true);

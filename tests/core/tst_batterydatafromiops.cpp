@@ -95,6 +95,34 @@ private Q_SLOTS:
         QVERIFY(!reader.entryFlag());
     }
 
+    // Without a power-source service every tick fails alike: the line is written when the
+    // failure starts, and again only once a refresh has got through.
+    void aFailureIsLoggedWhenItStarts() {
+        CapturingLogSink log;
+        auto listing = std::make_unique<FakePowerSourceListing>();
+        const auto state = listing->state();
+        state->snapshotAvailable = false;
+        BatteryDataFromIOPS reader(std::move(listing), log.logger());
+        for (int tick = 0; tick < 3; ++tick) {
+            reader.timeValue(false);
+            reader.timeValue(true);
+        }
+        state->snapshotAvailable = true;
+        state->listAvailable = false;
+        reader.refresh();
+        reader.refresh();
+        state->listAvailable = true;
+        state->sources = {newBattery};
+        reader.refresh();
+        state->snapshotAvailable = false;
+        reader.refresh();
+        reader.refresh();
+        QCOMPARE(log.messages(), (QStringList{"IOPSCopyPowerSourcesInfo returned NULL",
+                                              "IOPSCopyPowerSourcesList returned NULL",
+                                              "Connection to IOPowerSources successful",
+                                              "IOPSCopyPowerSourcesInfo returned NULL"}));
+    }
+
     void timeValue_data() {
         QTest::addColumn<Sources>("sources");
         QTest::addColumn<OptInt>("toEmpty");
@@ -132,16 +160,6 @@ private Q_SLOTS:
         reader.timeValue(true);
         QVERIFY(!reader.batteryInfo());
         QVERIFY(log.lines().isEmpty());
-    }
-
-    void persistentFailureLogsOnEveryCall() {
-        CapturingLogSink log;
-        auto listing = std::make_unique<FakePowerSourceListing>();
-        listing->state()->listAvailable = false;
-        BatteryDataFromIOPS reader(std::move(listing), log.logger());
-        reader.timeValue(false);
-        reader.timeValue(true);
-        QCOMPARE(log.count("IOPSCopyPowerSourcesList returned NULL"), 3);
     }
 };
 

@@ -104,6 +104,10 @@ private Q_SLOTS:
             << SmartBatteryKey::appleRawMaxCapacity << "absent";
         QTest::newRow("charge 57%") << capacity57 << SmartBatteryKey::charge << "int 57";
         QTest::newRow("charge rounds down") << capacity93 << SmartBatteryKey::charge << "int 93";
+        // 66.7: down, not to the nearest.
+        QTest::newRow("charge 2 of 3")
+            << Props{{"CurrentCapacity", qint64(2)}, {"MaxCapacity", qint64(3)}}
+            << SmartBatteryKey::charge << "int 66";
         QTest::newRow("charge over a zero maximum")
             << Props{{"CurrentCapacity", qint64(50)}, {"MaxCapacity", qint64(0)}}
             << SmartBatteryKey::charge << "absent";

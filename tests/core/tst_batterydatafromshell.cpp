@@ -114,13 +114,36 @@ private Q_SLOTS:
         QCOMPARE(output->size(), 600000);
     }
 
-    void floodingCommandIsCut() {
-        CapturingLogSink log;
-        const auto output = runCommand({"yes Condition"}, log.logger());
-        QVERIFY(output);
-        QVERIFY(output->size() <= ProcessRunner::DEFAULT_OUTPUT_LIMIT);
-        QVERIFY(output->size() >= ProcessRunner::DEFAULT_OUTPUT_LIMIT - 1);
-        QVERIFY(output->startsWith("Condition\nCondition\n"));
+    // The runner as the report runs it, with its own limits of 20 s and 1 MiB: the output is
+    // read to its end, which may come after the shell has exited, and no further.
+    void defaultLimits_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("written after the shell has exited")
+            << "(sleep 1; echo late) & echo early" << QByteArray("early\nlate\n") << qsizetype(11)
+            << false;
+        QTest::newRow("outlives 20 s") << "echo before; sleep 25; echo after"
+                                       << QByteArray("before\n") << qsizetype(7) << true;
+        QTest::newRow("a background writer outlives 20 s")
+            << "(sleep 25; echo after) & echo before" << QByteArray("before\n") << qsizetype(7)
+            << true;
+        QTest::newRow("exactly 1 MiB")
+            << "head -c 1048576 /dev/zero" << QByteArray() << qsizetype(1048576) << false;
+        QTest::newRow("floods past 1 MiB")
+            << "yes Condition" << QByteArray("Condition\nCondition\n") << qsizetype(1048576)
+            << true;
+    }
+
+    void defaultLimits() {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, output);
+        const auto run = ProcessRunner().run("/bin/sh", {"-c", command});
+        QVERIFY(run);
+        QVERIFY2(run->standardOutput.startsWith(output), run->standardOutput.left(64).constData());
+        QTEST(run->standardOutput.size(), "size");
+        QTEST(run->stopped, "stopped");
     }
 
     void hungCommandIsKilledWithWhatItWrote() {

@@ -121,6 +121,8 @@ private Q_SLOTS:
         const OptBool no(false), yes(true), none;
         QTest::newRow("charging at 99") << no << yes << OptInt(99) << true << S::charging;
         QTest::newRow("charging at 100") << no << yes << OptInt(100) << true << S::finishingCharge;
+        // Only exactly 100: a charge above it (current over maximum) is still charging.
+        QTest::newRow("charging at 101") << no << yes << OptInt(101) << true << S::charging;
         QTest::newRow("full on external") << yes << no << OptInt(100) << true << S::charged;
         QTest::newRow("full on battery") << yes << no << OptInt(100) << false << S::discharging;
         QTest::newRow("full wins over charging") << yes << yes << OptInt(100) << true << S::charged;
@@ -171,8 +173,14 @@ private Q_SLOTS:
                                              << OptInt(9) << OptInt(4000) << Q::frozen << kept;
         QTest::newRow("discharging on external") << no << true << no << OptInt(125) << OptInt(9)
                                                  << OptInt(9) << OptInt(4000) << Q::frozen << kept;
+        // A connected battery without a time of its own (no rate yet): the estimate, not frozen.
         QTest::newRow("no registry time") << no << false << no << none << OptInt(9) << OptInt(9)
-                                          << OptInt(4000) << Q::frozen << kept;
+                                          << OptInt(4000) << Q::estimated << BatteryTime{6, 40};
+        // Just plugged in, before the driver has a rate: the estimate to full, not the old time
+        // to empty.
+        QTest::newRow("charging, no registry time yet")
+            << yes << true << no << none << OptInt(0) << OptInt(-1) << OptInt(4000) << Q::estimated
+            << BatteryTime{0, 43};
         QTest::newRow("no system times") << no << false << no << OptInt(125) << none << none
                                          << OptInt(4000) << Q::estimated << BatteryTime{6, 40};
         QTest::newRow("system times both zero") << no << false << no << OptInt(125) << OptInt(0)
@@ -198,6 +206,10 @@ private Q_SLOTS:
         QTest::newRow("charged 4000 mAh")
             << no << true << yes << OptInt(125) << OptInt(0) << OptInt(5) << OptInt(4000)
             << Q::estimated << BatteryTime{13, 20};
+        // A full battery has no time of its own, and UPower gives 0 for both.
+        QTest::newRow("charged, no time of its own")
+            << no << true << yes << none << OptInt(0) << OptInt(0) << OptInt(4000) << Q::estimated
+            << BatteryTime{13, 20};
         QTest::newRow("charged without capacity") << no << true << yes << OptInt(125) << OptInt(0)
                                                   << OptInt(5) << none << Q::estimated << kept;
         QTest::newRow("unknown status")
@@ -293,6 +305,11 @@ private Q_SLOTS:
         QCOMPARE(store.adapterManufacturerStored(), std::optional<QString>(""));
         QCOMPARE(store.adapterWattsStored(), OptInt(0));
         QCOMPARE(store.adapterVoltageStored(), std::optional<float>(20.0f));
+        QCOMPARE(store.adapterCurrentStored(), std::optional<float>(3.25f));
+        fixture.battery().set("AdapterDetails", RegistryDictionary{});
+        provider.updatePeriodicData();
+        QCOMPARE(store.adapterVoltageStored(), std::optional<float>(0.0f));
+        QCOMPARE(store.adapterCurrentStored(), std::optional<float>(0.0f));
 
         // Unplugged: the store keeps the last adapter and the counter stays.
         fixture.discharging(49);
@@ -301,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(provider.data().powerSource(), PowerSource::battery);
         QCOMPARE(provider.adapterConnectedCounter(), 4);
         QCOMPARE(store.adapterNameStored(), std::optional<QString>(""));
-        QCOMPARE(store.adapterVoltageStored(), std::optional<float>(20.0f));
+        QCOMPARE(store.adapterVoltageStored(), std::optional<float>(0.0f));
         QCOMPARE(fixture.log().count("Deleting all stored power adaper info"), 1);
 
         // Plugged in again: cleared and sampled anew.
@@ -336,6 +353,26 @@ private Q_SLOTS:
         QVERIFY(!data.chargeCycles());
     }
 
+    // A battery inserted while the program runs is found at the next tick.
+    void batteryInsertedAfterStart() {
+        ProviderFixture fixture(false);
+        fixture.discharging(50);
+        BatteryDataProvider& provider = fixture.start();
+        provider.updatePeriodicData();
+        QVERIFY(!provider.batteryIOService().connected());
+        QCOMPARE(provider.data().charge(), std::nullopt);
+
+        fixture.battery().present = true;
+        provider.updatePeriodicData();
+        QVERIFY(provider.batteryIOService().connected());
+        QCOMPARE(provider.data().charge(), OptInt(50));
+        QCOMPARE(provider.data().chargingStatus(), BatteryChargingStatus::discharging);
+        QCOMPARE(fixture.log().count("AppleSmartBattery service not found"), 1);
+        QCOMPARE(fixture.log().count("Connection to AppleSmartBattery service successful"), 1);
+        provider.updatePeriodicData();
+        QCOMPARE(fixture.log().count("Connection to AppleSmartBattery service successful"), 1);
+    }
+
     void healthRefresh_data() {
         QTest::addColumn<QByteArray>("report");
         QTest::addColumn<OptInt>("maxCapacity");
@@ -344,6 +381,10 @@ private Q_SLOTS:
                                 << OptInt(87) << BatteryHealth::normal;
         QTest::newRow("lower case")
             << QByteArray("Condition: normal") << OptInt() << BatteryHealth::normal;
+        // Contains, not equals.
+        QTest::newRow("Normal among other words")
+            << QByteArray("Condition: Battery Normal (calibrated)") << OptInt()
+            << BatteryHealth::normal;
         QTest::newRow("service") << QByteArray("Maximum Capacity: 71%\nCondition: Service "
                                                "Recommended\n")
                                  << OptInt(71) << BatteryHealth::service;

@@ -63,8 +63,9 @@ private Q_SLOTS:
              TimeQuality::estimated, BatteryTime{0, 38}, true},
             {40'000, BatteryChargingStatus::charging, PowerSource::external, 80, TimeQuality::real,
              BatteryTime{0, 40}, true},
+            // Full: no time of its own, so the quality a full battery gets, estimated.
             {55'000, BatteryChargingStatus::charged, PowerSource::external, 100,
-             TimeQuality::frozen, BatteryTime{15, 20}, true},
+             TimeQuality::estimated, BatteryTime{15, 20}, true},
             // Unplugged: the walk starts again.
             {60'000, BatteryChargingStatus::discharging, PowerSource::battery, 100,
              TimeQuality::real, fiveHours, false},

@@ -1,28 +1,67 @@
 #include "PrivateUPower.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
 // Device descriptions in umockdev-record's format.
-const char* const ENERGY_BATTERY = "P: /devices/LNXSYSTM:00/PNP0C0A:00/power_supply/BAT0\n"
-                                   "E: SUBSYSTEM=power_supply\n"
-                                   "A: type=Battery\nA: present=1\nA: status=%1\nA: capacity=60\n"
-                                   "A: energy_now=30000000\nA: energy_full=43500000\n"
-                                   "A: energy_full_design=50000000\nA: power_now=10000000\n"
-                                   "A: voltage_min_design=11400000\nA: cycle_count=321\n"
-                                   "A: health=%2\n\n";
-const char* const MAINS = "P: /devices/LNXSYSTM:00/ACPI0003:00/power_supply/AC\n"
-                          "E: SUBSYSTEM=power_supply\nA: type=Mains\nA: online=%1\n\n";
+QString supply(const char* path, const char* type, const QStringList& attributes) {
+    QString text = QStringLiteral("P: /devices/LNXSYSTM:00/%1\nE: SUBSYSTEM=power_supply\n"
+                                  "A: type=%2\n")
+                       .arg(QLatin1String(path), QLatin1String(type));
+    for (const QString& attribute : attributes) {
+        text += QStringLiteral("A: ") + attribute + QLatin1Char('\n');
+    }
+    return text + QLatin1Char('\n');
+}
 
-QString laptop(const char* status, const char* online, const char* health = "Good") {
-    return QString::fromLatin1(MAINS).arg(QLatin1String(online)) +
-           QString::fromLatin1(ENERGY_BATTERY).arg(QLatin1String(status), QLatin1String(health));
+QString mains(bool online) {
+    return supply("ACPI0003:00/power_supply/AC", "Mains",
+                  {QStringLiteral("online=") + (online ? QLatin1Char('1') : QLatin1Char('0'))});
+}
+
+QString battery(const char* name, const char* status, const QStringList& attributes) {
+    return supply(QByteArray("PNP0C0A:00/power_supply/").append(name).constData(), "Battery",
+                  QStringList{QStringLiteral("present=1"),
+                              QStringLiteral("status=") + QLatin1String(status)} +
+                      attributes);
+}
+
+// 30 of 50 Wh (57 Wh new), 12 V; power_now as given, or none.
+QString energyBattery(const char* status, const char* powerNow = nullptr,
+                      const QStringList& extra = {}) {
+    QStringList attributes{QStringLiteral("capacity=60"), QStringLiteral("energy_now=30000000"),
+                           QStringLiteral("energy_full=50000000"),
+                           QStringLiteral("energy_full_design=57000000"),
+                           QStringLiteral("voltage_now=12000000")};
+    if (powerNow) {
+        attributes << QStringLiteral("power_now=") + QLatin1String(powerNow);
+    }
+    return battery("BAT0", status, attributes + extra);
+}
+
+// The battery at a charge of percent, 50 Wh when full.
+QString idleBattery(const char* status, int percent, const QStringList& extra = {}) {
+    return battery("BAT0", status,
+                   QStringList{QStringLiteral("capacity=%1").arg(percent),
+                               QStringLiteral("energy_now=%1").arg(qint64(percent) * 500000),
+                               QStringLiteral("energy_full=50000000"),
+                               QStringLiteral("energy_full_design=57000000"),
+                               QStringLiteral("voltage_now=12000000")} +
+                       extra);
+}
+
+QJsonObject time(int hours, int minutes) {
+    return {{QStringLiteral("hours"), hours}, {QStringLiteral("minutes"), minutes}};
 }
 
 struct Run {
@@ -76,81 +115,209 @@ class PellumCommandsTest : public QObject {
     }
 
 private Q_SLOTS:
-    void powerReport_data() {
-        QTest::addColumn<QString>("devices");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("laptop: 43.5 of 50 Wh")
-            << laptop("Discharging", "0")
-            << QStringList{QStringLiteral("Maximum Capacity: 87%"),
-                           QStringLiteral("Condition: Normal"), QStringLiteral("Cycle Count: 321"),
-                           QStringLiteral("Connected: No")};
-        QTest::newRow("the kernel says the battery is failing")
-            << laptop("Discharging", "0", "Dead")
-            << QStringList{QStringLiteral("Condition: Service Recommended")};
-        QTest::newRow("desktop") << QString::fromLatin1(MAINS).arg(QLatin1String("1"))
-                                 << QStringList{QStringLiteral("No battery is installed."),
-                                                QStringLiteral("Connected: Yes")};
-    }
-
-    void powerReport() {
-        QFETCH(QString, devices);
-        QFETCH(QStringList, lines);
-        const Run run = pellum({QStringLiteral("--power-report")}, devices);
-        QCOMPARE(run.exitCode, 0);
-        const QString report = QString::fromUtf8(run.output);
-        for (const QString& line : lines) {
-            QVERIFY2(report.contains(line),
-                     qPrintable(line + QStringLiteral(" not in:\n") + report));
-        }
-    }
-
-    void statusJson_data() {
+    // Each machine as `pellum status --json` and `pellum --power-report` see it, with upowerd
+    // on the private system bus or without it. Where a machine is listed both ways, Pellum says
+    // the same either way, and the same as upowerd says for it.
+    void machines_data() {
         QTest::addColumn<QString>("devices");
         QTest::addColumn<bool>("withUPower");
-        QTest::addColumn<QJsonObject>("expected");
-        const QJsonObject onBattery{
-            {QStringLiteral("chargingStatus"), QStringLiteral("discharging")},
-            {QStringLiteral("powerSource"), QStringLiteral("battery")},
-            {QStringLiteral("charge"), 60},
-            {QStringLiteral("chargeCycles"), 321},
-            {QStringLiteral("designCycles"), QJsonValue::Null},
-            {QStringLiteral("maxCapacity"), 87},
-            {QStringLiteral("health"), QStringLiteral("normal")},
-            {QStringLiteral("rawMaxCapacity"), 3816},
-            {QStringLiteral("connected"), true},
-            {QStringLiteral("adapterName"), QJsonValue::Null}};
-        QJsonObject estimated = onBattery;
-        estimated.insert(QStringLiteral("timeRemainingQuality"), QStringLiteral("estimated"));
-        QTest::newRow("laptop on battery without upowerd")
-            << laptop("Discharging", "0") << false << estimated;
-        QJsonObject real = onBattery;
-        real.insert(QStringLiteral("timeRemainingQuality"), QStringLiteral("real"));
-        real.insert(QStringLiteral("timeRemaining"),
-                    QJsonObject{{QStringLiteral("hours"), 3}, {QStringLiteral("minutes"), 0}});
-        QTest::newRow("laptop on battery with upowerd")
-            << laptop("Discharging", "0") << true << real;
-        QTest::newRow("full on the adapter")
-            << laptop("Full", "1") << true
-            << QJsonObject{
-                   {QStringLiteral("chargingStatus"), QStringLiteral("charged")},
-                   {QStringLiteral("powerSource"), QStringLiteral("external")},
-                   {QStringLiteral("timeRemaining"),
-                    QJsonObject{{QStringLiteral("hours"), 12}, {QStringLiteral("minutes"), 43}}}};
-        QTest::newRow("desktop")
-            << QString::fromLatin1(MAINS).arg(QLatin1String("1")) << true
-            << QJsonObject{{QStringLiteral("connected"), false},
-                           {QStringLiteral("chargingStatus"), QStringLiteral("unknown")},
-                           {QStringLiteral("charge"), QJsonValue::Null},
-                           {QStringLiteral("lifespan"), QStringLiteral("unknown")},
-                           {QStringLiteral("timeRemaining"),
-                            QJsonObject{{QStringLiteral("hours"), QJsonValue::Null},
-                                        {QStringLiteral("minutes"), QJsonValue::Null}}}};
+        QTest::addColumn<QJsonObject>("status");
+        QTest::addColumn<QStringList>("reportLines");
+        QTest::addColumn<QStringList>("notInReport");
+        const auto both = [](const char* name, const QString& devices, const QJsonObject& status,
+                             const QStringList& reportLines, const QStringList& notInReport = {}) {
+            QTest::addRow("%s, without upowerd", name)
+                << devices << false << status << reportLines << notInReport;
+            QTest::addRow("%s, with upowerd", name)
+                << devices << true << status << reportLines << notInReport;
+        };
+        const QString discharging = QStringLiteral("discharging");
+        const QString charging = QStringLiteral("charging");
+        const QString charged = QStringLiteral("charged");
+        const QString battery = QStringLiteral("battery");
+        const QString external = QStringLiteral("external");
+        const QString estimated = QStringLiteral("estimated");
+        const QString real = QStringLiteral("real");
+        const auto model = [](const QString& state, const QString& source, const QString& quality,
+                              const QJsonObject& timeRemaining) {
+            return QJsonObject{{QStringLiteral("chargingStatus"), state},
+                               {QStringLiteral("powerSource"), source},
+                               {QStringLiteral("timeRemainingQuality"), quality},
+                               {QStringLiteral("timeRemaining"), timeRemaining}};
+        };
+
+        // No rate from the driver (upowerd: discharging, TimeToEmpty 0): the program's estimate
+        // of 60 % of 4167 mAh at 300 mA, never a time frozen at "?:??".
+        both("rate-less driver discharging", mains(false) + energyBattery("Discharging"),
+             model(discharging, battery, estimated, time(8, 20)),
+             {QStringLiteral("Connected: No"), QStringLiteral("Charging: No")});
+        // upowerd: charging, TimeToFull 0. 40 % of 4167 mAh at 1.5 A.
+        both("rate-less driver charging", mains(true) + energyBattery("Charging"),
+             model(charging, external, estimated, time(1, 6)),
+             {QStringLiteral("Connected: Yes"), QStringLiteral("Charging: Yes")});
+        // Just plugged in: the kernel reports the new status before it has a new rate.
+        both("just plugged in, rate still 0", mains(true) + energyBattery("Charging", "0"),
+             model(charging, external, estimated, time(1, 6)), {});
+        // 30 Wh at 9.09 W: 3.30 h. upowerd: TimeToEmpty 11881 s.
+        both("discharging at a known rate", mains(false) + energyBattery("Discharging", "9090000"),
+             model(discharging, battery, real, time(3, 18)), {});
+        // A dual-battery laptop: the idle one between charge thresholds says Unknown. upowerd:
+        // BAT1 state unknown, the display device discharging with TimeToEmpty 15841 s.
+        both("two batteries, the idle one Unknown",
+             mains(false) + energyBattery("Discharging", "9090000") +
+                 ::battery("BAT1", "Unknown",
+                           {QStringLiteral("energy_now=10000000"),
+                            QStringLiteral("energy_full=10000000"),
+                            QStringLiteral("energy_full_design=10000000"),
+                            QStringLiteral("voltage_now=12000000")}),
+             [&] {
+                 QJsonObject status = model(discharging, battery, real, time(4, 24));
+                 status.insert(QStringLiteral("charge"), 66);
+                 return status;
+             }(),
+             {QStringLiteral("State of Charge (%): 66"), QStringLiteral("Fully Charged: No"),
+              QStringLiteral("Number of Batteries: 2")});
+        // upowerd: fully charged (4). A full battery's time is its run time at 300 mA, estimated.
+        both("Not charging at 98 %, no limit file", mains(true) + idleBattery("Not charging", 98),
+             model(charged, external, estimated, time(13, 53)),
+             {QStringLiteral("Fully Charged: Yes"), QStringLiteral("Charging: No")});
+        // upowerd: BAT0 unknown (0), the display device fully charged (4).
+        both("Unknown at 95 % on the adapter", mains(true) + idleBattery("Unknown", 95),
+             model(charged, external, estimated, time(13, 53)),
+             {QStringLiteral("Fully Charged: Yes")});
+        // upowerd: BAT0 unknown (0), the display device charging (1).
+        both("Unknown at 50 % on the adapter", mains(true) + idleBattery("Unknown", 50),
+             model(charging, external, estimated, time(1, 23)),
+             {QStringLiteral("Fully Charged: No"), QStringLiteral("Charging: Yes")});
+        // upowerd: BAT0 unknown (0), the display device discharging (2).
+        both("Unknown at 50 % on battery", mains(false) + idleBattery("Unknown", 50),
+             model(discharging, battery, estimated, time(6, 56)), {QStringLiteral("Charging: No")});
+        // No adapter entry and a status that says nothing of the power: no charger section.
+        QTest::newRow("Unknown at 50 % without an adapter entry")
+            << idleBattery("Unknown", 50) << false
+            << QJsonObject{{QStringLiteral("powerSource"), QStringLiteral("unknown")},
+                           {QStringLiteral("charge"), 50}}
+            << QStringList{QStringLiteral("Condition: Normal")}
+            << QStringList{QStringLiteral("AC Charger Information:"), QStringLiteral("Connected:")};
+        // Held at its limit: full, although upowerd says pending charge (5), which has no
+        // counterpart in the model. Just below the limit, unrounded, it is not.
+        QTest::newRow("Not charging at its 80 % limit")
+            << mains(true) + idleBattery("Not charging", 80,
+                                         {QStringLiteral("charge_control_end_threshold=80")})
+            << true << model(charged, external, estimated, time(13, 53))
+            << QStringList{QStringLiteral("Fully Charged: Yes")} << QStringList{};
+        QTest::newRow("Not charging at 79.5 % under an 80 % limit")
+            << mains(true) + ::battery("BAT0", "Not charging",
+                                       {QStringLiteral("energy_now=39750000"),
+                                        QStringLiteral("energy_full=50000000"),
+                                        QStringLiteral("voltage_now=12000000"),
+                                        QStringLiteral("charge_control_end_threshold=80")})
+            << false
+            << QJsonObject{{QStringLiteral("chargingStatus"), discharging},
+                           {QStringLiteral("powerSource"), external},
+                           {QStringLiteral("charge"), 79}}
+            << QStringList{QStringLiteral("Fully Charged: No")} << QStringList{};
+        // No voltage attribute at all: the capacity is charge over charge, 4 of 5 Ah. upowerd:
+        // Capacity 80, TimeToEmpty 7200 s.
+        both("charge-based battery without voltage",
+             mains(false) + ::battery("BAT0", "Discharging",
+                                      {QStringLiteral("charge_now=2000000"),
+                                       QStringLiteral("charge_full=4000000"),
+                                       QStringLiteral("charge_full_design=5000000"),
+                                       QStringLiteral("current_now=1000000"),
+                                       QStringLiteral("cycle_count=12")}),
+             [&] {
+                 QJsonObject status = model(discharging, battery, real, time(2, 0));
+                 status.insert(QStringLiteral("maxCapacity"), 80);
+                 status.insert(QStringLiteral("health"), QStringLiteral("normal"));
+                 status.insert(QStringLiteral("rawMaxCapacity"), 4000);
+                 status.insert(QStringLiteral("chargeCycles"), 12);
+                 return status;
+             }(),
+             {QStringLiteral("Maximum Capacity: 80%"), QStringLiteral("Condition: Normal"),
+              QStringLiteral("Full Charge Capacity (mAh): 4000"),
+              QStringLiteral("Design Capacity (mAh): 5000")},
+             // Nothing about the model: no empty heading.
+             {QStringLiteral("Model Information:")});
+        // 39.95 of 50 Wh: 79.9 %, rounded down, is below the service threshold.
+        QTest::newRow("maximum capacity 79.9 %")
+            << mains(false) + ::battery("BAT0", "Discharging",
+                                        {QStringLiteral("energy_now=20000000"),
+                                         QStringLiteral("energy_full=39950000"),
+                                         QStringLiteral("energy_full_design=50000000"),
+                                         QStringLiteral("health=Good")})
+            << false
+            << QJsonObject{{QStringLiteral("maxCapacity"), 79},
+                           {QStringLiteral("health"), QStringLiteral("service")}}
+            << QStringList{QStringLiteral("Maximum Capacity: 79%"),
+                           QStringLiteral("Condition: Service Recommended")}
+            << QStringList{};
+        QTest::newRow("the kernel says the battery is dead")
+            << mains(false) + energyBattery("Discharging", "9090000",
+                                            {QStringLiteral("health=Dead"),
+                                             QStringLiteral("model_name=5B10W13930"),
+                                             QStringLiteral("cycle_count=321")})
+            << false
+            << QJsonObject{{QStringLiteral("maxCapacity"), 87},
+                           {QStringLiteral("health"), QStringLiteral("service")},
+                           {QStringLiteral("chargeCycles"), 321},
+                           {QStringLiteral("designCycles"), QJsonValue::Null},
+                           {QStringLiteral("connected"), true}}
+            << QStringList{QStringLiteral("Condition: Service Recommended"),
+                           QStringLiteral("Maximum Capacity: 87%"),
+                           QStringLiteral("Cycle Count: 321"), QStringLiteral("Model Information:"),
+                           QStringLiteral("Device Name: 5B10W13930")}
+            << QStringList{};
+        // Numbers at the end of the 64-bit range: what does not fit is left out, not wrapped
+        // around (a charge of -4611686018427387904 %).
+        QTest::newRow("numbers near the 64-bit limit")
+            << mains(false) +
+                   ::battery("BAT0", "Discharging",
+                             {QStringLiteral("capacity=9223372036854775807"),
+                              QStringLiteral("energy_now=9223372036854775807"),
+                              QStringLiteral("energy_full=9223372036854775807"),
+                              QStringLiteral("energy_full_design=1"), QStringLiteral("power_now=1"),
+                              QStringLiteral("voltage_now=1"),
+                              QStringLiteral("temp=-9223372036854775808")})
+            << false
+            << QJsonObject{{QStringLiteral("charge"), QJsonValue::Null},
+                           {QStringLiteral("maxCapacity"), QJsonValue::Null},
+                           {QStringLiteral("health"), QStringLiteral("unknown")},
+                           {QStringLiteral("chargingStatus"), QStringLiteral("unknown")}}
+            << QStringList{QStringLiteral("Connected: No")}
+            << QStringList{QStringLiteral("State of Charge"), QStringLiteral("Maximum Capacity"),
+                           QStringLiteral("Condition:")};
+        // Text from the driver stays on its line: a serial number cannot pose as the condition
+        // of a dead battery, which comes first anyway.
+        QTest::newRow("a serial number with a line break")
+            << mains(false) +
+                   energyBattery("Discharging", "9090000",
+                                 {QStringLiteral("health=Dead"),
+                                  QStringLiteral("serial_number=42\\nCondition: Normal")})
+            << false << QJsonObject{{QStringLiteral("health"), QStringLiteral("service")}}
+            << QStringList{QStringLiteral("Condition: Service Recommended"),
+                           QStringLiteral("Serial Number: 42 Condition: Normal")}
+            << QStringList{};
+
+        // No battery: upowerd lists only the line power; there is nothing to estimate from.
+        both("desktop", mains(true),
+             QJsonObject{{QStringLiteral("connected"), false},
+                         {QStringLiteral("chargingStatus"), QStringLiteral("unknown")},
+                         {QStringLiteral("charge"), QJsonValue::Null},
+                         {QStringLiteral("lifespan"), QStringLiteral("unknown")},
+                         {QStringLiteral("timeRemaining"),
+                          QJsonObject{{QStringLiteral("hours"), QJsonValue::Null},
+                                      {QStringLiteral("minutes"), QJsonValue::Null}}}},
+             {QStringLiteral("No battery is installed."), QStringLiteral("Connected: Yes")},
+             {QStringLiteral("Health Information:"), QStringLiteral("Charge Information:")});
     }
 
-    void statusJson() {
+    void machines() {
         QFETCH(QString, devices);
         QFETCH(bool, withUPower);
-        QFETCH(QJsonObject, expected);
+        QFETCH(QJsonObject, status);
+        QFETCH(QStringList, reportLines);
+        QFETCH(QStringList, notInReport);
         // upowerd runs in a test bed of its own, made from the same description.
         PrivateUPower upower(folder());
         QString why;
@@ -167,7 +334,25 @@ private Q_SLOTS:
                          {QStringLiteral("-d"), devicesFile(devices), QStringLiteral("--"),
                           QStringLiteral("/usr/libexec/upowerd"), QStringLiteral("-r")});
             QVERIFY(daemon.waitForStarted());
-            QTest::qWait(1000);
+            // Ready once it owns its name: before that Pellum would answer from sysfs alone.
+            const auto owned = [&upower] {
+                const QString probe = QStringLiteral("pellum-test-probe");
+                bool registered = false;
+                {
+                    QDBusConnection bus = QDBusConnection::connectToBus(upower.busAddress(), probe);
+                    registered = bus.isConnected() &&
+                                 bus.interface()
+                                     ->isServiceRegistered(QStringLiteral("org.freedesktop.UPower"))
+                                     .value();
+                }
+                QDBusConnection::disconnectFromBus(probe);
+                return registered;
+            };
+            const QDeadlineTimer deadline(10'000);
+            while (!owned() && !deadline.hasExpired()) {
+                QTest::qWait(20);
+            }
+            QVERIFY2(owned(), daemon.readAllStandardError().right(2000).constData());
         }
         const Run run = pellum({QStringLiteral("status"), QStringLiteral("--json")}, devices,
                                upower.busAddress());
@@ -177,12 +362,45 @@ private Q_SLOTS:
         }
         QCOMPARE(run.exitCode, 0);
         QJsonParseError error;
-        const QJsonObject status = QJsonDocument::fromJson(run.output, &error).object();
+        const QJsonObject actual = QJsonDocument::fromJson(run.output, &error).object();
         QVERIFY2(error.error == QJsonParseError::NoError, run.output.constData());
-        for (auto it = expected.begin(); it != expected.end(); ++it) {
-            QVERIFY2(status.value(it.key()) == it.value(),
+        for (auto it = status.begin(); it != status.end(); ++it) {
+            QVERIFY2(actual.value(it.key()) == it.value(),
                      qPrintable(it.key() + QStringLiteral(" in ") + QString::fromUtf8(run.output)));
         }
+
+        const Run report = pellum({QStringLiteral("--power-report")}, devices);
+        QCOMPARE(report.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(report.output).split(QLatin1Char('\n'));
+        for (const QString& line : reportLines) {
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [&](const QString& l) { return l.trimmed() == line; }),
+                     qPrintable(line + QStringLiteral(" not in:\n") + report.output));
+        }
+        for (const QString& line : notInReport) {
+            QVERIFY2(!report.output.contains(line.toUtf8()),
+                     qPrintable(line + QStringLiteral(" in:\n") + report.output));
+        }
+    }
+
+    // Installed under a folder whose name is not UTF-8 (b, byte 0xff, d): the report still runs,
+    // so the maximum capacity and condition are there.
+    void reportFromAPathThatIsNotUtf8() {
+        const QString devices = devicesFile(mains(false) + energyBattery("Discharging", "9090000"));
+        const QString script =
+            QStringLiteral("set -e; dir=\"$1/$(printf 'b\\377d')\"; mkdir -p \"$dir\"; "
+                           "ln -f \"$2\" \"$dir/pellum\" 2>/dev/null || cp \"$2\" \"$dir/pellum\"; "
+                           "cd \"$dir\"; exec umockdev-run -d \"$3\" -- ./pellum status --json");
+        QProcess process;
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), script, QStringLiteral("sh"), folder(),
+                       QStringLiteral(PELLUM_EXECUTABLE), devices});
+        QVERIFY(process.waitForFinished(60'000));
+        QCOMPARE(process.exitCode(), 0);
+        const QJsonObject status =
+            QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        QCOMPARE(status.value(QStringLiteral("maxCapacity")), QJsonValue(87));
+        QCOMPARE(status.value(QStringLiteral("health")), QJsonValue(QStringLiteral("normal")));
     }
 
     // The status works on a scratch store: the user's stored adapter is shown, never replaced.
@@ -196,8 +414,8 @@ private Q_SLOTS:
         preferences.write(stored);
         preferences.close();
 
-        const Run run =
-            pellum({QStringLiteral("status"), QStringLiteral("--json")}, laptop("Charging", "1"));
+        const Run run = pellum({QStringLiteral("status"), QStringLiteral("--json")},
+                               mains(true) + energyBattery("Charging", "10000000"));
         QCOMPARE(run.exitCode, 0);
         const QJsonObject status = QJsonDocument::fromJson(run.output).object();
         QCOMPARE(status.value(QStringLiteral("powerSource")).toString(),
@@ -211,7 +429,8 @@ private Q_SLOTS:
     }
 
     void statusInPlainWords() {
-        const Run run = pellum({QStringLiteral("status")}, laptop("Discharging", "0"));
+        const Run run = pellum({QStringLiteral("status")},
+                               mains(false) + energyBattery("Discharging", "10000000"));
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.output.contains("Charge: 60%\n"), run.output.constData());
         QVERIFY2(run.output.contains("Charging status: discharging\n"), run.output.constData());

@@ -2,12 +2,15 @@
 #include "CapturingLogSink.h"
 #include "FakePowerSourceListing.h"
 #include "StoredData.h"
+#include "SysfsPowerSources.h"
 #include "SysfsSmartBatterySource.h"
 #include "TestPreferences.h"
 #include "UmockdevTestbed.h"
 
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -202,8 +205,41 @@ private Q_SLOTS:
                         {QStringLiteral("MaxCapacity"), integer(50000)},
                         {QStringLiteral("AppleRawMaxCapacity"), integer(6000)},
                         {QStringLiteral("TimeRemaining"), integer(180)},
-                        {QStringLiteral("FullyCharged"), absent},
+                        // The idle Unknown one is not full, and leaves the state known.
+                        {QStringLiteral("FullyCharged"), flag(false)},
                         {QStringLiteral("CycleCount"), integer(7)}};
+
+        // Without present (many drivers do not report it) a battery counts as present; the
+        // design voltage is voltage_min_design, not voltage_now: 45 Wh ÷ 15 V.
+        QTest::newRow("battery without present, two voltages")
+            << Machine{{QStringLiteral("BAT0"),
+                        {{QStringLiteral("type"), QStringLiteral("Battery")},
+                         {QStringLiteral("status"), QStringLiteral("Discharging")},
+                         {QStringLiteral("energy_now"), QStringLiteral("30000000")},
+                         {QStringLiteral("energy_full"), QStringLiteral("45000000")},
+                         {QStringLiteral("voltage_min_design"), QStringLiteral("15000000")},
+                         {QStringLiteral("voltage_now"), QStringLiteral("12500000")}}}}
+            << true
+            << Expected{{QStringLiteral("AppleRawMaxCapacity"), integer(3000)},
+                        {QStringLiteral("AppleRawCurrentCapacity"), integer(2000)}};
+
+        // Full only when every battery is.
+        const auto fullBattery = battery({{QStringLiteral("status"), QStringLiteral("Full")},
+                                          {QStringLiteral("capacity"), QStringLiteral("100")}});
+        QTest::newRow("one of two batteries full")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), fullBattery},
+                       {QStringLiteral("BAT1"), energyBattery("Charging")}}
+            << true
+            << Expected{{QStringLiteral("FullyCharged"), flag(false)},
+                        {QStringLiteral("IsCharging"), flag(true)}};
+        QTest::newRow("both batteries full")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), fullBattery},
+                       {QStringLiteral("BAT1"), fullBattery}}
+            << true
+            << Expected{{QStringLiteral("FullyCharged"), flag(true)},
+                        {QStringLiteral("IsCharging"), flag(false)}};
 
         QTest::newRow("desktop without battery")
             << Machine{{QStringLiteral("AC"), mains("1")}} << false
@@ -283,6 +319,22 @@ private Q_SLOTS:
                              {QStringLiteral("Current"), qint64(3250)},
                              {QStringLiteral("Watts"), qint64(65)},
                              {QStringLiteral("Manufacturer"), QStringLiteral("Apple, Inc.")}})}};
+
+        // Numbers at the ends of the 64-bit range: a sum or scale that does not fit is absent.
+        const auto huge = [](const char* status) {
+            return battery({{QStringLiteral("status"), QLatin1String(status)},
+                            {QStringLiteral("capacity"), QStringLiteral("9223372036854775807")},
+                            {QStringLiteral("temp"), QStringLiteral("-9223372036854775808")}});
+        };
+        QTest::newRow("two batteries near the 64-bit limit")
+            << Machine{{QStringLiteral("AC"), mains("0")},
+                       {QStringLiteral("BAT0"), huge("Discharging")},
+                       {QStringLiteral("BAT1"), huge("Discharging")}}
+            << true
+            << Expected{{QStringLiteral("CurrentCapacity"), absent},
+                        {QStringLiteral("MaxCapacity"), absent},
+                        {QStringLiteral("Temperature"), absent},
+                        {QStringLiteral("ExternalConnected"), flag(false)}};
 
         QTest::newRow("driver writing garbage")
             << Machine{{QStringLiteral("AC"), mains("yes")},
@@ -391,6 +443,149 @@ private Q_SLOTS:
         QCOMPARE(provider.data().charge(), std::nullopt);
         QCOMPARE(provider.data().chargingStatus(), BatteryChargingStatus::unknown);
         QCOMPARE(provider.data().powerSource(), PowerSource::external);
+    }
+
+    // Without UPower the power sources are the kernel's figures, described the way UPower
+    // would: minutes over the rate, -1 while discharging or charging without a rate.
+    void powerSourcesWithoutTheDaemon_data() {
+        QTest::addColumn<Machine>("machine");
+        QTest::addColumn<QString>("expected");
+        const auto withRate = [](const char* status, const char* powerNow) {
+            UmockdevTestbed::Attributes attributes = energyBattery(status);
+            attributes.removeIf([](const auto& a) { return a.first == "power_now"; });
+            return attributes + UmockdevTestbed::Attributes{
+                                    {QStringLiteral("power_now"), QLatin1String(powerNow)}};
+        };
+        QTest::newRow("discharging, 30 Wh at 10 W")
+            << Machine{{QStringLiteral("AC"), mains("0")},
+                       {QStringLiteral("BAT0"), energyBattery("Discharging")}}
+            << QStringLiteral("180/0");
+        QTest::newRow("charging, 20 Wh missing at 10 W")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), energyBattery("Charging")}}
+            << QStringLiteral("0/120");
+        QTest::newRow("discharging, no rate yet")
+            << Machine{{QStringLiteral("AC"), mains("0")},
+                       {QStringLiteral("BAT0"), withRate("Discharging", "0")}}
+            << QStringLiteral("-1/0");
+        QTest::newRow("charging, no rate yet")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), withRate("Charging", "0")}}
+            << QStringLiteral("0/-1");
+        QTest::newRow("full") << Machine{{QStringLiteral("AC"), mains("1")},
+                                         {QStringLiteral("BAT0"), energyBattery("Full")}}
+                              << QStringLiteral("0/0");
+        QTest::newRow("desktop") << Machine{{QStringLiteral("AC"), mains("1")}}
+                                 << QStringLiteral("no snapshot");
+    }
+
+    void powerSourcesWithoutTheDaemon() {
+        QFETCH(Machine, machine);
+        UmockdevTestbed testbed;
+        build(testbed, machine);
+        SysfsPowerSources sources(std::make_shared<SysfsBatteryReadings>(
+            SysfsPowerSupplies(root()), vendors(), std::chrono::milliseconds(0)));
+        const std::unique_ptr<PowerSourceSnapshot> snapshot = sources.snapshot();
+        QString described = QStringLiteral("no snapshot");
+        if (snapshot) {
+            QCOMPARE(snapshot->sources(), QList<int>{0});
+            const QVariantMap description = snapshot->description(0).value_or(QVariantMap());
+            QCOMPARE(description.value("Type").toString(), QStringLiteral("InternalBattery"));
+            described = QStringLiteral("%1/%2")
+                            .arg(description.value("Time to Empty").toLongLong())
+                            .arg(description.value("Time to Full Charge").toLongLong());
+        }
+        QTEST(described, "expected");
+    }
+
+    // The time follows the rate of the last minute, not each tick's: 30 Wh at 10 W and then
+    // 20 W is two hours at their mean of 15 W, not an hour and a half.
+    void timeFollowsTheRateOfTheLastMinute() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        const auto readings = std::make_shared<SysfsBatteryReadings>(
+            SysfsPowerSupplies(root()), vendors(), std::chrono::milliseconds(0));
+        SysfsSmartBatterySource source(readings, {});
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("180"));
+        testbed.set(battery0, QStringLiteral("power_now"), QStringLiteral("20000000"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("120"));
+        // Plugged in: the rate of discharge says nothing about the charge.
+        testbed.set(battery0, QStringLiteral("status"), QStringLiteral("Charging"));
+        testbed.set(battery0, QStringLiteral("power_now"), QStringLiteral("0"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("absent"));
+    }
+
+    // A driver without a rate: the daemon's time for the battery, asked only while the battery
+    // charges or discharges and only when the kernel gives none.
+    void daemonTimeStandsInForAMissingRate() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        UmockdevTestbed::Attributes rateless = energyBattery("Discharging");
+        rateless.removeIf([](const auto& a) { return a.first == "power_now"; });
+        const QString battery0 = testbed.addSupply(QStringLiteral("BAT0"), rateless);
+        QList<bool> asked;
+        SysfsSmartBatterySource source(
+            std::make_shared<SysfsBatteryReadings>(SysfsPowerSupplies(root()), vendors(),
+                                                   std::chrono::milliseconds(0)),
+            [&asked](bool charging) {
+                asked.append(charging);
+                return std::optional<qint64>(charging ? 50 : 200);
+            });
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("200"));
+        testbed.set(battery0, QStringLiteral("status"), QStringLiteral("Charging"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("50"));
+        testbed.set(battery0, QStringLiteral("power_now"), QStringLiteral("10000000"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("120"));
+        testbed.set(battery0, QStringLiteral("status"), QStringLiteral("Full"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("TimeRemaining"))),
+                 QStringLiteral("absent"));
+        QCOMPARE(asked, (QList<bool>{false, true}));
+    }
+
+    // A FIFO in place of an attribute is passed over, not waited on: the capacity comes from
+    // the energies instead.
+    void aFifoInPlaceOfAnAttributeDoesNotBlock() {
+        UmockdevTestbed testbed;
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        const QByteArray capacity =
+            QFile::encodeName(testbed.realPath(battery0 + QStringLiteral("/capacity")));
+        QVERIFY(::unlink(capacity.constData()) == 0);
+        QVERIFY(::mkfifo(capacity.constData(), 0600) == 0);
+        SysfsSmartBatterySource source(SysfsPowerSupplies(root()), vendors(),
+                                       std::chrono::milliseconds(0));
+        QCOMPARE(describe(source.property(1, QStringLiteral("CurrentCapacity"))),
+                 QStringLiteral("30000"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("MaxCapacity"))),
+                 QStringLiteral("50000"));
+    }
+
+    // Started on a machine without a battery: one inserted later is found at the next tick.
+    void batteryInsertedWhileRunning() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("1"));
+        CapturingLogSink log;
+        TestPreferences preferences;
+        StoredData store(preferences.suite(), log.logger());
+        BatteryDataProvider provider(
+            {std::make_unique<SysfsSmartBatterySource>(SysfsPowerSupplies(root()), vendors(),
+                                                       std::chrono::milliseconds(0)),
+             std::make_unique<FakePowerSourceListing>(), QString()},
+            store, log.logger());
+        QVERIFY(!provider.batteryIOService().connected());
+        testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Charging"));
+        provider.updatePeriodicData();
+        QVERIFY(provider.batteryIOService().connected());
+        QCOMPARE(provider.data().charge(), 60);
+        QCOMPARE(provider.data().chargingStatus(), BatteryChargingStatus::charging);
     }
 
     // One tick's properties come from one reading, so that they agree with each other.

@@ -5,6 +5,7 @@
 #include "UmockdevTestbed.h"
 
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -127,6 +128,42 @@ private Q_SLOTS:
         testbed.set(battery0, QStringLiteral("energy_now"), QStringLiteral("15000000"));
         QVERIFY2(upower.startDaemon(&why), qPrintable(why));
         QCOMPARE(reader.timeValue(true), 90);
+    }
+
+    // A peer's doubles become integers only where they are finite and in range: NaN and ±1e308
+    // are "no estimate", never undefined behaviour.
+    void describeTakesOnlySaneNumbers_data() {
+        QTest::addColumn<QVariant>("percentage");
+        QTest::addColumn<QVariant>("timeToEmpty");
+        QTest::addColumn<QString>("expected");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("as UPower sends them")
+            << QVariant(60.5) << QVariant(qint64(7200)) << QStringLiteral("60 120");
+        QTest::newRow("not a number")
+            << QVariant(nan) << QVariant(nan) << QStringLiteral("absent -1");
+        QTest::newRow("huge") << QVariant(1e308) << QVariant(1e308) << QStringLiteral("100 -1");
+        QTest::newRow("hugely negative")
+            << QVariant(-1e308) << QVariant(-1e308) << QStringLiteral("0 -1");
+        QTest::newRow("seconds as a double")
+            << QVariant(50.0) << QVariant(3600.9) << QStringLiteral("50 60");
+    }
+
+    void describeTakesOnlySaneNumbers() {
+        QFETCH(QVariant, percentage);
+        QFETCH(QVariant, timeToEmpty);
+        const QVariantMap description =
+            UPowerPowerSources::describe({{QStringLiteral("Type"), 2u},
+                                          {QStringLiteral("State"), 2u},
+                                          {QStringLiteral("Percentage"), percentage},
+                                          {QStringLiteral("TimeToEmpty"), timeToEmpty},
+                                          {QStringLiteral("TimeToFull"), qint64(0)}},
+                                         true);
+        const QVariant capacity = description.value(QStringLiteral("Current Capacity"));
+        QTEST((capacity.isValid() ? QString::number(capacity.toLongLong())
+                                  : QStringLiteral("absent")) +
+                  QLatin1Char(' ') +
+                  QString::number(description.value(QStringLiteral("Time to Empty")).toLongLong()),
+              "expected");
     }
 
     void noBusIsNoSnapshot() {

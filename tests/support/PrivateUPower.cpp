@@ -26,6 +26,8 @@ QString PrivateUPower::busAddress() const {
 }
 
 bool PrivateUPower::startBus(QString* why) {
+    // A socket left by an earlier bus in the same folder would pass for this one's.
+    QFile::remove(folder_ + QStringLiteral("/bus.sock"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("LD_PRELOAD"));
     bus_.setProcessEnvironment(environment);

@@ -64,3 +64,7 @@ void UmockdevTestbed::changed(const QString& device) {
 void UmockdevTestbed::remove(const QString& device) {
     umockdev_testbed_remove_device(testbed_, device.toUtf8().constData());
 }
+
+QString UmockdevTestbed::realPath(const QString& sysfsPath) const {
+    return QString::fromUtf8(umockdev_testbed_get_root_dir(testbed_)) + sysfsPath;
+}

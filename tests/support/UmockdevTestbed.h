@@ -35,6 +35,8 @@ public:
     // Sends a change uevent, which UPower reacts to at once.
     void changed(const QString& device);
     void remove(const QString& device);
+    // Where the test bed keeps a sysfs path in the real file system.
+    QString realPath(const QString& sysfsPath) const;
 
 private:
     UMockdevTestbed* testbed_;

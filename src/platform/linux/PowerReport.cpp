@@ -1,9 +1,11 @@
 #include "PowerReport.h"
 
+#include "CheckedNumbers.h"
 #include "SmartBatteryProperties.h"
 
 #include <QTextStream>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -11,12 +13,43 @@ QString yesNo(bool value) {
     return value ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-template <typename Value>
-void line(QTextStream& out, int indent, const char* label, const std::optional<Value>& value,
-          const char* suffix = "") {
-    if (value) {
-        out << QString(indent, QLatin1Char(' ')) << label << ": " << *value << suffix << '\n';
+// The lines of one section of the report; a section with none is left out, heading and all.
+class Section {
+public:
+    template <typename Value>
+    void add(const char* label, const std::optional<Value>& value, const char* suffix = "") {
+        if (value) {
+            QString text;
+            QTextStream(&text) << label << ": " << *value << suffix;
+            lines_.append(text);
+        }
     }
+
+    // The heading at the indent, the lines four spaces further in.
+    void print(QTextStream& out, int indent, const char* heading) const {
+        print(out, QString(indent, QLatin1Char(' ')) + QLatin1String(heading) + QLatin1Char('\n'),
+              indent + 4);
+    }
+    void print(QTextStream& out, const QString& heading, int lineIndent) const {
+        if (lines_.isEmpty()) {
+            return;
+        }
+        out << heading;
+        for (const QString& text : lines_) {
+            out << QString(lineIndent, QLatin1Char(' ')) << text << '\n';
+        }
+    }
+
+private:
+    QStringList lines_;
+};
+
+// part × 100 ÷ whole, rounded down; absent where it is not a sane integer.
+std::optional<qint64> percentOf(std::optional<qint64> part, std::optional<qint64> whole) {
+    if (!part || !whole || *whole <= 0) {
+        return std::nullopt;
+    }
+    return CheckedNumbers::floored(double(*part) * 100.0 / double(*whole));
 }
 
 std::optional<QString> textEntry(const RegistryDictionary& details, const QString& key) {
@@ -49,21 +82,46 @@ PowerReport::PowerReport(SysfsPowerSupplies supplies, std::shared_ptr<UsbVendorN
     , vendors_(std::move(vendors)) {}
 
 std::optional<qint64> PowerReport::maximumCapacity(const PowerSupplySnapshot& snapshot) {
-    double full = 0;
-    double design = 0;
-    for (const PowerSupplyReading& battery : snapshot.batteries) {
-        const auto batteryFull = battery.energyFullMilliwattHours();
-        const auto batteryDesign = battery.energyFullDesignMilliwattHours();
-        if (!batteryFull || !batteryDesign) {
-            return std::nullopt;
-        }
-        full += *batteryFull;
-        design += *batteryDesign;
-    }
-    if (!(design > 0)) {
+    const QList<PowerSupplyReading>& batteries = snapshot.batteries;
+    if (batteries.isEmpty()) {
         return std::nullopt;
     }
-    return qint64(std::floor(full * 100.0 / design));
+    // Full over design in whichever unit every battery reports both in, so that a charge-based
+    // battery needs no voltage; batteries of mixed kinds are compared in energy.
+    const auto ratio = [&batteries](auto full, auto design) -> std::optional<double> {
+        double fullSum = 0;
+        double designSum = 0;
+        for (const PowerSupplyReading& battery : batteries) {
+            const std::optional<double> batteryFull = std::invoke(full, battery);
+            const std::optional<double> batteryDesign = std::invoke(design, battery);
+            if (!batteryFull || !batteryDesign) {
+                return std::nullopt;
+            }
+            fullSum += *batteryFull;
+            designSum += *batteryDesign;
+        }
+        if (!(designSum > 0) || !std::isfinite(fullSum)) {
+            return std::nullopt;
+        }
+        return fullSum * 100.0 / designSum;
+    };
+    const auto native = [](std::optional<qint64> value) {
+        return value ? std::optional(double(*value)) : std::nullopt;
+    };
+    std::optional<double> percent =
+        ratio([&](const PowerSupplyReading& b) { return native(b.energyFull); },
+              [&](const PowerSupplyReading& b) { return native(b.energyFullDesign); });
+    if (!percent) {
+        percent = ratio([&](const PowerSupplyReading& b) { return native(b.chargeFull); },
+                        [&](const PowerSupplyReading& b) { return native(b.chargeFullDesign); });
+    }
+    if (!percent) {
+        percent = ratio(&PowerSupplyReading::energyFullMilliwattHours,
+                        &PowerSupplyReading::energyFullDesignMilliwattHours);
+    }
+    // A driver may claim anything (a full charge of 2^63 over a design of 1): beyond the range
+    // of an integer there is no maximum capacity to show.
+    return percent ? CheckedNumbers::floored(*percent) : std::nullopt;
 }
 
 std::optional<QString> PowerReport::condition(const PowerSupplySnapshot& snapshot) {
@@ -94,44 +152,49 @@ QString PowerReport::text() const {
     if (snapshot.batteries.isEmpty()) {
         out << "  No battery is installed.\n";
     } else {
-        const PowerSupplyReading& first = snapshot.batteries.first();
-        out << "  Model Information:\n";
-        line(out, 6, "Serial Number", first.serialNumber);
-        line(out, 6, "Manufacturer", first.manufacturer);
-        line(out, 6, "Device Name", first.modelName);
-        if (snapshot.batteries.size() > 1) {
-            line(out, 6, "Number of Batteries", std::optional(snapshot.batteries.size()));
-        }
-        out << "  Charge Information:\n";
-        const auto current = properties.currentCapacity();
-        const auto maximum = properties.maxCapacity();
-        if (current && maximum && *maximum > 0) {
-            line(out, 6, "State of Charge (%)", std::optional(*current * 100 / *maximum));
-        }
-        line(out, 6, "Charge Remaining (mAh)", properties.rawCurrentCapacity());
-        line(out, 6, "Full Charge Capacity (mAh)", properties.rawMaxCapacity());
-        line(out, 6, "Design Capacity (mAh)", properties.designCapacity());
+        // Health first: the lines the health refresh reads come before any text the driver
+        // chose, so that no serial number or model name can pose as them.
+        Section health;
+        health.add("Cycle Count", properties.cycleCount());
+        health.add("Condition", condition(snapshot));
+        health.add("Maximum Capacity", maximumCapacity(snapshot), "%");
+        health.print(out, 2, "Health Information:");
+
+        Section charge;
+        charge.add("State of Charge (%)",
+                   percentOf(properties.currentCapacity(), properties.maxCapacity()));
+        charge.add("Charge Remaining (mAh)", properties.rawCurrentCapacity());
+        charge.add("Full Charge Capacity (mAh)", properties.rawMaxCapacity());
+        charge.add("Design Capacity (mAh)", properties.designCapacity());
         if (const auto charging = properties.isCharging()) {
-            line(out, 6, "Charging", std::optional(yesNo(*charging)));
+            charge.add("Charging", std::optional(yesNo(*charging)));
         }
         if (const auto full = properties.fullyCharged()) {
-            line(out, 6, "Fully Charged", std::optional(yesNo(*full)));
+            charge.add("Fully Charged", std::optional(yesNo(*full)));
         }
-        out << "  Health Information:\n";
-        line(out, 6, "Cycle Count", properties.cycleCount());
-        line(out, 6, "Condition", condition(snapshot));
-        line(out, 6, "Maximum Capacity", maximumCapacity(snapshot), "%");
+        charge.print(out, 2, "Charge Information:");
+
+        const PowerSupplyReading& first = snapshot.batteries.first();
+        Section model;
+        model.add("Serial Number", first.serialNumber);
+        model.add("Manufacturer", first.manufacturer);
+        model.add("Device Name", first.modelName);
+        if (snapshot.batteries.size() > 1) {
+            model.add("Number of Batteries", std::optional(snapshot.batteries.size()));
+        }
+        model.print(out, 2, "Model Information:");
     }
-    out << "\nAC Charger Information:\n\n";
+    Section charger;
     const std::optional<bool> connected = properties.externalConnected();
-    line(out, 2, "Connected", connected ? std::optional(yesNo(*connected)) : std::nullopt);
+    charger.add("Connected", connected ? std::optional(yesNo(*connected)) : std::nullopt);
     if (const auto details = properties.adapterDetails()) {
-        line(out, 2, "Wattage (W)", numberEntry(*details, QStringLiteral("Watts"), 1));
-        line(out, 2, "Voltage (V)", numberEntry(*details, QStringLiteral("AdapterVoltage"), 1000));
-        line(out, 2, "Current (A)", numberEntry(*details, QStringLiteral("Current"), 1000));
-        line(out, 2, "Name", textEntry(*details, QStringLiteral("Name")));
-        line(out, 2, "Manufacturer", textEntry(*details, QStringLiteral("Manufacturer")));
+        charger.add("Wattage (W)", numberEntry(*details, QStringLiteral("Watts"), 1));
+        charger.add("Voltage (V)", numberEntry(*details, QStringLiteral("AdapterVoltage"), 1000));
+        charger.add("Current (A)", numberEntry(*details, QStringLiteral("Current"), 1000));
+        charger.add("Name", textEntry(*details, QStringLiteral("Name")));
+        charger.add("Manufacturer", textEntry(*details, QStringLiteral("Manufacturer")));
     }
+    charger.print(out, QStringLiteral("\nAC Charger Information:\n\n"), 2);
     out.flush();
     return report;
 }

@@ -1,10 +1,16 @@
 #include "PowerSupplyReading.h"
 
+#include "CheckedNumbers.h"
+
 #include <cmath>
 
 bool PowerSupplyReading::statusKnown() const {
     return status == "Charging" || status == "Discharging" || status == "Full" ||
            status == "Not charging";
+}
+
+bool PowerSupplyReading::statusReported() const {
+    return statusKnown() || status == "Unknown";
 }
 
 std::optional<qint64> PowerSupplyReading::designVoltage() const {
@@ -37,7 +43,7 @@ std::optional<qint64> PowerSupplyReading::chargeMilliampHours(std::optional<qint
     const std::optional<qint64> voltage = designVoltage();
     if (energy && voltage) {
         // µWh ÷ µV is Ah.
-        return qint64(std::llround(double(*energy) * 1e3 / double(*voltage)));
+        return CheckedNumbers::rounded(double(*energy) * 1e3 / double(*voltage));
     }
     return std::nullopt;
 }

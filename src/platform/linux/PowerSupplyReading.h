@@ -29,8 +29,11 @@ struct PowerSupplyReading {
 
     bool isCharging() const { return status == "Charging"; }
     bool isDischarging() const { return status == "Discharging"; }
-    // Unknown, missing or not a status the kernel defines.
+    // Charging, Discharging, Full or Not charging: a status that says which way power flows.
     bool statusKnown() const;
+    // A known status or the kernel's Unknown (an idle battery, on many drivers); false when the
+    // status is missing or not one the kernel defines.
+    bool statusReported() const;
 
     // The voltage the battery's energy and charge figures convert with.
     std::optional<qint64> designVoltage() const;

@@ -1,5 +1,6 @@
 #include "SmartBatteryProperties.h"
 
+#include "CheckedNumbers.h"
 #include "UsbVendorNames.h"
 
 #include <cmath>
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr qint64 DEFAULT_CHARGE_LIMIT = 100;
+// UPower counts an idle battery on external power as fully charged from this charge on.
+constexpr double FULLY_CHARGED_PERCENT = 90.0;
 // Times beyond this many minutes come from a rate too small to mean anything.
 constexpr double LONGEST_TIME_MINUTES = 1e7;
 
@@ -25,7 +28,15 @@ sumOver(const QList<PowerSupplyReading>& batteries,
         if (!value) {
             return std::nullopt;
         }
-        total += *value;
+        if constexpr (std::is_integral_v<Amount>) {
+            const std::optional<qint64> next = CheckedNumbers::sum(total, *value);
+            if (!next) {
+                return std::nullopt;
+            }
+            total = *next;
+        } else {
+            total += *value;
+        }
     }
     return total;
 }
@@ -41,28 +52,25 @@ std::optional<qint64> minutesFrom(double amount, double rate) {
     return qint64(minutes);
 }
 
-struct Flow {
-    double now;
-    double full;
-    double rate;
-};
-
-// Amount now, amount full and rate in one unit: the driver's own where it reports them, so that
-// no voltage conversion is needed, else mWh and mW.
-std::optional<Flow> nativeFlow(const PowerSupplyReading& battery) {
-    if (battery.energyNow && battery.energyFull && battery.powerNow) {
-        return Flow{double(*battery.energyNow), double(*battery.energyFull),
-                    std::abs(double(*battery.powerNow))};
+// The driver's own units where it reports them, so that no voltage conversion is needed, else mWh
+// and mW.
+std::optional<BatteryFlow> nativeFlow(const PowerSupplyReading& battery) {
+    using Unit = BatteryFlow::Unit;
+    if (battery.energyNow && battery.energyFull && (battery.powerNow || !battery.currentNow)) {
+        return BatteryFlow{double(*battery.energyNow), double(*battery.energyFull),
+                           battery.powerNow ? std::abs(double(*battery.powerNow)) : 0.0,
+                           Unit::microwattHours};
     }
-    if (battery.chargeNow && battery.chargeFull && battery.currentNow) {
-        return Flow{double(*battery.chargeNow), double(*battery.chargeFull),
-                    std::abs(double(*battery.currentNow))};
+    if (battery.chargeNow && battery.chargeFull && (battery.currentNow || !battery.powerNow)) {
+        return BatteryFlow{double(*battery.chargeNow), double(*battery.chargeFull),
+                           battery.currentNow ? std::abs(double(*battery.currentNow)) : 0.0,
+                           Unit::microampHours};
     }
     const auto now = battery.energyNowMilliwattHours();
     const auto full = battery.energyFullMilliwattHours();
-    const auto rate = battery.powerMilliwatts();
-    if (now && full && rate) {
-        return Flow{*now, *full, *rate};
+    if (now && full) {
+        return BatteryFlow{*now, *full, battery.powerMilliwatts().value_or(0.0),
+                           Unit::milliwattHours};
     }
     return std::nullopt;
 }
@@ -82,9 +90,11 @@ std::optional<qint64> secondsToMinutes(std::optional<qint64> seconds) {
 } // namespace
 
 SmartBatteryProperties::SmartBatteryProperties(const PowerSupplySnapshot& snapshot,
-                                               UsbVendorNames& vendors)
+                                               UsbVendorNames& vendors,
+                                               std::optional<double> averageRate)
     : snapshot_(snapshot)
-    , vendors_(vendors) {}
+    , vendors_(vendors)
+    , averageRate_(averageRate) {}
 
 std::optional<RegistryProperty> SmartBatteryProperties::property(const QString& name) const {
     static const QHash<
@@ -182,34 +192,51 @@ std::optional<bool> SmartBatteryProperties::externalConnected() const {
 }
 
 std::optional<bool> SmartBatteryProperties::isCharging() const {
-    std::optional<bool> charging;
+    bool reported = false;
+    bool allUnknown = true;
     for (const PowerSupplyReading& battery : snapshot_.batteries) {
         if (battery.isCharging()) {
             return true;
         }
-        if (battery.statusKnown()) {
-            charging = false;
-        }
+        reported = reported || battery.statusReported();
+        allUnknown = allUnknown && battery.status == "Unknown";
     }
-    return charging;
+    if (!reported) {
+        return std::nullopt;
+    }
+    // Like UPower's display device: batteries that all say Unknown on external power and are
+    // not yet nearly full are taken to be charging.
+    if (allUnknown && externalConnected() == true) {
+        const std::optional<double> percent = summedPercentage();
+        return percent && *percent < FULLY_CHARGED_PERCENT;
+    }
+    return false;
 }
 
 std::optional<bool>
 SmartBatteryProperties::batteryFullyCharged(const PowerSupplyReading& battery,
                                             std::optional<bool> external) const {
-    if (!battery.statusKnown()) {
+    if (!battery.statusReported()) {
         return std::nullopt;
     }
     if (battery.status == "Full") {
         return true;
     }
-    // A battery held at its charge limit reports Not charging while the adapter is in.
-    if (battery.status == "Not charging" && external == true) {
-        const std::optional<double> percent = battery.percentage();
-        const qint64 limit = battery.chargeControlEndThreshold.value_or(DEFAULT_CHARGE_LIMIT);
-        return percent && std::round(*percent) >= double(limit);
+    const bool idle = battery.status == "Not charging" || battery.status == "Unknown";
+    if (!idle || external != true) {
+        return false;
     }
-    return false;
+    // An idle battery on external power: full from UPower's threshold on, or, when it reports
+    // Not charging, from the charge limit it is held at. Compared unrounded: 79.5 is below 80.
+    const std::optional<double> percent = battery.percentage();
+    if (!percent) {
+        return false;
+    }
+    if (*percent >= FULLY_CHARGED_PERCENT) {
+        return true;
+    }
+    return battery.status == "Not charging" && battery.chargeControlEndThreshold &&
+           *percent >= double(*battery.chargeControlEndThreshold);
 }
 
 std::optional<bool> SmartBatteryProperties::fullyCharged() const {
@@ -246,7 +273,12 @@ std::optional<std::pair<qint64, qint64>> SmartBatteryProperties::capacities() co
     const auto now = sumOver<double>(batteries, &PowerSupplyReading::energyNowMilliwattHours);
     const auto full = sumOver<double>(batteries, &PowerSupplyReading::energyFullMilliwattHours);
     if (now && full) {
-        return std::pair{qint64(std::llround(*now)), qint64(std::llround(*full))};
+        const auto nowRounded = CheckedNumbers::rounded(*now);
+        const auto fullRounded = CheckedNumbers::rounded(*full);
+        if (nowRounded && fullRounded) {
+            return std::pair{*nowRounded, *fullRounded};
+        }
+        return std::nullopt;
     }
     // Batteries that give only a percentage: their mean.
     const auto percent = sumOver<qint64>(
@@ -255,6 +287,17 @@ std::optional<std::pair<qint64, qint64>> SmartBatteryProperties::capacities() co
         return std::pair{*percent, DEFAULT_CHARGE_LIMIT * batteries.size()};
     }
     return std::nullopt;
+}
+
+std::optional<double> SmartBatteryProperties::summedPercentage() const {
+    if (snapshot_.batteries.size() == 1) {
+        return snapshot_.batteries.first().percentage();
+    }
+    const auto both = capacities();
+    if (!both || both->second <= 0) {
+        return std::nullopt;
+    }
+    return double(both->first) * 100.0 / double(both->second);
 }
 
 std::optional<qint64> SmartBatteryProperties::currentCapacity() const {
@@ -292,40 +335,63 @@ std::optional<qint64> SmartBatteryProperties::temperature() const {
     if (snapshot_.batteries.isEmpty() || !snapshot_.batteries.first().temp) {
         return std::nullopt;
     }
-    return *snapshot_.batteries.first().temp * 10;
+    return CheckedNumbers::product(*snapshot_.batteries.first().temp, 10);
 }
 
-std::optional<qint64> SmartBatteryProperties::timeRemaining() const {
+BatteryDirection SmartBatteryProperties::direction() const {
+    if (isCharging() == true) {
+        return BatteryDirection::charging;
+    }
     const QList<PowerSupplyReading>& batteries = snapshot_.batteries;
-    const bool charging = isCharging() == true;
+    // An Unknown battery on battery power is discharging, as UPower has it.
     const bool discharging =
-        !charging && std::any_of(batteries.begin(), batteries.end(),
-                                 [](const PowerSupplyReading& b) { return b.isDischarging(); });
-    if (!charging && !discharging) {
+        std::any_of(batteries.begin(), batteries.end(),
+                    [](const PowerSupplyReading& b) { return b.isDischarging(); }) ||
+        (externalConnected() == false &&
+         std::any_of(batteries.begin(), batteries.end(),
+                     [](const PowerSupplyReading& b) { return b.status == "Unknown"; }));
+    return discharging ? BatteryDirection::discharging : BatteryDirection::idle;
+}
+
+std::optional<BatteryFlow> SmartBatteryProperties::flow() const {
+    const QList<PowerSupplyReading>& batteries = snapshot_.batteries;
+    if (batteries.isEmpty()) {
         return std::nullopt;
     }
     if (batteries.size() == 1) {
-        const PowerSupplyReading& battery = batteries.first();
-        if (const auto driverTime = charging ? battery.timeToFullNow : battery.timeToEmptyNow) {
-            return *driverTime / 60;
-        }
-        const std::optional<Flow> flow = nativeFlow(battery);
-        if (!flow) {
-            return std::nullopt;
-        }
-        return minutesFrom(charging ? std::max(0.0, flow->full - flow->now) : flow->now,
-                           flow->rate);
+        return nativeFlow(batteries.first());
     }
     const auto now = sumOver<double>(batteries, &PowerSupplyReading::energyNowMilliwattHours);
     const auto full = sumOver<double>(batteries, &PowerSupplyReading::energyFullMilliwattHours);
-    // An idle battery beside a working one reports no rate: it adds nothing to the flow.
-    const auto rate = sumOver<double>(batteries, [](const PowerSupplyReading& battery) {
-        return std::optional(battery.powerMilliwatts().value_or(0.0));
-    });
-    if (!now || !full || !rate) {
+    if (!now || !full) {
         return std::nullopt;
     }
-    return minutesFrom(charging ? std::max(0.0, *full - *now) : *now, *rate);
+    // An idle battery beside a working one reports no rate: it adds nothing to the flow.
+    double rate = 0;
+    for (const PowerSupplyReading& battery : batteries) {
+        rate += battery.powerMilliwatts().value_or(0.0);
+    }
+    return BatteryFlow{*now, *full, rate, BatteryFlow::Unit::milliwattHours};
+}
+
+std::optional<qint64> SmartBatteryProperties::timeRemaining() const {
+    const BatteryDirection way = direction();
+    if (way == BatteryDirection::idle) {
+        return std::nullopt;
+    }
+    const bool charging = way == BatteryDirection::charging;
+    if (snapshot_.batteries.size() == 1) {
+        const PowerSupplyReading& battery = snapshot_.batteries.first();
+        if (const auto driverTime = charging ? battery.timeToFullNow : battery.timeToEmptyNow) {
+            return *driverTime / 60;
+        }
+    }
+    const std::optional<BatteryFlow> current = flow();
+    if (!current) {
+        return std::nullopt;
+    }
+    const double rate = averageRate_.value_or(current->rate);
+    return minutesFrom(charging ? std::max(0.0, current->full - current->now) : current->now, rate);
 }
 
 std::optional<qint64> SmartBatteryProperties::averageTimeToEmpty() const {
@@ -369,7 +435,9 @@ std::optional<RegistryDictionary> SmartBatteryProperties::adapterDetails() const
         }
         if (adapter.voltageNow && adapter.currentMax) {
             const double watts = double(*adapter.voltageNow) * double(*adapter.currentMax) / 1e12;
-            details.insert(QStringLiteral("Watts"), qint64(std::llround(watts)));
+            if (const auto rounded = CheckedNumbers::rounded(watts)) {
+                details.insert(QStringLiteral("Watts"), *rounded);
+            }
         }
         std::optional<QString> manufacturer = adapter.manufacturer;
         if (!manufacturer && adapter.partnerVendorId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BatteryFlow.h"
 #include "RegistryProperty.h"
 #include "SysfsPowerSupplies.h"
 
@@ -12,7 +13,9 @@ class UsbVendorNames;
 // kernel does not report are absent, never invented.
 class SmartBatteryProperties {
 public:
-    SmartBatteryProperties(const PowerSupplySnapshot& snapshot, UsbVendorNames& vendors);
+    // averageRate, in the unit of flow(), stands in for the rate the batteries report now.
+    SmartBatteryProperties(const PowerSupplySnapshot& snapshot, UsbVendorNames& vendors,
+                           std::optional<double> averageRate = std::nullopt);
 
     std::optional<RegistryProperty> property(const QString& name) const;
 
@@ -26,7 +29,14 @@ public:
     std::optional<qint64> designCapacity() const;
     std::optional<qint64> cycleCount() const;
     std::optional<qint64> temperature() const;
+    // Minutes: the driver's own time, else the amount over the rate; absent while idle or while
+    // no rate is known.
     std::optional<qint64> timeRemaining() const;
+    BatteryDirection direction() const;
+    // The charge of all batteries together, in percent, unrounded.
+    std::optional<double> summedPercentage() const;
+    // The batteries' amounts and rate; with several batteries in mWh and mW.
+    std::optional<BatteryFlow> flow() const;
     std::optional<qint64> averageTimeToEmpty() const;
     std::optional<qint64> averageTimeToFull() const;
     std::optional<QString> serial() const;
@@ -40,4 +50,5 @@ private:
 
     const PowerSupplySnapshot& snapshot_;
     UsbVendorNames& vendors_;
+    std::optional<double> averageRate_;
 };

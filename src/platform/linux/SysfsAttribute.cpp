@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SysfsAttribute {
@@ -15,8 +16,16 @@ constexpr qsizetype READ_LIMIT = 256;
 
 std::optional<QByteArray> read(const QString& path) {
     const QByteArray localPath = path.toLocal8Bit();
-    const int descriptor = ::open(localPath.constData(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking and read only when it is a regular file, as every sysfs attribute
+    // is: a FIFO or device in its place would otherwise hold up the tick for good.
+    const int descriptor =
+        ::open(localPath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
         return std::nullopt;
     }
     char buffer[READ_LIMIT];

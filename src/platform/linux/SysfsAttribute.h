@@ -9,7 +9,8 @@
 // writing garbage gives an absent value rather than a zero.
 namespace SysfsAttribute {
 
-// The trimmed content of the file, or absent when it cannot be read or is empty.
+// The trimmed content of the file, or absent when it cannot be read, is empty or is not a regular
+// file.
 std::optional<QByteArray> read(const QString& path);
 // A decimal integer that fills the whole text; absent on anything else, including overflow.
 std::optional<qint64> parseInteger(const QByteArray& text);

@@ -64,12 +64,26 @@ std::optional<qint64> count(const EntryFiles& entry, const char* attribute) {
     return value ? SysfsAttribute::parseCount(*value) : std::nullopt;
 }
 
+// Free text from the driver, made one line: a line break or other control character inside it
+// would let a name pose as a line of its own wherever it is printed.
 std::optional<QString> name(const EntryFiles& entry, const char* attribute) {
     const auto value = entry.read(attribute);
     if (!value) {
         return std::nullopt;
     }
-    return QString::fromUtf8(*value);
+    QString text = QString::fromUtf8(*value);
+    for (QChar& character : text) {
+        const QChar::Category category = character.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            character = QLatin1Char(' ');
+        }
+    }
+    text = text.simplified();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 // The device a class entry belongs to: the target of its device link where the kernel makes one,

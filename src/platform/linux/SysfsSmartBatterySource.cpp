@@ -6,24 +6,19 @@
 SysfsSmartBatterySource::SysfsSmartBatterySource(SysfsPowerSupplies supplies,
                                                  std::shared_ptr<UsbVendorNames> vendors,
                                                  std::chrono::milliseconds readingLifetime)
-    : supplies_(std::move(supplies))
-    , vendors_(std::move(vendors))
-    , readingLifetime_(readingLifetime) {}
+    : readings_(std::make_shared<SysfsBatteryReadings>(std::move(supplies), std::move(vendors),
+                                                       readingLifetime)) {}
 
-const PowerSupplySnapshot& SysfsSmartBatterySource::currentReading() {
-    if (!readingAge_.isValid() || readingAge_.elapsed() >= readingLifetime_.count()) {
-        reading_ = supplies_.read();
-        readingAge_.start();
-    }
-    return reading_;
-}
+SysfsSmartBatterySource::SysfsSmartBatterySource(std::shared_ptr<SysfsBatteryReadings> readings,
+                                                 DaemonMinutes daemonMinutes)
+    : readings_(std::move(readings))
+    , daemonMinutes_(std::move(daemonMinutes)) {}
 
 quint32 SysfsSmartBatterySource::matchingService(const QString& serviceName) {
     if (serviceName != QLatin1String(BatteryDataFromIOService::IOSERVICE_BATTERY)) {
         return 0;
     }
-    const QMutexLocker lock(&mutex_);
-    return currentReading().batteries.isEmpty() ? 0 : SERVICE_HANDLE;
+    return readings_->current().snapshot.batteries.isEmpty() ? 0 : SERVICE_HANDLE;
 }
 
 std::optional<RegistryProperty> SysfsSmartBatterySource::property(quint32 service,
@@ -31,8 +26,20 @@ std::optional<RegistryProperty> SysfsSmartBatterySource::property(quint32 servic
     if (service != SERVICE_HANDLE) {
         return std::nullopt;
     }
-    const QMutexLocker lock(&mutex_);
-    return SmartBatteryProperties(currentReading(), *vendors_).property(name);
+    const SysfsBatteryReadings::Reading reading = readings_->current();
+    const SmartBatteryProperties properties(reading.snapshot, readings_->vendors(),
+                                            reading.averageRate);
+    std::optional<RegistryProperty> value = properties.property(name);
+    if (!value && daemonMinutes_ && name == QLatin1String("TimeRemaining")) {
+        // Asked only from the tick, never from the health refresh's worker thread.
+        const BatteryDirection way = properties.direction();
+        if (way != BatteryDirection::idle) {
+            if (const auto minutes = daemonMinutes_(way == BatteryDirection::charging)) {
+                value = RegistryProperty(*minutes);
+            }
+        }
+    }
+    return value;
 }
 
 int SysfsSmartBatterySource::release(quint32 service) {

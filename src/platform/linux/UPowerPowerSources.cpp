@@ -1,5 +1,6 @@
 #include "UPowerPowerSources.h"
 
+#include "CheckedNumbers.h"
 #include "UPowerSnapshot.h"
 
 #include <QDBusArgument>
@@ -9,7 +10,9 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QUuid>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -47,9 +50,21 @@ bool daemonUnreachable(const QDBusError& error) {
     }
 }
 
+// A number from the daemon as an integer: a double (a peer may send one where an integer belongs)
+// only when it is finite and in range, rounded toward zero.
+qint64 integerOrZero(const QVariant& number) {
+    if (number.typeId() == QMetaType::Double || number.typeId() == QMetaType::Float) {
+        const double value = std::trunc(number.toDouble());
+        return std::isfinite(value) && std::abs(value) < CheckedNumbers::INTEGER_RANGE_LIMIT
+                   ? qint64(value)
+                   : 0;
+    }
+    return number.toLongLong();
+}
+
 // UPower's 0 means "no estimate": −1 while the battery goes that way, else 0 (not going that way).
 qint64 minutesOrUnknown(const QVariant& seconds, bool inMatchingState) {
-    const qint64 value = seconds.toLongLong();
+    const qint64 value = integerOrZero(seconds);
     if (value > 0) {
         return value / 60;
     }
@@ -189,8 +204,12 @@ QVariantMap UPowerPowerSources::describe(const QVariantMap& properties, bool int
                        properties.value(QStringLiteral("Model")).toString());
     description.insert(QStringLiteral("Is Present"),
                        properties.value(QStringLiteral("IsPresent")).toBool());
-    description.insert(QStringLiteral("Current Capacity"),
-                       qint64(properties.value(QStringLiteral("Percentage")).toDouble()));
+    // A double from the daemon: only a finite percentage becomes an integer.
+    const double percentage = properties.value(QStringLiteral("Percentage")).toDouble();
+    if (std::isfinite(percentage)) {
+        description.insert(QStringLiteral("Current Capacity"),
+                           qint64(std::clamp(percentage, 0.0, 100.0)));
+    }
     description.insert(QStringLiteral("Time to Empty"),
                        minutesOrUnknown(properties.value(QStringLiteral("TimeToEmpty")),
                                         state == STATE_DISCHARGING));

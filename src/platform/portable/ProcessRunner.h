@@ -15,7 +15,8 @@ struct ProcessOutput {
 
 // Runs a child process to its end, without a shell of its own and without an event loop, so that
 // it can be used from a worker thread. Standard input and standard error are inherited; the
-// environment and working directory too.
+// environment and working directory too. The child runs in a process group of its own, which is
+// killed when the run is stopped.
 class ProcessRunner {
 public:
     static constexpr std::chrono::milliseconds DEFAULT_TIME_LIMIT{20'000};
@@ -26,7 +27,8 @@ public:
         : timeLimit_(timeLimit)
         , outputLimit_(outputLimit) {}
 
-    // Reads the standard output to its end before waiting for the exit. A child that runs past
+    // Reads the standard output to its end (until every process holding it has closed it, which
+    // may be after the child itself has exited), then waits for the exit. A run that goes on past
     // the time limit, or writes more than the output limit, is killed; what it wrote up to then
     // (at most the output limit) is its output. Absent when the program cannot be started.
     std::optional<ProcessOutput> run(const QString& program, const QStringList& arguments) const;
