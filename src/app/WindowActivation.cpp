@@ -3,16 +3,21 @@
 #include <QApplication>
 #include <QWidget>
 
+Qt::WindowFlags closeOnlyWindowFlags(WindowLevel level) {
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    if (level != WindowLevel::normal) {
+        flags |= Qt::WindowStaysOnTopHint;
+    }
+    return flags;
+}
+
 void activateWindow(const QString& identifier, WindowLevel level) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() != identifier) {
             continue;
         }
-        Qt::WindowFlags flags =
-            Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
-        if (level != WindowLevel::normal) {
-            flags |= Qt::WindowStaysOnTopHint;
-        }
+        const Qt::WindowFlags flags = closeOnlyWindowFlags(level);
         if (window->windowFlags() != flags) {
             // Changing the flags of a shown window hides it: show it again.
             const bool shown = window->isVisible();

@@ -1,0 +1,59 @@
+#include "SectionTitleView.h"
+
+#include "NamedColors.h"
+#include "TextStyles.h"
+
+#include <QEvent>
+
+namespace {
+
+// What the title's padding takes from (or adds to) its slot: -5 above, +5 below.
+constexpr int SLOT_ADJUSTMENT = SectionTitleView::TOP_PADDING + SectionTitleView::BOTTOM_PADDING;
+
+QSize slot(QSize size) {
+    return {size.width(), size.height() + SLOT_ADJUSTMENT};
+}
+
+} // namespace
+
+SectionTitleView::SectionTitleView(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setFont(TextStyles::settingsFontBold14());
+    setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    setContentsMargins(0, 0, 0, BOTTOM_PADDING);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    applyColor();
+}
+
+void SectionTitleView::applyColor() {
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, NamedColors::color(u"settingsRectTextTitle"));
+    setPalette(colours);
+}
+
+void SectionTitleView::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // The named colour follows the appearance; the application palette changes with it.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        applyColor();
+    }
+}
+
+QSize SectionTitleItem::sizeHint() const {
+    return slot(QWidgetItem::sizeHint());
+}
+
+QSize SectionTitleItem::minimumSize() const {
+    return slot(QWidgetItem::minimumSize());
+}
+
+QSize SectionTitleItem::maximumSize() const {
+    return slot(QWidgetItem::maximumSize());
+}
+
+void SectionTitleItem::setGeometry(const QRect& rect) {
+    QWidgetItem::setGeometry(rect.adjusted(0, SectionTitleView::TOP_PADDING, 0, 0));
+}
+
+QLayoutItem* sectionTitleStyle(const QString& text, QWidget& card) {
+    return new SectionTitleItem(new SectionTitleView(text, &card));
+}
