@@ -4,13 +4,14 @@
 #include "SettingsTilePainter.h"
 #include "SystemColors.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
 BatteryTileButton::BatteryTileButton(QWidget* parent) : QAbstractButton(parent) {
     const int side = static_cast<int>(SettingsTilePainter::SIDE) + 2 * MARGIN;
     setFixedSize(side, side);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(tr("Battery"));
     setAccessibleDescription(tr("Open System Settings battery section"));
@@ -54,7 +55,7 @@ void BatteryTileButton::paintEvent(QPaintEvent*) {
     painter.translate(tile.center());
     painter.scale(scale(), scale());
     painter.translate(-tile.center());
-    if (hasFocus()) {
+    if (hasFocus() && keyboardFocus_) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
         painter.drawRoundedRect(tile.adjusted(-2, -2, 2, 2), SettingsTilePainter::CORNER_RADIUS + 2,
                                 SettingsTilePainter::CORNER_RADIUS + 2);
@@ -62,4 +63,10 @@ void BatteryTileButton::paintEvent(QPaintEvent*) {
     SettingsTilePainter::paint(
         painter, tile, QStringLiteral("battery.100"), SystemColors::color(SystemColor::green),
         SettingsTilePainter::Fill::solid, SettingsTilePainter::Shadow::squareAndSymbol);
+}
+
+void BatteryTileButton::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
 }

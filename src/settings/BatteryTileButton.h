@@ -25,10 +25,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void setHovered(bool hovered);
 
     bool hovered_ = false;
     QVariantAnimation scale_;
+    // A focus ring only for focus the keyboard moved here.
+    bool keyboardFocus_ = false;
 };

@@ -13,7 +13,7 @@ ProminentButton::ProminentButton(const QString& text, ColorSource tint, QWidget*
     , tint_(std::move(tint)) {
     setText(text);
     setFont(TextStyles::settingsFontRegular12());
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     setFixedSize(sizeHint());
 }
 

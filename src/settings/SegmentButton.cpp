@@ -2,6 +2,7 @@
 
 #include "TextStyles.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
@@ -20,7 +21,7 @@ SegmentButton::SegmentButton(const QString& text, Position position, QWidget* pa
     setFont(TextStyles::settingsFontRegular12());
     setCheckable(true);
     setAutoExclusive(true);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(HEIGHT);
 }
@@ -74,7 +75,7 @@ void SegmentButton::paintEvent(QPaintEvent*) {
         painter.setBrush(dark ? QColor(0x63, 0x63, 0x66) : QColor(Qt::white));
         painter.drawRoundedRect(raised, CORNER_RADIUS - 1, CORNER_RADIUS - 1);
     }
-    if (hasFocus()) {
+    if (hasFocus() && keyboardFocus_) {
         painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), CORNER_RADIUS - 1,
@@ -83,4 +84,10 @@ void SegmentButton::paintEvent(QPaintEvent*) {
     painter.setPen(colours.color(QPalette::WindowText));
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+void SegmentButton::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
 }

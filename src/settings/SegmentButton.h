@@ -20,7 +20,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     Position position_;
+    // A focus ring only for focus the keyboard moved here.
+    bool keyboardFocus_ = false;
 };

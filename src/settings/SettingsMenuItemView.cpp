@@ -5,6 +5,7 @@
 #include "SettingsTilePainter.h"
 #include "TextStyles.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,7 +22,7 @@ SettingsMenuItemView::SettingsMenuItemView(SettingsMenuButton button, std::optio
     , customOnTap_(std::move(customOnTap)) {
     setText(text);
     setFont(TextStyles::settingsFontRegular13());
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(sizeHint().height());
     new MouseInsideModifier(*this, [this](bool inside) { Q_EMIT hoverChanged(inside); });
@@ -80,7 +81,7 @@ void SettingsMenuItemView::paintEvent(QPaintEvent*) {
         highlight.addRoundedRect(bounds, HIGHLIGHT_RADIUS, HIGHLIGHT_RADIUS);
         painter.fillPath(highlight, NamedColors::color(u"settingsMenuSelected"));
     }
-    if (hasFocus()) {
+    if (hasFocus() && keyboardFocus_) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
         painter.drawRoundedRect(bounds.adjusted(1, 1, -1, -1), HIGHLIGHT_RADIUS, HIGHLIGHT_RADIUS);
     }
@@ -94,4 +95,10 @@ void SettingsMenuItemView::paintEvent(QPaintEvent*) {
     painter.drawText(
         QRectF(labelX(), PADDING, width() - labelX() - PADDING, height() - 2 * PADDING),
         Qt::AlignLeading | Qt::AlignVCenter, text());
+}
+
+void SettingsMenuItemView::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
 }

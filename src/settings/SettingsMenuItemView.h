@@ -50,6 +50,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     SettingsMenuButton button_;
@@ -57,4 +58,6 @@ private:
     ColorSource color_;
     std::function<void()> customOnTap_;
     std::optional<ButtonState> state_;
+    // A focus ring only for focus the keyboard moved here.
+    bool keyboardFocus_ = false;
 };
