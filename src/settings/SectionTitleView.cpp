@@ -7,8 +7,9 @@
 
 namespace {
 
-// What the title's padding takes from (or adds to) its slot: -5 above, +5 below.
-constexpr int SLOT_ADJUSTMENT = SectionTitleView::TOP_PADDING + SectionTitleView::BOTTOM_PADDING;
+// The label holds the 5 points below the text as its margin; the 5 points above are taken from
+// its slot.
+constexpr int SLOT_ADJUSTMENT = SectionTitleView::TOP_PADDING;
 
 QSize slot(QSize size) {
     return {size.width(), size.height() + SLOT_ADJUSTMENT};
@@ -51,7 +52,10 @@ QSize SectionTitleItem::maximumSize() const {
 }
 
 void SectionTitleItem::setGeometry(const QRect& rect) {
-    QWidgetItem::setGeometry(rect.adjusted(0, SectionTitleView::TOP_PADDING, 0, 0));
+    // Straight to the widget: the item's own sizes are the slot's, not the title's.
+    if (!isEmpty()) {
+        widget()->setGeometry(rect.adjusted(0, SectionTitleView::TOP_PADDING, 0, 0));
+    }
 }
 
 QLayoutItem* sectionTitleStyle(const QString& text, QWidget& card) {
