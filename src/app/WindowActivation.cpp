@@ -4,8 +4,10 @@
 #include <QWidget>
 
 Qt::WindowFlags closeOnlyWindowFlags(WindowLevel level) {
-    Qt::WindowFlags flags =
-        Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    // Qt adds the system menu to every customised window with a title; asking for it as well
+    // keeps the flags asked for equal to the flags the window has, so that they are set once.
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
     if (level != WindowLevel::normal) {
         flags |= Qt::WindowStaysOnTopHint;
     }
