@@ -3,7 +3,7 @@
 #include "NamedColors.h"
 #include "TextStyles.h"
 
-#include <QEvent>
+#include <QPainter>
 
 namespace {
 
@@ -22,21 +22,19 @@ SectionTitleView::SectionTitleView(const QString& text, QWidget* parent) : QLabe
     setAlignment(Qt::AlignLeading | Qt::AlignTop);
     setContentsMargins(0, 0, 0, BOTTOM_PADDING);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    applyColor();
 }
 
-void SectionTitleView::applyColor() {
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, NamedColors::color(u"settingsRectTextTitle"));
-    setPalette(colours);
+QColor SectionTitleView::color() {
+    return NamedColors::color(u"settingsRectTextTitle");
 }
 
-void SectionTitleView::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    // The named colour follows the appearance; the application palette changes with it.
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        applyColor();
-    }
+// Drawn in the named colour of the appearance in force at each paint, so that a change of theme
+// while the page is shown reaches the title too (a palette of its own would not follow).
+void SectionTitleView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(color());
+    painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
 }
 
 QSize SectionTitleItem::sizeHint() const {

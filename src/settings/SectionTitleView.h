@@ -15,11 +15,11 @@ public:
 
     SectionTitleView(const QString& text, QWidget* parent);
 
-protected:
-    void changeEvent(QEvent* event) override;
+    // The colour the title is drawn in now.
+    static QColor color();
 
-private:
-    void applyColor();
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Lays a section title out 5 points above its slot: the slot is as high as the text, and the

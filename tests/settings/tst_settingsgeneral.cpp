@@ -1,6 +1,7 @@
 #include "BatteryTileButton.h"
 #include "LauchAtLoginView.h"
 #include "MakeBackgroundRectangle.h"
+#include "NamedColors.h"
 #include "OpenSystemSettingsView.h"
 #include "PreferenceKeys.h"
 #include "SectionTitleView.h"
@@ -37,6 +38,21 @@ class TestSettingsGeneral : public QObject {
             return preferences.suite().read(PreferenceKeys::appColor);
         }
     };
+
+    // The colour of the title's text, where its first letter is drawn.
+    static QColor pixelOf(SectionTitleView& title) {
+        QImage image(title.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        title.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) == 255) {
+                    return QColor(image.pixel(x, y));
+                }
+            }
+        }
+        return {};
+    }
 
     static QList<SectionTitleView*> titles(QWidget* card) {
         return card->findChildren<SectionTitleView*>(Qt::FindDirectChildrenOnly);
@@ -79,6 +95,20 @@ private Q_SLOTS:
                  "Open System Settings battery section");
         QCOMPARE(f.tile()->tileRect().size(), QSizeF(28, 28));
         QVERIFY(f.tile()->x() < f.page()->openSystemSettings()->label()->x());
+    }
+
+    // The titles' named colour follows a change of appearance while the page is shown.
+    void titlesFollowTheAppearance() {
+        setDarkAppearance(false);
+        General f;
+        QVERIFY(f.open());
+        SectionTitleView* title = titles(f.page()->themePicker()).value(0);
+        QVERIFY(title);
+        QCOMPARE(pixelOf(*title), *NamedColors::color(u"settingsRectTextTitle", Appearance::light));
+        setDarkAppearance(true);
+        QCOMPARE(pixelOf(*title), *NamedColors::color(u"settingsRectTextTitle", Appearance::dark));
+        setDarkAppearance(false);
+        QCOMPARE(pixelOf(*title), *NamedColors::color(u"settingsRectTextTitle", Appearance::light));
     }
 
     void launchAtLoginShowsTheRegistration_data() {
