@@ -273,7 +273,9 @@ private Q_SLOTS:
         if (how == "no") {
             QTest::mouseClick(menu->quitPopoverView()->noButton(), Qt::LeftButton);
         } else if (how == "outside") {
-            QTest::mouseClick(popover, Qt::LeftButton, {}, QPoint(-300, 200));
+            // The click outside makes the window under it the active one.
+            QVERIFY(QTest::qWaitForWindowActive(popover));
+            f.view->activateWindow();
         } else {
             QTest::keyClick(popover, Qt::Key_Escape);
         }
@@ -322,6 +324,9 @@ private Q_SLOTS:
         QCOMPARE(state(f, B::about), S::selected);
         QTest::keyClick(item(f, B::quit), Qt::Key_Enter);
         QVERIFY(f.view->menu()->quitPopoverShown());
+        // The question takes the focus, on No; Escape there closes it.
+        QVERIFY(QTest::qWaitForWindowActive(f.view->menu()->quitPopover()));
+        QTRY_COMPARE(QApplication::focusWidget(), f.view->menu()->quitPopoverView()->noButton());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!f.view->menu()->quitPopoverShown());
     }
