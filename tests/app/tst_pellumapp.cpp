@@ -259,6 +259,11 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(&window));
             QCOMPARE(window.windowFlags(), closeOnly);
             QCOMPARE(window.size(), QSize(701, 500));
+            // Each opening shows the selected page highlighted, whatever was hovered before.
+            QCOMPARE(window.view().menu()->state(fixture.status.settingsItemSelected()),
+                     ButtonState::selected);
+            fixture.status.setSettingsItemSelected(opening % 2 ? SettingsMenuButton::about
+                                                               : SettingsMenuButton::general);
             if (opening % 3 == 2) {
                 window.showMinimized(); // a minimised window comes back too
             } else {
