@@ -1,6 +1,7 @@
 #include "SettingsMenuView.h"
 
 #include "AppStatus.h"
+#include "MenuEntryAccessible.h"
 #include "MoreInfoPopover.h"
 #include "NamedColors.h"
 #include "ProminentButton.h"
@@ -31,6 +32,7 @@ SettingsMenuItemView::ColorSource systemColor(SystemColor color) {
 SettingsMenuView::SettingsMenuView(AppStatus& status, QWidget* parent)
     : QWidget(parent)
     , status_(status) {
+    MenuEntryAccessible::install(SettingsMenuItemView::staticMetaObject.className());
     setFixedSize(SIZE);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(PADDING, PADDING, PADDING, PADDING);
@@ -102,7 +104,11 @@ SettingsMenuItemView* SettingsMenuView::item(SettingsMenuButton button) const {
 
 void SettingsMenuView::setState(SettingsMenuButton button, ButtonState state) {
     control_[button] = state;
-    items_.at(button)->setState(state);
+    SettingsMenuItemView* entry = items_.at(button);
+    entry->setState(state);
+    if (!entry->hasCustomOnTap()) {
+        MenuEntryAccessible::setTab(*entry, state == ButtonState::selected);
+    }
 }
 
 void SettingsMenuView::hover(SettingsMenuButton button, bool inside) {

@@ -86,13 +86,13 @@ private Q_SLOTS:
                 return f.status.settingsItemSelected() == button;
             };
         };
-        check({"General", entry(B::general), QAccessible::Button, "General", pressAction(),
+        check({"General", entry(B::general), QAccessible::PageTab, "General", pressAction(),
                selected(B::general)});
-        check({"Menu bar icon", entry(B::icon), QAccessible::Button, "Menu bar icon", pressAction(),
-               selected(B::icon)});
-        check({"Support", entry(B::support), QAccessible::Button, "Support", pressAction(),
+        check({"Menu bar icon", entry(B::icon), QAccessible::PageTab, "Menu bar icon",
+               pressAction(), selected(B::icon)});
+        check({"Support", entry(B::support), QAccessible::PageTab, "Support", pressAction(),
                selected(B::support)});
-        check({"About", entry(B::about), QAccessible::Button, "About", pressAction(),
+        check({"About", entry(B::about), QAccessible::PageTab, "About", pressAction(),
                selected(B::about)});
         check({"Quit Pellum", entry(B::quit), QAccessible::Button, "Quit Pellum", pressAction(),
                [menu] {
@@ -111,6 +111,13 @@ private Q_SLOTS:
                    return quit.count() == 1;
                }});
         QCOMPARE(f.status.settingsItemSelected(), B::about);
+        // The tab of the page shown is the selected one, and only it.
+        for (const B button : {B::general, B::icon, B::support, B::about}) {
+            const QAccessible::State state =
+                QAccessible::queryAccessibleInterface(menu->item(button))->state();
+            QVERIFY(state.selectable);
+            QCOMPARE(bool(state.selected), button == B::about);
+        }
     }
 
     void generalPage() {
@@ -182,16 +189,18 @@ private Q_SLOTS:
                 return menu->item(button);
             };
         };
-        check({"HEALTH", entry(D::health), QAccessible::Button, "HEALTH", pressAction(), [&status] {
-                   return status.dashboardItemSelected() == D::health;
-               }});
-        check({"POWER ADAPTER", entry(D::adapter), QAccessible::Button, "POWER ADAPTER",
+        check(
+            {"HEALTH", entry(D::health), QAccessible::PageTab, "HEALTH", pressAction(), [&status] {
+                 return status.dashboardItemSelected() == D::health;
+             }});
+        check({"POWER ADAPTER", entry(D::adapter), QAccessible::PageTab, "POWER ADAPTER",
                pressAction(), [&status] {
                    return status.dashboardItemSelected() == D::adapter;
                }});
-        check({"STATUS", entry(D::status), QAccessible::Button, "STATUS", pressAction(), [&status] {
-                   return status.dashboardItemSelected() == D::status;
-               }});
+        check(
+            {"STATUS", entry(D::status), QAccessible::PageTab, "STATUS", pressAction(), [&status] {
+                 return status.dashboardItemSelected() == D::status;
+             }});
         QSignalSpy settings(menu, &MainMenuView::settingsTapped);
         check({"SETTINGS", entry(D::settings), QAccessible::Button, "SETTINGS", pressAction(),
                [&settings] {
