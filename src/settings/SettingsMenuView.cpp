@@ -10,7 +10,6 @@
 #include "SettingsSeparator.h"
 #include "SystemColors.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <array>
@@ -63,13 +62,8 @@ SettingsMenuView::SettingsMenuView(AppStatus& status, QWidget* parent)
 
     quitView_ = new QuitPopoverView;
     quitPopover_ = new MoreInfoPopover(quitView_, this);
-    // A window of its own rather than a popup: the desktop's accessibility bridge leaves popups
-    // out of the program's windows, so Yes and No could be neither found nor pressed there. It
-    // closes as a popup would: when it stops being the active window (a click outside it) and on
-    // Escape.
-    quitPopover_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    quitPopover_->installEventFilter(this);
     quitPopover_->setAccessibleName(tr("Do you want quit Pellum?"));
+    MenuEntryAccessible::setPopup(*item(SettingsMenuButton::quit), quitPopover_);
     connect(quitPopover_, &MoreInfoPopover::dismissed, this,
             [this] { setQuitPopoverShown(false); });
     connect(quitView_, &QuitPopoverView::popoverShownChanged, this,
@@ -139,24 +133,10 @@ void SettingsMenuView::setQuitPopoverShown(bool shown) {
     quitPopoverShown_ = shown;
     if (shown) {
         quitPopover_->showAt(quitPopoverAnchor());
-        quitPopover_->raise();
-        quitPopover_->activateWindow();
         quitView_->noButton()->setFocus(Qt::PopupFocusReason);
     } else {
         quitPopover_->hide();
     }
-}
-
-bool SettingsMenuView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == quitPopover_ && quitPopoverShown_) {
-        const bool escape = event->type() == QEvent::KeyPress &&
-                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-        if (escape || event->type() == QEvent::WindowDeactivate) {
-            setQuitPopoverShown(false);
-            return escape;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void SettingsMenuView::paintEvent(QPaintEvent*) {

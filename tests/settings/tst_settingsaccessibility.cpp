@@ -98,6 +98,24 @@ private Q_SLOTS:
                [menu] {
                    return menu->quitPopoverShown();
                }});
+        // The question is found through the entry that opened it, as a menu is.
+        QAccessibleInterface* quitEntry =
+            QAccessible::queryAccessibleInterface(menu->item(B::quit));
+        QCOMPARE(quitEntry->childCount(), 1);
+        QAccessibleInterface* question = quitEntry->child(0);
+        QCOMPARE(question->object(), menu->quitPopover());
+        QCOMPARE(quitEntry->indexOfChild(question), 0);
+        QStringList found;
+        const std::function<void(QAccessibleInterface*)> collect =
+            [&found, &collect](QAccessibleInterface* node) {
+                for (int i = 0; i < node->childCount(); ++i) {
+                    QAccessibleInterface* child = node->child(i);
+                    found << child->text(QAccessible::Name);
+                    collect(child);
+                }
+            };
+        collect(question);
+        QVERIFY2(found.contains("Yes") && found.contains("No"), qPrintable(found.join(',')));
         check({"No", [menu] { return menu->quitPopoverView()->noButton(); }, QAccessible::Button,
                "No", pressAction(),
                [menu] {

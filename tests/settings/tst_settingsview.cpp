@@ -273,9 +273,7 @@ private Q_SLOTS:
         if (how == "no") {
             QTest::mouseClick(menu->quitPopoverView()->noButton(), Qt::LeftButton);
         } else if (how == "outside") {
-            // The click outside makes the window under it the active one.
-            QVERIFY(QTest::qWaitForWindowActive(popover));
-            f.view->activateWindow();
+            QTest::mouseClick(popover, Qt::LeftButton, {}, QPoint(-300, 200));
         } else {
             QTest::keyClick(popover, Qt::Key_Escape);
         }
@@ -325,7 +323,6 @@ private Q_SLOTS:
         QTest::keyClick(item(f, B::quit), Qt::Key_Enter);
         QVERIFY(f.view->menu()->quitPopoverShown());
         // The question takes the focus, on No; Escape there closes it.
-        QVERIFY(QTest::qWaitForWindowActive(f.view->menu()->quitPopover()));
         QTRY_COMPARE(QApplication::focusWidget(), f.view->menu()->quitPopoverView()->noButton());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!f.view->menu()->quitPopoverShown());

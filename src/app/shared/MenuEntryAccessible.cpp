@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QPointer>
 #include <QSet>
 
 namespace {
 
 constexpr const char* TAB_PROPERTY = "menuEntryIsTab";
 constexpr const char* SELECTED_PROPERTY = "menuEntrySelected";
+constexpr const char* POPUP_PROPERTY = "menuEntryPopup";
 
 QSet<QString>& classNames() {
     static QSet<QString> names;
@@ -45,6 +47,10 @@ void MenuEntryAccessible::setTab(QAbstractButton& entry, bool selected) {
     }
 }
 
+void MenuEntryAccessible::setPopup(QAbstractButton& entry, QWidget* popup) {
+    entry.setProperty(POPUP_PROPERTY, QVariant::fromValue(QPointer<QObject>(popup)));
+}
+
 MenuEntryAccessible::MenuEntryAccessible(QAbstractButton* entry)
     : QAccessibleWidget(entry, QAccessible::Button) {}
 
@@ -55,6 +61,32 @@ QAccessible::Role MenuEntryAccessible::role() const {
 
 QAbstractButton* MenuEntryAccessible::entry() const {
     return static_cast<QAbstractButton*>(widget());
+}
+
+QWidget* MenuEntryAccessible::shownPopup() const {
+    const auto popup = entry()->property(POPUP_PROPERTY).value<QPointer<QObject>>();
+    auto* widget = qobject_cast<QWidget*>(popup.data());
+    return widget != nullptr && widget->isVisible() ? widget : nullptr;
+}
+
+int MenuEntryAccessible::childCount() const {
+    return QAccessibleWidget::childCount() + (shownPopup() != nullptr ? 1 : 0);
+}
+
+QAccessibleInterface* MenuEntryAccessible::child(int index) const {
+    if (QWidget* popup = shownPopup();
+        popup != nullptr && index == QAccessibleWidget::childCount()) {
+        return QAccessible::queryAccessibleInterface(popup);
+    }
+    return QAccessibleWidget::child(index);
+}
+
+int MenuEntryAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (QWidget* popup = shownPopup();
+        popup != nullptr && child != nullptr && child->object() == popup) {
+        return QAccessibleWidget::childCount();
+    }
+    return QAccessibleWidget::indexOfChild(child);
 }
 
 QString MenuEntryAccessible::text(QAccessible::Text text) const {

@@ -15,7 +15,16 @@ public:
     // assistive technologies when that changes.
     static void setTab(QAbstractButton& entry, bool selected);
 
+    // Makes the popup that the entry opens a child of the entry while it is shown. The bridge
+    // leaves popups out of the program's windows, as it does menus, so that their controls are
+    // found only through what opened them.
+    static void setPopup(QAbstractButton& entry, QWidget* popup);
+
     explicit MenuEntryAccessible(QAbstractButton* entry);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
 
     QString text(QAccessible::Text text) const override;
     QAccessible::Role role() const override;
@@ -25,4 +34,6 @@ public:
 
 private:
     QAbstractButton* entry() const;
+    // The entry's popup while it is shown.
+    QWidget* shownPopup() const;
 };
