@@ -11,12 +11,22 @@
 #include "NamedColors.h"
 #include "PellumApp.h"
 #include "PreferenceKeys.h"
+#include "ProminentButton.h"
+#include "QuitPopoverView.h"
+#include "SegmentButton.h"
+#include "SettingsContentView.h"
 #include "SettingsData.h"
+#include "SettingsGeneralView.h"
+#include "SettingsMenuItemView.h"
+#include "SettingsMenuView.h"
+#include "SettingsView.h"
 #include "SettingsWindow.h"
+#include "ThemePicker.h"
 #include "WindowActivation.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -244,6 +254,71 @@ private Q_SLOTS:
         QCOMPARE(fixture.app->dashboard().content()->section(), nullptr); // a closed panel rests
         QVERIFY(fixture.app->settingsWindow().isVisible());
         fixture.app->settingsWindow().close();
+    }
+
+    // The window is built with its close-only flags, so showing and activating it never changes
+    // them: a change would unmap the window and map a new one, which window managers show late or
+    // not at all, and with the buttons of the first mapping.
+    void settingsWindowOpensEveryTime() {
+        AppFixture fixture;
+        fixture.attach();
+        SettingsWindow& window = fixture.app->settingsWindow();
+        // The system menu is the window's menu of the title bar, not a button.
+        const Qt::WindowFlags closeOnly = Qt::Window | Qt::WindowTitleHint |
+                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                          Qt::CustomizeWindowHint;
+        QCOMPARE(window.windowFlags(), closeOnly);
+        for (int opening = 0; opening < 10; ++opening) {
+            fixture.app->openSettings();
+            QVERIFY(window.isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QCOMPARE(window.windowFlags(), closeOnly);
+            QCOMPARE(window.size(), QSize(701, 500));
+            // Each opening shows the selected page highlighted, whatever was hovered before.
+            QCOMPARE(window.view().menu()->state(fixture.status.settingsItemSelected()),
+                     ButtonState::selected);
+            fixture.status.setSettingsItemSelected(opening % 2 ? SettingsMenuButton::about
+                                                               : SettingsMenuButton::general);
+            if (opening % 3 == 2) {
+                window.showMinimized(); // a minimised window comes back too
+            } else {
+                window.close();
+            }
+        }
+        window.close();
+    }
+
+    // "Yes" in the quit question ends the event loop as the status item's "Quit Pellum" does, with
+    // what was written just before saved to the file.
+    void quitFromTheSettingsWindow() {
+        AppFixture fixture;
+        fixture.attach();
+        fixture.status.setSettingsItemSelected(SettingsMenuButton::general);
+        fixture.app->openSettings();
+        SettingsWindow& window = fixture.app->settingsWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* page = qobject_cast<SettingsGeneralView*>(window.view().content()->page());
+        QVERIFY(page);
+        SettingsMenuView* menu = window.view().menu();
+        QTimer::singleShot(0, &window, [page, menu] {
+            QTest::mouseClick(page->themePicker()->segment(AppColorScheme::dark), Qt::LeftButton);
+            QTest::mouseClick(menu->item(SettingsMenuButton::quit), Qt::LeftButton);
+            QTest::mouseClick(menu->quitPopoverView()->yesButton(), Qt::LeftButton);
+        });
+        QTimer failSafe;
+        failSafe.setSingleShot(true);
+        bool timedOut = false;
+        connect(&failSafe, &QTimer::timeout, qApp, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        failSafe.start(10'000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!timedOut);
+        QCOMPARE(NamedColors::currentAppearance(), Appearance::dark); // applied at once
+        QSettings saved(fixture.preferences.filePath(), QSettings::IniFormat);
+        QCOMPARE(saved.value("appColor").toString(), "Dark");
+        QCOMPARE(fixture.status.settingsItemSelected(), SettingsMenuButton::general);
     }
 
     void activateWindowWithoutAMatchDoesNothing() {
