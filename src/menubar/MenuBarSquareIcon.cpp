@@ -1,8 +1,8 @@
 #include "MenuBarSquareIcon.h"
 
+#include "EmbeddedFonts.h"
 #include "MenuBarText.h"
 #include "TemplateImage.h"
-#include "TextStyles.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,20 +17,34 @@ constexpr double INNER = MenuBarSquareIcon::SIZE - 2 * INSET;
 // Below this size a text no longer reads at 22 pixels; the percent sign goes first.
 constexpr int SMALLEST_TEXT = 9;
 
+// The least horizontal scale a line is squeezed to before a smaller size is tried.
+constexpr double NARROWEST = 0.8;
+
 QFont squareFont(int pixelSize) {
-    // Heavier than the bar's own text: the strokes of a regular face at 9 pixels are thinner
-    // than a pixel and fade into the plate.
-    return TextStyles::systemFont(pixelSize, QFont::DemiBold);
+    // The program's own face, the same on every desktop, and bold: the strokes of a regular
+    // face at 9 pixels are thinner than a pixel and fade into the plate.
+    QFont font(EmbeddedFonts::dashboardFamily());
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Bold);
+    return font;
 }
 
-// The largest size up to `largest` at which every line fits the width, or absent.
-std::optional<int> fittingSize(const QStringList& lines, double width, int largest) {
+struct Fit {
+    int size;
+    double squeeze;
+};
+
+// The largest size up to `largest` at which every line fits the width, squeezed no narrower
+// than NARROWEST; absent when none does.
+std::optional<Fit> fittingSize(const QStringList& lines, double width, int largest) {
     for (int size = largest; size >= SMALLEST_TEXT; --size) {
         const QFontMetricsF metrics(squareFont(size));
-        if (std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
-                return metrics.tightBoundingRect(line).width() <= width;
-            })) {
-            return size;
+        double widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        if (widest * NARROWEST <= width) {
+            return Fit{size, std::min(1.0, width / widest)};
         }
     }
     return std::nullopt;
@@ -45,29 +59,36 @@ QString chargeLine(const QString& charge, double width, int largest) {
 
 // Draws the line centred on `centre` by its ink, not by the font's line box: digits have no
 // descenders, and the square has no room to spare for them.
-void drawLine(QPainter& painter, const QString& text, int pixelSize, const QPointF& centre) {
-    const QFont font = squareFont(pixelSize);
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+void drawLine(QPainter& painter, const QString& text, const Fit& fit, const QPointF& centre) {
+    const QFont font = squareFont(fit.size);
+    const QFontMetricsF metrics(font);
+    // Centred by the advance across (the digits' side bearings are even) and by the ink up and
+    // down.
+    const QRectF tight = metrics.tightBoundingRect(text);
+    const QRectF ink(0, tight.top(), metrics.horizontalAdvance(text), tight.height());
     painter.save();
     painter.setFont(font);
     painter.setPen(MenuBarSquareIcon::INK);
     painter.setOpacity(MenuBarText::OPACITY);
-    painter.drawText(centre - ink.center(), text);
+    painter.translate(centre);
+    painter.scale(fit.squeeze, 1.0);
+    painter.drawText(-ink.center(), text);
     painter.restore();
 }
 
 // The lines fitted into the box, one under the other, the box split evenly between them.
 void drawLines(QPainter& painter, QStringList lines, const QRectF& box, int largest) {
-    const int size = fittingSize(lines, box.width(), largest).value_or(SMALLEST_TEXT);
+    const Fit fit =
+        fittingSize(lines, box.width(), largest).value_or(Fit{SMALLEST_TEXT, NARROWEST});
     const double step = box.height() / double(lines.size());
     for (int index = 0; index < lines.size(); ++index) {
-        drawLine(painter, lines.at(index), size,
+        drawLine(painter, lines.at(index), fit,
                  QPointF(box.center().x(), box.top() + step * (index + 0.5)));
     }
 }
 
-// The icon scaled to fit the box with its proportions kept, drawn from a picture made at the
-// final resolution so that the outlines stay sharp.
+// The icon scaled to fit the box with its proportions kept. It is drawn at a multiple of the
+// final resolution and filtered down, which keeps the thin outlines of a small glyph even.
 void drawIcon(QPainter& painter, const Drawable& icon, const QRectF& box) {
     const QSizeF natural = icon.size();
     if (natural.isEmpty()) {
@@ -76,15 +97,20 @@ void drawIcon(QPainter& painter, const Drawable& icon, const QRectF& box) {
     const double scale =
         std::min({box.width() / natural.width(), box.height() / natural.height(), 1.25});
     const QSizeF fitted = natural * scale;
-    const qreal ratio = painter.device()->devicePixelRatioF() * scale;
-    QImage picture = TemplateImage::transparentImage(natural, ratio);
+    const qreal deviceRatio = painter.device()->devicePixelRatioF();
+    QImage picture = TemplateImage::transparentImage(natural, 4.0 * deviceRatio);
     {
         QPainter iconPainter(&picture);
         iconPainter.setRenderHint(QPainter::Antialiasing);
         icon.draw(iconPainter, QPointF(0, 0), {MenuBarSquareIcon::INK});
     }
+    // Whole device pixels, so the filtered picture lands on the pixel grid.
     const QRectF target(box.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted);
-    painter.drawImage(target, picture);
+    const QRect pixels((target.topLeft() * deviceRatio).toPoint(),
+                       (fitted * deviceRatio).toSize().expandedTo(QSize(1, 1)));
+    QImage scaled = picture.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(deviceRatio);
+    painter.drawImage(QPointF(pixels.topLeft()) / deviceRatio, scaled);
 }
 
 } // namespace

@@ -49,8 +49,7 @@ QByteArray MenuBarSymbolicIcon::svg(const Drawable& icon) {
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        icon.draw(painter,
-                  QPointF((side - natural.width()) / 2, (side - natural.height()) / 2),
+        icon.draw(painter, QPointF((side - natural.width()) / 2, (side - natural.height()) / 2),
                   {Qt::white});
     }
     picture = picture.convertToFormat(QImage::Format_ARGB32);

@@ -1,8 +1,10 @@
 #include "BatteryData.h"
 #include "CapturingLogSink.h"
 #include "IconView.h"
+#include "MenuBarBatteryFaultView.h"
 #include "MenuBarContentImage.h"
 #include "MenuBarItemSelectedItemView.h"
+#include "MenuBarSquareIcon.h"
 #include "PreferenceKeys.h"
 #include "SettingsData.h"
 #include "TestPreferences.h"
@@ -78,6 +80,52 @@ private Q_SLOTS:
             save(image, dark,
                  QStringLiteral("fault-%1")
                      .arg(dark ? QLatin1String("dark") : QLatin1String("light")));
+        }
+    }
+
+    // Every square form at 22 and 44 pixels over a dark and a light bar, and the forms that must
+    // keep the low-charge red, the bolt and the fault's cross.
+    void squares() {
+        const IconView glyph(Icon::battery2H, 37, BatteryChargingStatus::discharging);
+        const IconView low(Icon::battery2H, 8, BatteryChargingStatus::discharging);
+        const IconView lowVertical(Icon::battery1V, 8, BatteryChargingStatus::discharging);
+        const IconView bolt(Icon::battery2HBlackWithBolt, 80, BatteryChargingStatus::charging);
+        const IconView symbol(Icon::boltCircleFill, 80, BatteryChargingStatus::charging);
+        const MenuBarBatteryFaultView fault(50, BatteryChargingStatus::unknown);
+        const auto shown = [](bool icon, bool charge, bool time, const char* chargeText = "37") {
+            return MenuBarElements{icon, charge, time, QString::fromLatin1(chargeText),
+                                   QStringLiteral("4:29")};
+        };
+        const QList<std::tuple<const char*, MenuBarElements, const Drawable*>> forms{
+            {"icon", shown(true, false, false), &glyph},
+            {"charge", shown(false, true, false), &glyph},
+            {"charge100", shown(false, true, false, "100"), &glyph},
+            {"time", shown(false, false, true), &glyph},
+            {"chargeOverTime", shown(false, true, true), &glyph},
+            {"chargeOverTime100", shown(false, true, true, "100"), &glyph},
+            {"iconWithCharge", shown(true, true, false), &glyph},
+            {"iconWithTime", shown(true, false, true), &glyph},
+            {"lowIcon", shown(true, false, false, "8"), &low},
+            {"lowIconWithCharge", shown(true, true, false, "8"), &low},
+            {"lowVerticalWithCharge", shown(true, true, false, "8"), &lowVertical},
+            {"boltIcon", shown(true, false, false, "80"), &bolt},
+            {"boltWithCharge", shown(true, true, false, "80"), &bolt},
+            {"symbolWithCharge", shown(true, true, false, "80"), &symbol},
+            {"faultWithCharge", shown(true, true, false, "??"), &fault},
+            {"faultIcon", shown(true, false, false, "??"), &fault}};
+        for (const auto& [name, elements, icon] : forms) {
+            for (const int pixels : {22, 44}) {
+                const QImage square = MenuBarSquareIcon::render(elements, icon, pixels);
+                for (const bool dark : {false, true}) {
+                    QImage unscaled = square;
+                    unscaled.setDevicePixelRatio(1);
+                    save(unscaled, dark,
+                         QStringLiteral("square-%1-%2-%3")
+                             .arg(QLatin1String(name))
+                             .arg(pixels)
+                             .arg(dark ? QLatin1String("dark") : QLatin1String("light")));
+                }
+            }
         }
     }
 

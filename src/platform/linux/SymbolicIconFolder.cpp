@@ -8,8 +8,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-SymbolicIconFolder::SymbolicIconFolder(Logger& logger)
-    : logger_(logger) {}
+SymbolicIconFolder::SymbolicIconFolder(Logger& logger) : logger_(logger) {}
 
 SymbolicIconFolder::~SymbolicIconFolder() = default;
 
