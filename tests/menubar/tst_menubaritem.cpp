@@ -234,26 +234,6 @@ private Q_SLOTS:
         fixture.preferences.suite().write(PreferenceKeys::adapterNameStored, QStringLiteral("x"));
         QCOMPARE(changes.count(), 3);
     }
-
-    void textColor_data() {
-        QTest::addColumn<std::optional<QColor>>("panel");
-        QTest::addColumn<Appearance>("desktop");
-        QTest::addColumn<QColor>("expected");
-        QTest::newRow("dark panel on a light desktop")
-            << std::optional(QColor(0x30, 0x30, 0x30)) << Appearance::light << QColor(Qt::white);
-        QTest::newRow("light panel on a dark desktop")
-            << std::optional(QColor(0xF0, 0xF0, 0xF0)) << Appearance::dark << QColor(Qt::black);
-        QTest::newRow("unknown panel, dark desktop")
-            << std::optional<QColor>() << Appearance::dark << QColor(Qt::white);
-        QTest::newRow("unknown panel, light desktop")
-            << std::optional<QColor>() << Appearance::light << QColor(Qt::black);
-    }
-    void textColor() {
-        QFETCH(std::optional<QColor>, panel);
-        QFETCH(Appearance, desktop);
-        QFETCH(QColor, expected);
-        QCOMPARE(MenuBarContentImage::textColor(panel, desktop), expected);
-    }
 };
 
 QTEST_MAIN(TestMenuBarItem)

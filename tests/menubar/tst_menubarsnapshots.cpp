@@ -5,11 +5,13 @@
 #include "MenuBarContentImage.h"
 #include "MenuBarItemSelectedItemView.h"
 #include "MenuBarSquareIcon.h"
+#include "MenuBarSymbolicIcon.h"
 #include "PreferenceKeys.h"
 #include "SettingsData.h"
 #include "TestPreferences.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QTest>
 
@@ -62,8 +64,7 @@ private Q_SLOTS:
                         QStringLiteral("showTimeWhen%1").arg(QLatin1String(state)), time);
                 }
                 for (const bool dark : {false, true}) {
-                    const QColor text = MenuBarContentImage::textColor(
-                        std::nullopt, dark ? Appearance::dark : Appearance::light);
+                    const QColor text = dark ? Qt::white : Qt::black;
                     const QImage image = MenuBarContentImage::render(*view.body(), 2, text, 24);
                     QCOMPARE(image.height(), 48);
                     save(image, dark,
@@ -127,6 +128,24 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    // The symbolic icons as GNOME Shell gets them, for a look through the shell's own loader.
+    void symbolicIcons() {
+        const QList<std::tuple<const char*, Icon, double, BatteryChargingStatus>> icons{
+            {"battery2H", Icon::battery2H, 37, BatteryChargingStatus::discharging},
+            {"lowBattery1V", Icon::battery1V, 8, BatteryChargingStatus::discharging},
+            {"bolt", Icon::battery2HBlackWithBolt, 80, BatteryChargingStatus::charging},
+            {"boltCircleFill", Icon::boltCircleFill, 80, BatteryChargingStatus::charging}};
+        for (const auto& [name, icon, charge, status] : icons) {
+            QFile file(dir_ + QStringLiteral("/symbolic-%1-symbolic.svg").arg(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(MenuBarSymbolicIcon::svg(IconView(icon, charge, status)));
+        }
+        QFile fault(dir_ + QStringLiteral("/symbolic-fault-symbolic.svg"));
+        QVERIFY(fault.open(QIODevice::WriteOnly));
+        fault.write(
+            MenuBarSymbolicIcon::svg(MenuBarBatteryFaultView(50, BatteryChargingStatus::unknown)));
     }
 
     // All icons in a strip per charge, appearance and pixel ratio.
