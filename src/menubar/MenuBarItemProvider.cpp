@@ -13,8 +13,7 @@
 #include <QStringList>
 
 MenuBarItemProvider::MenuBarItemProvider(BatteryDataProvider& battery, SettingsData& settings,
-                                         PreferenceSuite& defaults, Logger& logger,
-                                         QObject* parent)
+                                         PreferenceSuite& defaults, Logger& logger, QObject* parent)
     : QObject(parent)
     , battery_(battery)
     , settings_(settings)

@@ -89,8 +89,7 @@ MenuBarElements MenuBarItemSelectedItemView::elements() const {
         return *defaults_.read(key);
     };
     MenuBarElements shown;
-    shown.chargeText =
-        data_.charge() ? QString::number(*data_.charge()) : QStringLiteral("??");
+    shown.chargeText = data_.charge() ? QString::number(*data_.charge()) : QStringLiteral("??");
     shown.timeText = data_.hoursText() + QLatin1Char(':') + data_.minutesText();
 
     if (status == BatteryChargingStatus::charging || status == BatteryChargingStatus::discharging) {

@@ -4,8 +4,8 @@
 #include "Drawable.h"
 
 #include <QImage>
-#include <QString>
 #include <QObject>
+#include <QString>
 #include <memory>
 
 class BatteryData;

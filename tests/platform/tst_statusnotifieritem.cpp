@@ -126,16 +126,11 @@ private Q_SLOTS:
         QVERIFY2(name.match(item.serviceName()).hasMatch(), qPrintable(item.serviceName()));
 
         const QList<std::pair<QString, QVariant>> expected{
-            {"Category", "Hardware"},
-            {"Id", "org.pellum.Pellum"},
-            {"Title", "Pellum"},
-            {"Status", "Active"},
-            {"IconName", ""},
-            {"IconThemePath", ""},
-            {"XAyatanaLabel", ""},
-            {"XAyatanaLabelGuide", ""},
-            {"ItemIsMenu", false},
-            {"Menu", QVariant::fromValue(QDBusObjectPath("/MenuBar"))},
+            {"Category", "Hardware"}, {"Id", "org.pellum.Pellum"},
+            {"Title", "Pellum"},      {"Status", "Active"},
+            {"IconName", ""},         {"IconThemePath", ""},
+            {"XAyatanaLabel", ""},    {"XAyatanaLabelGuide", ""},
+            {"ItemIsMenu", false},    {"Menu", QVariant::fromValue(QDBusObjectPath("/MenuBar"))},
         };
         for (const auto& [property, value] : expected) {
             QCOMPARE(desktop.property(property), value);
@@ -190,8 +185,8 @@ private Q_SLOTS:
         BusSignalCounter newLabel, newIcon;
         QVERIFY(panel.connect(item.serviceName(), "/StatusNotifierItem", ITEM_INTERFACE,
                               "XAyatanaNewLabel", &newLabel, SLOT(received())));
-        QVERIFY(panel.connect(item.serviceName(), "/StatusNotifierItem", ITEM_INTERFACE,
-                              "NewIcon", &newIcon, SLOT(received())));
+        QVERIFY(panel.connect(item.serviceName(), "/StatusNotifierItem", ITEM_INTERFACE, "NewIcon",
+                              &newIcon, SLOT(received())));
 
         const QImage square = filled(22, 22, qRgb(0, 0, 0));
         item.setContent(content({square}, "<svg>one</svg>", "37% 4:29"));
