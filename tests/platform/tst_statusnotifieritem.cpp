@@ -262,6 +262,7 @@ private Q_SLOTS:
             qdbus_cast<StatusNotifierToolTip>(desktop.property("ToolTip").value<QDBusArgument>());
         QCOMPARE(toolTip.title, QString("37% · 4:29"));
         QCOMPARE(toolTip.description, QString("Pellum"));
+        QCOMPARE(desktop.property("IconAccessibleDesc"), QVariant("37% · 4:29"));
         QCOMPARE(desktop.property("Status"), QVariant("Passive"));
     }
 

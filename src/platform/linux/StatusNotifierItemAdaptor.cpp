@@ -31,6 +31,12 @@ QString StatusNotifierItemAdaptor::labelGuide() const {
     return item_.labelGuide();
 }
 
+QString StatusNotifierItemAdaptor::iconAccessibleDesc() const {
+    // The tool tip's title says the charge and the time, which is what the icon stands for.
+    const QString title = item_.toolTip().title;
+    return title.isEmpty() ? QStringLiteral("Pellum") : title;
+}
+
 QString StatusNotifierItemAdaptor::id() const {
     return QLatin1String(BundleInfo::IDENTIFIER);
 }

@@ -30,6 +30,9 @@ class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor {
     // The label that GNOME Shell's AppIndicator extension draws beside the icon.
     Q_PROPERTY(QString XAyatanaLabel READ label)
     Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
+    // What a screen reader says for the icon (the AppIndicator extension asks for both).
+    Q_PROPERTY(QString IconAccessibleDesc READ iconAccessibleDesc)
+    Q_PROPERTY(QString AttentionAccessibleDesc READ emptyText)
 
 public:
     explicit StatusNotifierItemAdaptor(StatusNotifierItem* item);
@@ -44,6 +47,7 @@ public:
     QString iconName() const;
     QString label() const;
     QString labelGuide() const;
+    QString iconAccessibleDesc() const;
     StatusNotifierImageList iconPixmap() const;
     StatusNotifierImageList noPixmaps() const { return {}; }
     StatusNotifierToolTip toolTip() const;
