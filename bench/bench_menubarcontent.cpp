@@ -1,7 +1,9 @@
 #include "BatteryData.h"
+#include "IconView.h"
 #include "LogSink.h"
 #include "Logger.h"
 #include "MenuBarContentImage.h"
+#include "MenuBarItemProvider.h"
 #include "MenuBarItemSelectedItemView.h"
 #include "PreferenceSuite.h"
 #include "SettingsData.h"
@@ -17,12 +19,17 @@ public:
     void write(LogLevel, const QString&) override {}
 };
 
-// Renders the composed content of one layout at 2x, as the status item does on every change.
-void renderContent(benchmark::State& state) {
+// One application for every benchmark of the program.
+void ensureApplication() {
     static int argc = 1;
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     static QGuiApplication application(argc, argv);
+}
+
+// Renders the composed content of one layout at 2x, as the status item does on every change.
+void renderContent(benchmark::State& state) {
+    ensureApplication();
     QTemporaryDir dir;
     PreferenceSuite suite(dir.filePath(QStringLiteral("bench.conf")));
     SilentSink sink;
@@ -43,8 +50,23 @@ void renderContent(benchmark::State& state) {
     }
 }
 
+// Every form the status item hands the desktop on a change: the squares at all sizes, the
+// symbolic icon and the label.
+void statusItemContent(benchmark::State& state) {
+    ensureApplication();
+    const int layout = int(state.range(0));
+    const MenuBarElements shown{(layout & 4) != 0, (layout & 2) != 0, (layout & 1) != 0,
+                                QStringLiteral("37"), QStringLiteral("4:29")};
+    const IconView icon(Icon::battery2H, 37, BatteryChargingStatus::discharging);
+    for (auto _ : state) {
+        const StatusItemContent content = MenuBarItemProvider::statusItemContent(shown, icon);
+        benchmark::DoNotOptimize(content.squares.constFirst().constBits());
+    }
+}
+
 } // namespace
 
 // Bits: icon, charge, time. 1 = time alone ... 7 = all three.
 BENCHMARK(renderContent)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(statusItemContent)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
