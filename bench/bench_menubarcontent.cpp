@@ -19,17 +19,8 @@ public:
     void write(LogLevel, const QString&) override {}
 };
 
-// One application for every benchmark of the program.
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
-
 // Renders the composed content of one layout at 2x, as the status item does on every change.
 void renderContent(benchmark::State& state) {
-    ensureApplication();
     QTemporaryDir dir;
     PreferenceSuite suite(dir.filePath(QStringLiteral("bench.conf")));
     SilentSink sink;
@@ -53,7 +44,6 @@ void renderContent(benchmark::State& state) {
 // Every form the status item hands the desktop on a change: the squares at all sizes, the
 // symbolic icon and the label.
 void statusItemContent(benchmark::State& state) {
-    ensureApplication();
     const int layout = int(state.range(0));
     const MenuBarElements shown{(layout & 4) != 0, (layout & 2) != 0, (layout & 1) != 0,
                                 QStringLiteral("37"), QStringLiteral("4:29")};
@@ -69,4 +59,12 @@ void statusItemContent(benchmark::State& state) {
 // Bits: icon, charge, time. 1 = time alone ... 7 = all three.
 BENCHMARK(renderContent)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(statusItemContent)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+// The application lives in main: a static one would be destroyed after the font cache it needs.
+int main(int argc, char* argv[]) {
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
