@@ -66,12 +66,11 @@ private Q_SLOTS:
         if (host == "gnome-shell") {
             QCOMPARE(property("XAyatanaLabel").toString(), label);
             QVERIFY(pixmaps.isEmpty());
-            QCOMPARE(iconName.endsWith("-symbolic"), icon);
-            if (icon) {
-                QFile svg(property("IconThemePath").toString() + "/" + iconName + ".svg");
-                QVERIFY(svg.open(QIODevice::ReadOnly));
-                QVERIFY(svg.readAll().contains("<svg"));
-            }
+            // Always a symbolic icon: without the icon element, one with nothing in it.
+            QVERIFY2(iconName.endsWith("-symbolic"), qPrintable(iconName));
+            QFile svg(property("IconThemePath").toString() + "/" + iconName + ".svg");
+            QVERIFY(svg.open(QIODevice::ReadOnly));
+            QCOMPARE(svg.readAll().contains("<mask "), icon);
         } else {
             QCOMPARE(property("XAyatanaLabel").toString(), QString());
             QCOMPARE(iconName, QString());

@@ -213,9 +213,16 @@ private Q_SLOTS:
         QTRY_COMPARE(newLabel.count, 2);
         QTRY_COMPARE(newIcon.count, 2);
 
-        // Without the icon element, the label alone.
+        // Without the icon element, the label alone, beside an icon with nothing in it (with no
+        // icon at all the shell shows its "loading" dots).
         item.setContent(content({square}, {}, "36% 4:10"));
-        QCOMPARE(property("IconName"), QVariant(""));
+        const QString blank = property("IconName").toString();
+        QVERIFY(blank != second && blank.endsWith("-symbolic"));
+        QFile blankFile(folder + "/" + blank + ".svg");
+        QVERIFY(blankFile.open(QIODevice::ReadOnly));
+        const QByteArray blankSvg = blankFile.readAll();
+        QVERIFY(blankSvg.contains("<svg") && !blankSvg.contains("<rect") &&
+                !blankSvg.contains("<path"));
         QCOMPARE(property("XAyatanaLabel"), QVariant("36% 4:10"));
 
         shell.reset();

@@ -18,6 +18,10 @@
 namespace {
 std::atomic_int itemCounter{0};
 
+const QByteArray BLANK_SYMBOLIC_ICON = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+    "width=\"16\" height=\"16\" viewBox=\"0 0 16 16\"/>\n");
+
 // The name a process gave itself, as the kernel keeps it (at most 15 characters).
 QString processName(uint pid) {
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
@@ -178,12 +182,12 @@ void StatusNotifierItem::publish() {
     QString label;
     QString guide;
     if (host_ == Host::gnomeShell) {
-        // The shell recolours a symbolic icon to its bar and draws the label in the bar's font;
-        // without the icon element, the label stands alone.
-        if (!content_.symbolicIcon.isEmpty()) {
-            iconName = iconFolder_->show(content_.symbolicIcon);
-            themePath = iconFolder_->path();
-        }
+        // The shell recolours a symbolic icon to its bar and draws the label in the bar's font.
+        // Without the icon element the label stands alone: the shell puts its "loading" dots
+        // where an item has no icon, so it gets one with nothing in it.
+        iconName = iconFolder_->show(content_.symbolicIcon.isEmpty() ? BLANK_SYMBOLIC_ICON
+                                                                     : content_.symbolicIcon);
+        themePath = iconName.isEmpty() ? QString() : iconFolder_->path();
         label = content_.label;
         guide = content_.labelGuide;
     } else {
