@@ -190,7 +190,10 @@ void StatusNotifierItem::publish() {
         themePath = iconName.isEmpty() ? QString() : iconFolder_->path();
         label = content_.label;
         guide = content_.labelGuide;
-    } else {
+    }
+    if (host_ != Host::gnomeShell || iconName.isEmpty()) {
+        // Where no icon could be written, the shell gets the squares too (it shrinks them, but
+        // an item without an icon is shown as "loading").
         for (const QImage& square : content_.squares) {
             pixmaps.append(StatusNotifierImage::fromImage(square));
         }

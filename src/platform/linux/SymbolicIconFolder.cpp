@@ -21,8 +21,17 @@ QString SymbolicIconFolder::show(const QByteArray& svg) {
         return iconName_;
     }
     if (!folder_) {
+        if (unavailable_) {
+            return {};
+        }
+        // Said once: the runtime folder does not come back while we run.
+        unavailable_ = true;
         // The runtime folder is the user's own (0700) and lives as long as the session.
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (runtime.isEmpty()) {
+            logger_.error("No runtime folder for the status item's icon");
+            return {};
+        }
         folder_ = std::make_unique<QTemporaryDir>(runtime + QStringLiteral("/pellum-icons-XXXXXX"));
         if (!folder_->isValid()) {
             logger_.error("Unable to make a folder for the status item's icon: %s",
@@ -30,6 +39,7 @@ QString SymbolicIconFolder::show(const QByteArray& svg) {
             folder_.reset();
             return {};
         }
+        unavailable_ = false;
     }
     const QString name =
         QStringLiteral("pellum-%1-symbolic")

@@ -18,7 +18,7 @@ public:
     ~SymbolicIconFolder();
 
     // Writes the picture (when it is not the one shown already); the icon name to publish, or
-    // empty when the file could not be written.
+    // empty when the file could not be written (for good when there is no runtime folder).
     QString show(const QByteArray& svg);
     // The folder, for IconThemePath; empty until the first picture.
     QString path() const;
@@ -27,6 +27,7 @@ public:
 private:
     Logger& logger_;
     std::unique_ptr<QTemporaryDir> folder_;
+    bool unavailable_ = false;
     QByteArray svg_;
     QString iconName_;
 };
