@@ -37,15 +37,16 @@ class StatusItem : public QObject {
 
 public:
     static constexpr qreal DEFAULT_THICKNESS = 22.0;
-    // The square pictures' sizes in pixels: the common panel sizes at one and two pixels per
-    // point, and those hosts ask for in between.
+    // The square pictures' sizes in pixels: 22 and 44 (a panel's cell at one and two pixels per
+    // point) and the other sizes panels commonly pick, so that none has to scale a picture.
     static constexpr int SQUARE_SIZES[] = {16, 22, 24, 32, 44, 48, 64};
 
     using QObject::QObject;
 
     // The height of the content box in points.
     virtual qreal thickness() const { return DEFAULT_THICKNESS; }
-    // The width of the content box in points; 0 makes the box as wide as the content.
+    // The width of the content box in points; 0 makes the box as wide as the content. Items whose
+    // host gives every item a cell of its own ignore it.
     virtual void setLength(qreal points) = 0;
     virtual void setContent(const StatusItemContent& content) = 0;
     virtual void setToolTip(const QString& title, const QString& description) = 0;

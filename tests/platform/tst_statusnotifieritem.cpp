@@ -174,22 +174,22 @@ private Q_SLOTS:
         CapturingLogSink log;
         auto shell = std::make_unique<FakePanelHost>();
         QVERIFY2(shell->start("gnome-shell", bus.address()), qPrintable(shell->error()));
-        StatusNotifierItem item(bus.connect("pellum"), log.logger());
-        QSignalSpy hosts(&item, &StatusNotifierItem::hostChanged);
-        QTRY_COMPARE(item.host(), StatusNotifierItem::Host::gnomeShell);
-        QCOMPARE(item.hostProcessName(), QString("gnome-shell"));
+        auto item = std::make_unique<StatusNotifierItem>(bus.connect("pellum"), log.logger());
+        QSignalSpy hosts(item.get(), &StatusNotifierItem::hostChanged);
+        QTRY_COMPARE(item->host(), StatusNotifierItem::Host::gnomeShell);
+        QCOMPARE(item->hostProcessName(), QString("gnome-shell"));
         const auto property = [&](const char* name) {
-            return PrivateSessionBus::property(panel, item.serviceName(), "/StatusNotifierItem",
+            return PrivateSessionBus::property(panel, item->serviceName(), "/StatusNotifierItem",
                                                ITEM_INTERFACE, QString::fromLatin1(name));
         };
         BusSignalCounter newLabel, newIcon;
-        QVERIFY(panel.connect(item.serviceName(), "/StatusNotifierItem", ITEM_INTERFACE,
+        QVERIFY(panel.connect(item->serviceName(), "/StatusNotifierItem", ITEM_INTERFACE,
                               "XAyatanaNewLabel", &newLabel, SLOT(received())));
-        QVERIFY(panel.connect(item.serviceName(), "/StatusNotifierItem", ITEM_INTERFACE, "NewIcon",
+        QVERIFY(panel.connect(item->serviceName(), "/StatusNotifierItem", ITEM_INTERFACE, "NewIcon",
                               &newIcon, SLOT(received())));
 
         const QImage square = filled(22, 22, qRgb(0, 0, 0));
-        item.setContent(content({square}, "<svg>one</svg>", "37% 4:29"));
+        item->setContent(content({square}, "<svg>one</svg>", "37% 4:29"));
         const QString first = property("IconName").toString();
         const QString folder = property("IconThemePath").toString();
         QVERIFY2(first.startsWith("pellum-") && first.endsWith("-symbolic"), qPrintable(first));
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(property("XAyatanaLabelGuide"), QVariant("100% 00:00"));
         QVERIFY(pixmapsOf(property("IconPixmap")).isEmpty());
 
-        item.setContent(content({square}, "<svg>two</svg>", "36% 4:10"));
+        item->setContent(content({square}, "<svg>two</svg>", "36% 4:10"));
         const QString second = property("IconName").toString();
         QVERIFY(second != first && second.endsWith("-symbolic"));
         QVERIFY(QFile::exists(folder + "/" + second + ".svg"));
@@ -215,7 +215,7 @@ private Q_SLOTS:
 
         // Without the icon element, the label alone, beside an icon with nothing in it (with no
         // icon at all the shell shows its "loading" dots).
-        item.setContent(content({square}, {}, "36% 4:10"));
+        item->setContent(content({square}, {}, "36% 4:10"));
         const QString blank = property("IconName").toString();
         QVERIFY(blank != second && blank.endsWith("-symbolic"));
         QFile blankFile(folder + "/" + blank + ".svg");
@@ -228,12 +228,17 @@ private Q_SLOTS:
         shell.reset();
         FakePanelHost xfce;
         QVERIFY2(xfce.start("panel-1-systray", bus.address()), qPrintable(xfce.error()));
-        QTRY_COMPARE(item.host(), StatusNotifierItem::Host::other);
-        QCOMPARE(item.hostProcessName(), QString("panel-1-systray"));
+        QTRY_COMPARE(item->host(), StatusNotifierItem::Host::other);
+        QCOMPARE(item->hostProcessName(), QString("panel-1-systray"));
         QCOMPARE(hosts.count(), 2);
         QCOMPARE(property("XAyatanaLabel"), QVariant(""));
         QCOMPARE(property("IconName"), QVariant(""));
         QCOMPARE(pixmapsOf(property("IconPixmap")).size(), 1);
+
+        // The icon folder goes with the item.
+        QVERIFY(QFileInfo::exists(folder));
+        item.reset();
+        QVERIFY(!QFileInfo::exists(folder));
     }
 
     void signalsOnlyOnRealChange() {
