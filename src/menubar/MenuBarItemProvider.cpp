@@ -65,7 +65,7 @@ void MenuBarItemProvider::render() {
     if (!content_ || !statusItem_) {
         return;
     }
-    // The width rule runs on the layout as the Part chose it, measured once per render, even
+    // The width rule runs on the selected layout, measured once per render, even
     // though the desktop shows it in another form.
     const std::unique_ptr<Drawable> body = content_->body();
     content_->applyWidthRule(body->size().width());
