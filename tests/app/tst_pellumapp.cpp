@@ -72,14 +72,27 @@ private Q_SLOTS:
         }
     }
 
+    // The windows follow the desktop's scheme as it changes; the status item does not: its
+    // plate, not the scheme, decides its colours, and the bar's colour is no function of the
+    // scheme.
     void systemThemeFollowsTheDesktop() {
         AppFixture fixture;
-        fixture.attach();
+        FakeStatusItem& item = fixture.attach();
+        QTRY_COMPARE(item.lengthWrites, 2);
+        QTest::qWait(20);
+        const StatusItemContent content = item.content;
+        const int writes = item.contentWrites;
+        QVERIFY(!content.squares.isEmpty());
         QCOMPARE(NamedColors::currentAppearance(), Appearance::light);
         fixture.desktop.setDark(true);
         QCOMPARE(NamedColors::currentAppearance(), Appearance::dark);
+        QTest::qWait(20);
+        QCOMPARE(item.contentWrites, writes);
         fixture.desktop.setDark(false);
         QCOMPARE(QApplication::palette(), platformPalette_);
+        fixture.provider->updatePeriodicData();
+        QTest::qWait(20);
+        QVERIFY(item.content == content);
     }
 
     void statusItemClicksToggleTheDashboard() {
@@ -159,32 +172,34 @@ private Q_SLOTS:
         const float measured = fixture.settings->statusItemWidth();
         QVERIFY(measured != 48.0f);
         QCOMPARE(item.length, qreal(measured));
-        QCOMPARE(item.images.content.width(), qCeil(measured));
-        QCOMPARE(item.images.content2x.width(), 2 * qCeil(measured));
-        QCOMPARE(item.images.content2x.devicePixelRatio(), 2.0);
-        QVERIFY(item.images.content.width() > item.images.content.height());
+        // Square pictures at every size; the texts in one line.
+        QCOMPARE(item.content.squares.size(), 7);
+        for (const QImage& square : item.content.squares) {
+            QCOMPARE(square.width(), square.height());
+        }
+        QCOMPARE(item.content.label, "37% 4:29");
+        QVERIFY(item.content.symbolicIcon.startsWith("<?xml"));
         QTest::qWait(50);
         QCOMPARE(item.lengthWrites, 2);
         QCOMPARE(fixture.log.count("Setting menu bar icon with width: 48.000000"), 1);
-        QCOMPARE(item.toolTipTitle, "Pellum");
-        QVERIFY(item.toolTipDescription.contains("37%"));
-        QVERIFY(item.toolTipDescription.contains("4:29"));
+        QCOMPARE(item.toolTipTitle, "37%, 4:29 to empty");
+        QCOMPARE(item.toolTipDescription, "Pellum");
     }
 
     void modelChangesRedrawTheItem() {
         AppFixture fixture;
         FakeStatusItem& item = fixture.attach();
         QTRY_COMPARE(item.lengthWrites, 2);
-        const int before = item.imageWrites;
+        const int before = item.contentWrites;
         fixture.battery->set("CurrentCapacity", qint64(36));
         fixture.battery->set("TimeRemaining", qint64(250));
         fixture.provider->updatePeriodicData();
         // The charge and the time changed in one tick: one new picture, drawn after the tick.
-        QTRY_COMPARE(item.imageWrites, before + 1);
+        QTRY_COMPARE(item.contentWrites, before + 1);
         QTest::qWait(20);
-        QCOMPARE(item.imageWrites, before + 1);
-        QVERIFY(item.toolTipDescription.contains("36%"));
-        QVERIFY(item.toolTipDescription.contains("4:10"));
+        QCOMPARE(item.contentWrites, before + 1);
+        QCOMPARE(item.content.label, "36% 4:10");
+        QCOMPARE(item.toolTipTitle, "36%, 4:10 to empty");
     }
 
     void settingsEntryOpensTheSettingsWindow() {
