@@ -1,10 +1,12 @@
 #include "AppFixture.h"
+#include "DBusHost.h"
 #include "FakePanelHost.h"
 #include "PrivateSessionBus.h"
 #include "StatusNotifierItem.h"
 #include "StatusNotifierTypes.h"
 
 #include <QDBusArgument>
+#include <QDBusVariant>
 #include <QFile>
 #include <QTest>
 
@@ -81,6 +83,47 @@ private Q_SLOTS:
             }
             QCOMPARE(sizes, (QList<int>{16, 22, 24, 32, 44, 48, 64}));
         }
+    }
+
+    // GNOME Shell opens the menu on a plain click, so only there does the menu start with the way
+    // to the dashboard; choosing it opens the dashboard as a click on the item does elsewhere.
+    void menuOffersTheDashboardWhereAClickOpensTheMenu_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("entries");
+        const QString both = "[(2, {'label': <'Open Pellum'>}), (1, {'label': <'Quit Pellum'>})]";
+        const QString quit = "[(1, {'label': <'Quit Pellum'>})]";
+        QTest::newRow("gnome-shell") << "gnome-shell" << both;
+        QTest::newRow("xfce4-panel") << "xfce4-panel" << quit;
+        QTest::newRow("lxqt-panel") << "lxqt-panel" << quit;
+        QTest::newRow("kded5") << "kded5" << quit;
+    }
+
+    void menuOffersTheDashboardWhereAClickOpensTheMenu() {
+        QFETCH(QString, host);
+        QFETCH(QString, entries);
+        PrivateSessionBus bus;
+        QVERIFY2(bus.isRunning(), qPrintable(bus.error()));
+        FakePanelHost panelHost;
+        QVERIFY2(panelHost.start(host, bus.address()), qPrintable(panelHost.error()));
+        QDBusConnection reader = bus.connect("reader");
+        AppFixture fixture;
+        StatusNotifierItem& item = fixture.attach(
+            std::make_unique<StatusNotifierItem>(bus.connect("pellum"), fixture.log.logger()));
+        QTRY_VERIFY(item.host() != StatusNotifierItem::Host::unknown);
+        const auto menu = [&](const QString& method, const QVariantList& arguments) {
+            return DBusHost::text(DBusHost::call(reader, item.serviceName(), "/MenuBar",
+                                                 "com.canonical.dbusmenu", method, arguments));
+        };
+        QCOMPARE(menu("GetGroupProperties",
+                      {QVariant::fromValue(QList<int>{2, 1}), QStringList{"label"}}),
+                 entries);
+        if (host != "gnome-shell") {
+            return;
+        }
+        QVERIFY(!fixture.app->isDashboardShown());
+        QCOMPARE(menu("Event", {2, "clicked", QVariant::fromValue(QDBusVariant(0)), 0u}),
+                 QString());
+        QTRY_VERIFY(fixture.app->isDashboardShown());
     }
 };
 
