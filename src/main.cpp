@@ -5,8 +5,8 @@
 #include "MenuBarItemProvider.h"
 #include "PellumApp.h"
 #include "PellumCommandLine.h"
-#include "PlatformBatterySources.h"
 #include "PreferenceSuite.h"
+#include "SharedBatteryDataProvider.h"
 #include "StoredData.h"
 
 #include <QApplication>
@@ -22,12 +22,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromLatin1(BundleInfo::NAME));
     QApplication::setApplicationVersion(QString::fromLatin1(BundleInfo::VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(BundleInfo::IDENTIFIER));
-    if (demo) {
-        useDemoBatterySources();
-    }
-    PellumApp pellum({PreferenceSuite::shared(), BatteryDataProvider::shared(),
-                      StoredData::shared(), AppStatus::shared(), MenuBarItemProvider::shared(),
-                      DesktopAppearance::shared()});
+    BatteryDataProvider& battery = SharedBatteryDataProvider::install(
+        demo ? BatterySourceChoice::demo : BatterySourceChoice::system);
+    PellumApp pellum({PreferenceSuite::shared(), battery, StoredData::shared(), AppStatus::shared(),
+                      MenuBarItemProvider::shared(), DesktopAppearance::shared()});
     pellum.start();
     return application.exec();
 }
