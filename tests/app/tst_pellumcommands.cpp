@@ -20,6 +20,11 @@ const char* const ENERGY_BATTERY = "P: /devices/LNXSYSTM:00/PNP0C0A:00/power_sup
 const char* const MAINS = "P: /devices/LNXSYSTM:00/ACPI0003:00/power_supply/AC\n"
                           "E: SUBSYSTEM=power_supply\nA: type=Mains\nA: online=%1\n\n";
 
+const char* const USB_C_ADAPTER =
+    "P: /devices/platform/USBC000:00/power_supply/ucsi-source-psy-USBC000:001\n"
+    "E: SUBSYSTEM=power_supply\nA: type=USB\nA: online=1\nA: voltage_now=20000000\n"
+    "A: current_max=3250000\nA: model_name=PD Charger\nA: manufacturer=Acme\n\n";
+
 QString laptop(const char* status, const char* online, const char* health = "Good") {
     return QString::fromLatin1(MAINS).arg(QLatin1String(online)) +
            QString::fromLatin1(ENERGY_BATTERY).arg(QLatin1String(status), QLatin1String(health));
@@ -210,11 +215,57 @@ private Q_SLOTS:
         QCOMPARE(preferences.readAll(), stored);
     }
 
+    // Every value is labelled; an adapter that is not there says so.
+    void statusInPlainWords_data() {
+        QTest::addColumn<QString>("devices");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("on battery, nothing stored")
+            << laptop("Discharging", "0") << QByteArray()
+            << QStringList{"Charge: 60%", "Charging status: discharging",
+                           "Charge cycles: 321, design cycles: unknown", "Adapter: not connected",
+                           "Last adapter: none stored"};
+        QTest::newRow("a mains adapter that tells nothing")
+            << laptop("Charging", "1") << QByteArray()
+            << QStringList{"Adapter: connected, no details", "Last adapter: none stored"};
+        QTest::newRow("desktop: no battery to tell")
+            << QString::fromLatin1(MAINS).arg(QLatin1String("1")) << QByteArray()
+            << QStringList{"Battery: not found", "Adapter: unknown"};
+        QTest::newRow("a USB-C adapter")
+            << laptop("Charging", "0") + USB_C_ADAPTER << QByteArray()
+            << QStringList{"Adapter: 65 W, 20 V, 3.25 A, name: PD Charger, manufacturer: Acme"};
+        QTest::newRow("a stored adapter")
+            << laptop("Discharging", "0")
+            << QByteArray("[General]\nadapterNameStored=Old charger\nadapterWattsStored=65\n"
+                          "adapterVoltageStored=20\nadapterCurrentStored=3.25\n"
+                          "adapterManufacturerStored=Acme\n")
+            << QStringList{
+                   "Adapter: not connected",
+                   "Last adapter: 65 W, 20 V, 3.25 A, name: Old charger, manufacturer: Acme"};
+        QTest::newRow("a stored adapter with its name alone")
+            << laptop("Discharging", "0")
+            << QByteArray("[General]\nadapterNameStored=Old charger\n")
+            << QStringList{"Last adapter: power unknown, voltage unknown, current unknown, name: "
+                           "Old charger, manufacturer unknown"};
+    }
+
     void statusInPlainWords() {
-        const Run run = pellum({QStringLiteral("status")}, laptop("Discharging", "0"));
+        QFETCH(QString, devices);
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, lines);
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(QDir().mkpath(config));
+        QFile preferences(config + QStringLiteral("/org.pellum.Pellum.conf"));
+        QVERIFY(preferences.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        preferences.write(stored);
+        preferences.close();
+        const Run run = pellum({QStringLiteral("status")}, devices);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains("Charge: 60%\n"), run.output.constData());
-        QVERIFY2(run.output.contains("Charging status: discharging\n"), run.output.constData());
+        const QStringList printed = QString::fromUtf8(run.output).split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral(" not in:\n") +
+                                                        QString::fromUtf8(run.output)));
+        }
     }
 
     void unknownOptionsGetTheUsage_data() {
