@@ -1,7 +1,10 @@
 #include "PrivateSessionBus.h"
 
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -187,6 +190,16 @@ private Q_SLOTS:
             << "org.freedesktop.DBus.Error.UnknownMethod";
         QTest::newRow("a method that is not there")
             << INTERFACE << "Quit" << QVariantList() << "org.freedesktop.DBus.Error.UnknownMethod";
+        QTest::newRow("its properties: none") << "org.freedesktop.DBus.Properties"
+                                              << "GetAll" << QVariantList{INTERFACE} << QString();
+        QTest::newRow("a property that is not there")
+            << "org.freedesktop.DBus.Properties"
+            << "Get" << QVariantList{INTERFACE, "Version"}
+            << "org.freedesktop.DBus.Error.UnknownProperty";
+        QTest::newRow("setting a property that is not there")
+            << "org.freedesktop.DBus.Properties"
+            << "Set" << QVariantList{INTERFACE, "Version", QVariant::fromValue(QDBusVariant(1))}
+            << "org.freedesktop.DBus.Error.UnknownProperty";
         QTest::newRow("another interface")
             << "org.pellum.Other"
             << "OpenSettings" << QVariantList() << "org.freedesktop.DBus.Error.UnknownInterface";
@@ -200,7 +213,12 @@ private Q_SLOTS:
         QProcess& first = start({"--demo"});
         QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
         const QDBusMessage reply = call(interface, method, arguments);
-        if (error.isEmpty()) {
+        if (error.isEmpty() && method != "OpenSettings") {
+            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+            QCOMPARE(reply.arguments().value(0).value<QDBusArgument>().currentType(),
+                     QDBusArgument::MapType);
+            QVERIFY(qdbus_cast<QVariantMap>(reply.arguments().value(0)).isEmpty());
+        } else if (error.isEmpty()) {
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
             QVERIFY(reply.arguments().isEmpty());
             QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), 10'000);

@@ -1,5 +1,6 @@
 #include "BackgroundPortal.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -14,12 +15,15 @@ BackgroundPortal::BackgroundPortal(QDBusConnection sessionBus, QObject* parent)
     : QObject(parent)
     , bus_(std::move(sessionBus)) {}
 
-void BackgroundPortal::listen(const QString& path) {
+bool BackgroundPortal::listen(const QString& path) {
     stopListening();
-    requestPath_ = path;
     // Matched on the owner of the portal's name, so that no other peer can answer for it.
-    bus_.connect(QLatin1String(SERVICE), requestPath_, QLatin1String(REQUEST_INTERFACE),
-                 QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)));
+    if (!bus_.connect(QLatin1String(SERVICE), path, QLatin1String(REQUEST_INTERFACE),
+                      QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)))) {
+        return false;
+    }
+    requestPath_ = path;
+    return true;
 }
 
 void BackgroundPortal::stopListening() {
@@ -42,7 +46,11 @@ void BackgroundPortal::request(bool autostart, const QStringList& commandLine) {
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     const QString predicted =
         QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-    listen(predicted);
+    if (!listen(predicted)) {
+        finish(false, QStringLiteral("cannot receive the Background portal's answer: %1")
+                          .arg(bus_.lastError().message()));
+        return;
+    }
     requested_ = true;
 
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(SERVICE), QLatin1String(PATH),
@@ -73,8 +81,10 @@ void BackgroundPortal::request(bool autostart, const QStringList& commandLine) {
                 }
                 // Older portals choose the path themselves.
                 const QString path = reply.arguments().constFirst().value<QDBusObjectPath>().path();
-                if (path != predicted) {
-                    listen(path);
+                if (path != predicted && !listen(path)) {
+                    finish(false,
+                           QStringLiteral("cannot receive the Background portal's answer: %1")
+                               .arg(bus_.lastError().message()));
                 }
             });
 }

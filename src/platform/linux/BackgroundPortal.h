@@ -33,7 +33,7 @@ private Q_SLOTS:
     void response(uint code, const QVariantMap& results);
 
 private:
-    void listen(const QString& path);
+    bool listen(const QString& path);
     void stopListening();
     void finish(bool autostart, const std::optional<QString>& failure);
 

@@ -18,7 +18,8 @@ public:
     static constexpr const char* SERVICE = "org.pellum.Pellum";
     static constexpr const char* PATH = "/org/pellum/Pellum";
     static constexpr const char* INTERFACE = "org.pellum.Pellum";
-    static constexpr int CALL_TIMEOUT_MS = 5000;
+    // Long enough for a Pellum that is still starting to reach its event loop.
+    static constexpr int CALL_TIMEOUT_MS = 15'000;
 
     DBusSessionInstance(QDBusConnection sessionBus, Logger& logger, QObject* parent = nullptr);
     ~DBusSessionInstance() override;
