@@ -273,6 +273,10 @@ private Q_SLOTS:
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")};
         QTest::newRow("unknown status option")
             << QStringList{QStringLiteral("status"), QStringLiteral("--xml")};
+        QTest::newRow("--demo twice")
+            << QStringList{QStringLiteral("--demo"), QStringLiteral("--demo")};
+        QTest::newRow("--settings with a command")
+            << QStringList{QStringLiteral("--settings"), QStringLiteral("status")};
         QTest::newRow("extra argument")
             << QStringList{QStringLiteral("--power-report"), QStringLiteral("now")};
     }

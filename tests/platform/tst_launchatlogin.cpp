@@ -250,7 +250,7 @@ private Q_SLOTS:
         QTest::newRow("valid") << valid << true;
         QTest::newRow("comment and other group first")
             << QByteArray("# mine\n[Desktop Entry]\nType=Application\nName=Pellum\nExec=pellum\n"
-               "[Desktop Action x]\nName=X\nExec=x\n")
+                          "[Desktop Action x]\nName=X\nExec=x\n")
             << true;
         QTest::newRow("X-GNOME-Autostart-enabled=true")
             << valid + "X-GNOME-Autostart-enabled=true\n"

@@ -24,7 +24,8 @@ SessionInstance::Claim DBusSessionInstance::claim() {
         return Claim::alone;
     }
     // The object first, so that the name is never owned without the interface behind it.
-    if (!bus_.registerObject(QLatin1String(PATH), this, QDBusConnection::ExportScriptableContents)) {
+    if (!bus_.registerObject(QLatin1String(PATH), this,
+                             QDBusConnection::ExportScriptableContents)) {
         logger_.error("Unable to export %s on the session bus", PATH);
         return Claim::alone;
     }
