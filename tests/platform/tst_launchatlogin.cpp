@@ -221,24 +221,40 @@ private Q_SLOTS:
     // its place.
     void aFailureIsLoggedAndTheRealStateReported_data() {
         QTest::addColumn<QString>("blocker");
-        QTest::newRow("a file where the autostart folder belongs") << "config/autostart";
-        QTest::newRow("a folder where the entry belongs") << "config/autostart/" + ENTRY + "/x";
+        QTest::addColumn<bool>("systemEntry");
+        QTest::addColumn<bool>("enable");
+        QTest::addColumn<QString>("logged");
+        const QString folderAsEntry = "config/autostart/" + ENTRY + "/x";
+        QTest::newRow("on: a file where the autostart folder belongs")
+            << "config/autostart" << false << true << "Failed to enable launch at login: ";
+        QTest::newRow("on: a folder where the entry belongs")
+            << folderAsEntry << false << true << "Failed to enable launch at login: ";
+        QTest::newRow("off: a folder where the entry belongs")
+            << folderAsEntry << false << false << "Failed to disable launch at login: ";
+        QTest::newRow("off over a system entry: a folder where the entry belongs")
+            << folderAsEntry << true << false << "Failed to disable launch at login: ";
     }
 
     void aFailureIsLoggedAndTheRealStateReported() {
         QFETCH(QString, blocker);
+        QFETCH(bool, systemEntry);
+        QFETCH(bool, enable);
+        QFETCH(QString, logged);
         QVERIFY(writeFile(scratch_ + "/" + blocker, "not an entry"));
+        if (systemEntry) {
+            QVERIFY(writeFile(systemEntry_, SYSTEM_ENTRY));
+        }
         CapturingLogSink log;
         LinuxLaunchAtLogin launch(executable(), QDBusConnection(""), log.logger(),
                                   [] { return false; });
         QSignalSpy changed(&launch, &LaunchAtLogin::enabledChanged);
-        launch.setEnabled(true);
+        launch.setEnabled(enable);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toBool(), false);
         QVERIFY(!launch.isEnabled());
         QCOMPARE(log.messages().size(), 1);
-        QVERIFY2(log.messages().first().startsWith("Failed to enable launch at login: "),
-                 qPrintable(log.messages().first()));
+        QVERIFY2(log.messages().first().startsWith(logged), qPrintable(log.messages().first()));
+        QVERIFY2(log.messages().first().size() > logged.size(), "no reason given");
         QCOMPARE(log.lines().first().level, LogLevel::error);
     }
 
