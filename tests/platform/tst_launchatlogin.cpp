@@ -169,6 +169,33 @@ private Q_SLOTS:
         QVERIFY(restarted.isEnabled());
     }
 
+    // GLib, which reads the autostart entries of GNOME and others, starts exactly this
+    // executable from what is written, whatever its path holds. (Not a '%': GLib looks for the
+    // program before it undoes the doubled %%, and refuses the entry.)
+    void theEntryStartsTheExecutable() {
+        const QString folder = scratch_ + "/My Apps/a\"b`c$d\\e;f 'g' (h) #i";
+        const QString marker = scratch_ + "/started";
+        QVERIFY(QDir().mkpath(folder));
+        const QString executable = folder + "/pellum";
+        QFile script(executable);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(
+            "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$#\" > \"$(dirname \"$0\")/../../started\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        CapturingLogSink log;
+        LinuxLaunchAtLogin launch(executable, QDBusConnection(""), log.logger(),
+                                  [] { return false; });
+        launch.setEnabled(true);
+        QVERIFY(launch.isEnabled());
+        QProcess gio;
+        gio.setProcessChannelMode(QProcess::ForwardedChannels);
+        gio.start("gio", {"launch", userEntry_});
+        QVERIFY2(gio.waitForFinished(30'000) && gio.exitCode() == 0, "gio launch failed");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10'000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(readFile(marker)), executable + "|0", 5000);
+    }
+
     void offRemovesTheEntry() {
         CapturingLogSink log;
         LinuxLaunchAtLogin launch(executable(), QDBusConnection(""), log.logger(),
