@@ -1,3 +1,4 @@
+#include "FakeStatusNotifierWatcher.h"
 #include "PrivateSessionBus.h"
 
 #include <QDBusArgument>
@@ -283,6 +284,20 @@ private Q_SLOTS:
         QTest::qWait(500);
         QCOMPARE(first.state(), QProcess::Running);
         QCOMPARE(second.state(), QProcess::Running);
+    }
+
+    // Started at login before the panel: Pellum waits, and its item appears with the panel's
+    // watcher.
+    void anAutostartBeforeThePanelWaitsForIt() {
+        QProcess& pellum = start({"--demo"});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
+        QTest::qWait(500);
+        FakeStatusNotifierWatcher panel(bus_->connect("panel"));
+        QVERIFY(panel.start());
+        QTRY_COMPARE_WITH_TIMEOUT(panel.registeredItems().size(), 1, 10'000);
+        const QString owner = peer_.interface()->serviceOwner(SERVICE).value();
+        QCOMPARE(panel.registeringSenders(), QStringList{owner});
+        QCOMPARE(pellum.state(), QProcess::Running);
     }
 
     // Without DISPLAY and WAYLAND_DISPLAY there is nowhere to show the status item; the
