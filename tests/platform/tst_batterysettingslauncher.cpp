@@ -125,6 +125,22 @@ private Q_SLOTS:
         QTest::qWait(200);
         QVERIFY(!QFile::exists(started_));
     }
+
+    // A relative folder in PATH would make what starts depend on the current folder.
+    void aRelativeFolderInPathIsNotSearched() {
+        const QString scratch = qEnvironmentVariable("PELLUM_TEST_ENV_DIR");
+        const QString absoluteBin = bin_;
+        bin_ = scratch + "/relative/bin";
+        QVERIFY(QDir().mkpath(bin_));
+        QVERIFY(install(PROGRAMS));
+        bin_ = absoluteBin;
+        QVERIFY(QDir::setCurrent(scratch));
+        CapturingLogSink log;
+        DesktopBatterySettingsLauncher launcher(environment("GNOME"), log.logger());
+        QVERIFY(!launcher.open());
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(started_));
+    }
 };
 
 QTEST_GUILESS_MAIN(BatterySettingsLauncherTest)
