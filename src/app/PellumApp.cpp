@@ -11,10 +11,12 @@
 #include "MenuBarItemProvider.h"
 #include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
+#include "SessionInstance.h"
 #include "SettingsServices.h"
 #include "SettingsWindow.h"
 #include "StatusItem.h"
 #include "StatusItemFactory.h"
+#include "Updater.h"
 
 #include <QApplication>
 
@@ -95,4 +97,13 @@ void PellumApp::quit() {
 void PellumApp::openSettings() {
     setDashboardShown(false);
     settingsWindow_->open();
+}
+
+void PellumApp::attachSession(SessionInstance& session) {
+    connect(&session, &SessionInstance::settingsRequested, this, &PellumApp::openSettings);
+    // The relaunched version claims the session at its start; while this process still held it,
+    // the new one would hand over to it and end, and the update would be rolled back.
+    Updater& updater = AppUpdater::shared().updater();
+    connect(&updater, &Updater::relaunchStarting, &session, &SessionInstance::release);
+    connect(&updater, &Updater::relaunchFailed, &session, [&session] { session.claim(); });
 }
