@@ -41,6 +41,8 @@ public:
     bool isShown() const { return isShown_; }
     bool justTapped() const { return justTapped_; }
     QString symbolName() const;
+    // The icon as drawn now.
+    const Drawable& iconView() const { return *iconDrawable_; }
     double plateOpacity() const { return onHovering_ ? HOVERED_OPACITY : IDLE_OPACITY; }
     // The popover while it is open, and its content (the view the source built).
     MoreInfoPopover* popover() const { return popover_; }
