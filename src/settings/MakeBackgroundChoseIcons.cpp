@@ -2,6 +2,7 @@
 
 #include "NamedColors.h"
 
+#include <QHash>
 #include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
@@ -17,30 +18,39 @@ QPainterPath well(const QRectF& rect) {
     return path;
 }
 
-// One pass of a box blur over the alpha channel, along rows or columns.
+// One pass of a box blur over the alpha channel, along rows or along columns.
 void boxBlurAlpha(QImage& image, int radius, bool rows) {
     const int width = image.width();
     const int height = image.height();
     const int lines = rows ? height : width;
     const int length = rows ? width : height;
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype lineStep = rows ? stride : 1;
+    const qsizetype pixelStep = rows ? 1 : stride;
     std::vector<int> alpha(static_cast<std::size_t>(length));
     for (int line = 0; line < lines; ++line) {
-        const auto pixel = [&](int at) -> QRgb& {
-            return reinterpret_cast<QRgb*>(image.scanLine(rows ? line : at))[rows ? at : line];
-        };
+        QRgb* first = pixels + line * lineStep;
         for (int at = 0; at < length; ++at) {
-            alpha[static_cast<std::size_t>(at)] = qAlpha(pixel(at));
+            alpha[static_cast<std::size_t>(at)] = qAlpha(first[at * pixelStep]);
         }
         int sum = 0;
         for (int at = -radius; at <= radius; ++at) {
             sum += alpha[static_cast<std::size_t>(std::clamp(at, 0, length - 1))];
         }
         for (int at = 0; at < length; ++at) {
-            pixel(at) = qRgba(0, 0, 0, sum / (2 * radius + 1));
+            first[at * pixelStep] = qRgba(0, 0, 0, sum / (2 * radius + 1));
             sum += alpha[static_cast<std::size_t>(std::min(at + radius + 1, length - 1))];
             sum -= alpha[static_cast<std::size_t>(std::max(at - radius, 0))];
         }
     }
+}
+
+// The shadows drawn so far, by size in pixels: every well of a picker has one of a few sizes, and
+// the pickers are opened again and again.
+QHash<QPair<int, int>, QImage>& shadows() {
+    static QHash<QPair<int, int>, QImage> cache;
+    return cache;
 }
 
 } // namespace
@@ -50,10 +60,13 @@ MakeBackgroundChoseIcons::MakeBackgroundChoseIcons(QLayout* content, QWidget* pa
     setLayout(content);
 }
 
-const QImage& MakeBackgroundChoseIcons::innerShadow(qreal devicePixelRatio) {
+QImage MakeBackgroundChoseIcons::innerShadow(qreal devicePixelRatio) const {
     const QSize pixels = (QSizeF(size()) * devicePixelRatio).toSize();
-    if (shadow_.size() == pixels && shadow_.devicePixelRatio() == devicePixelRatio) {
-        return shadow_;
+    const QPair<int, int> key(pixels.width(), pixels.height());
+    if (const auto found = shadows().constFind(key); found != shadows().constEnd()) {
+        QImage shadow = *found;
+        shadow.setDevicePixelRatio(devicePixelRatio);
+        return shadow;
     }
     // Black everywhere but where the well, moved down by the offset, lets light in; blurred, then
     // kept only inside the well.
@@ -73,15 +86,19 @@ const QImage& MakeBackgroundChoseIcons::innerShadow(qreal devicePixelRatio) {
         boxBlurAlpha(shade, radius, true);
         boxBlurAlpha(shade, radius, false);
     }
-    shadow_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    shadow_.setDevicePixelRatio(devicePixelRatio);
-    shadow_.fill(Qt::transparent);
-    QPainter painter(&shadow_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(well(QRectF(rect())));
-    painter.setOpacity(SHADOW_OPACITY);
-    painter.drawImage(QPointF(0, 0), shade);
-    return shadow_;
+    QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(devicePixelRatio);
+    shadow.fill(Qt::transparent);
+    {
+        QPainter painter(&shadow);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipPath(well(QRectF(rect())));
+        painter.setOpacity(SHADOW_OPACITY);
+        painter.drawImage(QPointF(0, 0), shade);
+    }
+    // Within a run there are only a handful of well sizes: the cache stays small.
+    shadows().insert(key, shadow);
+    return shadow;
 }
 
 void MakeBackgroundChoseIcons::paintEvent(QPaintEvent*) {

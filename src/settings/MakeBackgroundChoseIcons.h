@@ -26,7 +26,5 @@ protected:
 
 private:
     // The inner shadow for the size at the ratio; it depends on nothing else.
-    const QImage& innerShadow(qreal devicePixelRatio);
-
-    QImage shadow_;
+    QImage innerShadow(qreal devicePixelRatio) const;
 };

@@ -108,7 +108,12 @@ Icon SettingsMBIIconsView::selectedIcon() const {
 }
 
 void SettingsMBIIconsView::setState(Icon icon, ButtonState state) {
+    const std::optional<ButtonState> previous = this->state(icon);
     iconButtons_[icon] = state;
+    // Only a button whose state changed is drawn again.
+    if (previous == state) {
+        return;
+    }
     if (SettingsMBIIconButtonView* shown = button(icon)) {
         showingStates_ = true;
         shown->setChecked(state == ButtonState::selected);
