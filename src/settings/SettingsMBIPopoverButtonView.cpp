@@ -7,8 +7,12 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -123,7 +127,9 @@ void SettingsMBIPopoverButtonView::openPopover() {
     colours.setColor(QPalette::Window, NamedColors::color(u"settingsPopBckg1"));
     popover_->setPalette(colours);
     connect(popover_, &MoreInfoPopover::dismissed, this, [this] { setShowPopover(false); });
+    makeRoomBelow(popover_->height());
     popover_->showAt(popoverAnchor());
+    keepOnScreen(*popover_);
     // The keyboard starts on the icon that is selected now.
     view->setFocus(Qt::PopupFocusReason);
     for (QAbstractButton* button : view->findChildren<QAbstractButton*>()) {
@@ -131,6 +137,44 @@ void SettingsMBIPopoverButtonView::openPopover() {
             button->setFocus(Qt::PopupFocusReason);
             break;
         }
+    }
+}
+
+QRect SettingsMBIPopoverButtonView::screenArea() const {
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return {};
+    }
+    const int margin = MoreInfoPopover::SCREEN_MARGIN;
+    return shown->availableGeometry().adjusted(margin, margin, -margin, -margin);
+}
+
+void SettingsMBIPopoverButtonView::makeRoomBelow(int height) {
+    const QRect area = screenArea();
+    const int overflow = popoverAnchor().y() + height - (area.bottom() + 1);
+    if (area.isEmpty() || overflow <= 0) {
+        return;
+    }
+    // A picker is taller than most of the window: the page scrolls the button up, but never out
+    // of sight, so that the picker opens below it in full.
+    for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* scrolling = qobject_cast<QScrollArea*>(up)) {
+            QScrollBar* bar = scrolling->verticalScrollBar();
+            const int above = mapTo(scrolling->viewport(), QPoint(0, 0)).y();
+            const int step =
+                std::min({overflow, bar->maximum() - bar->value(), std::max(0, above)});
+            bar->setValue(bar->value() + step);
+            return;
+        }
+    }
+}
+
+void SettingsMBIPopoverButtonView::keepOnScreen(QWidget& popover) const {
+    // Where scrolling was not enough (a window near the bottom of the screen), the popover moves
+    // up over its button rather than leave icons out of reach.
+    const QRect area = screenArea();
+    if (!area.isEmpty() && popover.geometry().bottom() > area.bottom()) {
+        popover.move(popover.x(), std::max(area.top(), area.bottom() + 1 - popover.height()));
     }
 }
 

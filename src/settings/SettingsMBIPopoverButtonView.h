@@ -65,6 +65,11 @@ private:
     void setShowPopover(bool show);
     void setIsShown(bool shown);
     void openPopover();
+    // The screen's room for popovers, in global coordinates.
+    QRect screenArea() const;
+    // Scrolls the page so that a popover of the height fits below the button, as far as it can.
+    void makeRoomBelow(int height);
+    void keepOnScreen(QWidget& popover) const;
 
     IconSource icon_;
     ViewSource showView_;

@@ -34,6 +34,7 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -512,6 +513,35 @@ private Q_SLOTS:
         button->click();
         QVERIFY(button->popover() != nullptr && button->popover()->isVisible());
         QCOMPARE(button->symbolName(), QStringLiteral("xmark"));
+    }
+
+    void pickersOpenInFullOnTheScreen() {
+        // A settings window low on the screen: the tallest picker would run off its bottom.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const BatteryChargingStatus status :
+             {BatteryChargingStatus::charging, BatteryChargingStatus::charged}) {
+            MBIFixture fixture;
+            fixture.build();
+            fixture.page->move(screen.left(), screen.bottom() + 1 - 500);
+            QVERIFY(fixture.open());
+            SettingsMBIPopoverButtonView* button =
+                section(fixture, status)->chooseIconButton()->button();
+            const QPoint before = button->popoverAnchor();
+            button->click();
+            MoreInfoPopover* popover = button->popover();
+            QVERIFY(popover != nullptr && popover->isVisible());
+            QVERIFY2(screen.contains(popover->geometry()), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                          .arg(popover->x())
+                                                                          .arg(popover->y())
+                                                                          .arg(popover->width())
+                                                                          .arg(popover->height())));
+            // The page scrolled the button up where it could, and the arrow still points at it
+            // when that was enough.
+            QVERIFY(button->popoverAnchor().y() <= before.y());
+            if (popover->mapToGlobal(popover->arrowTip()) != button->popoverAnchor()) {
+                QCOMPARE(popover->geometry().bottom(), screen.bottom() - 4);
+            }
+        }
     }
 
     void chooseButtonPlateFollowsThePointer() {
