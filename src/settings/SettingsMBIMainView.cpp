@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,7 +64,13 @@ SettingsMBIMainView::SettingsMBIMainView(SettingsData& settings, BatteryData& ba
         BatteryChargingStatus::charged,
         {PreferenceKeys::showIconWhenCharged, PreferenceKeys::showChargeWhenCharged, nullptr},
         settings, battery, column);
+    // The cards' width is known before the first layout: the page's, less the scroll bar and the
+    // padding. The wrapped explanations get their heights from it, so that the first frame is
+    // laid out right.
+    const int cardWidth =
+        SIZE.width() - scrollArea_->verticalScrollBar()->sizeHint().width() - 2 * PADDING;
     for (SettingsMBISectionView* section : {discharging_, charging_, charged_}) {
+        section->fitExplanation(cardWidth);
         stack->addWidget(section);
     }
     stack->addStretch(1);

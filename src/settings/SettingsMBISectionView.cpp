@@ -219,14 +219,19 @@ void SettingsMBISectionView::showStored() {
     preview_->setTicks(icon, charge, time);
 }
 
-void SettingsMBISectionView::resizeEvent(QResizeEvent* event) {
-    MakeBackgroundRectangle::resizeEvent(event);
+void SettingsMBISectionView::fitExplanation(int cardWidth) {
     // The card is as high as its content, and the explanation's height depends on the width it
-    // wraps in, which is known only now.
-    const int height = explanation_->heightForWidth(explanation_->width());
+    // wraps in; the layout alone would take the height of some other width.
+    const int width = cardWidth - 2 * PADDING;
+    const int height = explanation_->heightForWidth(width);
     if (height > 0 && height != explanation_->height()) {
         explanation_->setFixedHeight(height);
     }
+}
+
+void SettingsMBISectionView::resizeEvent(QResizeEvent* event) {
+    MakeBackgroundRectangle::resizeEvent(event);
+    fitExplanation(width());
 }
 
 void SettingsMBISectionView::setMustNoteBeScaled(bool scaled) {

@@ -59,6 +59,9 @@ public:
     SettingsMBISelectedMockupView* preview() const { return preview_; }
     QLabel* caption() const { return caption_; }
 
+    // Gives the explanation the height it wraps to in a card of the width.
+    void fitExplanation(int cardWidth);
+
     static QString title(BatteryChargingStatus status);
     static QString explanationText(BatteryChargingStatus status);
 

@@ -651,6 +651,13 @@ private Q_SLOTS:
                  QStringLiteral("When discharging"));
 
         SettingsMBIPopoverButtonView* choose = discharging->chooseIconButton()->button();
+        // An assistive technology presses the button; so does the space bar.
+        QAccessibleInterface* chooseAccess = QAccessible::queryAccessibleInterface(choose);
+        QVERIFY(chooseAccess != nullptr && chooseAccess->actionInterface() != nullptr);
+        chooseAccess->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(choose->popover() != nullptr && choose->popover()->isVisible());
+        choose->click();
+        QTRY_VERIFY(!choose->isShown());
         choose->setFocus();
         QTest::keyClick(choose, Qt::Key_Space);
         auto* picker = qobject_cast<SettingsMBIIconsView*>(choose->shownView());
