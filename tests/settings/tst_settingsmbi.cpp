@@ -8,6 +8,7 @@
 #include "MenuBarChargeIconView.h"
 #include "MenuBarChargeTimeIconView.h"
 #include "MenuBarChargeTimeView.h"
+#include "MenuBarContentImage.h"
 #include "MenuBarItemSelectedItemView.h"
 #include "MenuBarTimeIconView.h"
 #include "MockupWithChargeIconView.h"
@@ -29,15 +30,18 @@
 #include "SettingsMBIPopoverButtonView.h"
 #include "SettingsMBISectionView.h"
 #include "SettingsMBISelectedMockupView.h"
+#include "SettingsTestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 Q_DECLARE_METATYPE(BatteryChargingStatus)
@@ -775,6 +779,32 @@ private Q_SLOTS:
         const QRectF at = preview.mockup()->itemRect();
         QCOMPARE(preview.mockup()->size(), QSize(200, 60));
         QCOMPARE(at.center(), QPointF(95, 23));
+    }
+
+    void previewPictureFollowsTheAppearance() {
+        for (const bool dark : {false, true}) {
+            SettingsTestSupport::setDarkAppearance(dark);
+            const QString resource = SettingsMBIMockupView::pictureResource();
+            QCOMPARE(resource, dark ? QStringLiteral(":/images/mockupMenuBarPreview.dark.svg")
+                                    : QStringLiteral(":/images/mockupMenuBarPreview.light.svg"));
+            QSvgRenderer picture(resource);
+            QVERIFY(picture.isValid());
+            QCOMPARE(picture.defaultSize(), QSize(200, 60));
+            // The item's text keeps its contrast on the picture's panel.
+            const QColor panel = SettingsMBIMockupView::panelColor();
+            const QColor text =
+                MenuBarContentImage::textColor(panel, dark ? Appearance::dark : Appearance::light);
+            QVERIFY(std::abs(panel.lightness() - text.lightness()) > 150);
+            // The panel under the item is the colour the text was chosen for.
+            QImage drawn(QSize(200, 60) * 2, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(2);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            picture.render(&painter, QRectF(0, 0, 200, 60));
+            painter.end();
+            QCOMPARE(QColor(drawn.pixel(2 * 95, 2 * 23)).rgb(), panel.rgb());
+        }
+        SettingsTestSupport::setDarkAppearance(false);
     }
 
     void previewIconAtTheSampleCharge() {
