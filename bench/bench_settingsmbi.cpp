@@ -1,5 +1,8 @@
 // The Menu bar icon page at twice the resolution: opening it to its first frame, opening an icon
 // picker to its first frame, and one click on an icon until the status item has its new picture.
+// The preferences live under $TMPDIR: the saving of the new choice, flushed to the disk on the
+// same turn of the event loop just before the status item draws, is part of the click's figure
+// (TMPDIR=/dev/shm leaves the disk out).
 #include "BatteryDataProvider.h"
 #include "ChooseIconButtonView.h"
 #include "DemoBatterySources.h"
