@@ -2,12 +2,15 @@
 
 #include "NamedColors.h"
 
-#include <QHash>
 #include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -46,10 +49,12 @@ void boxBlurAlpha(QImage& image, int radius, bool rows) {
     }
 }
 
-// The shadows drawn so far, by size in pixels: every well of a picker has one of a few sizes, and
-// the pickers are opened again and again.
-QHash<QPair<int, int>, QImage>& shadows() {
-    static QHash<QPair<int, int>, QImage> cache;
+// The shadows drawn so far, by size and pixel ratio: every well of a picker has one of a few
+// sizes, and the pickers are opened again and again.
+using ShadowKey = std::tuple<int, int, qreal>;
+
+std::map<ShadowKey, QImage>& shadows() {
+    static std::map<ShadowKey, QImage> cache;
     return cache;
 }
 
@@ -62,11 +67,9 @@ MakeBackgroundChoseIcons::MakeBackgroundChoseIcons(QLayout* content, QWidget* pa
 
 QImage MakeBackgroundChoseIcons::innerShadow(qreal devicePixelRatio) const {
     const QSize pixels = (QSizeF(size()) * devicePixelRatio).toSize();
-    const QPair<int, int> key(pixels.width(), pixels.height());
-    if (const auto found = shadows().constFind(key); found != shadows().constEnd()) {
-        QImage shadow = *found;
-        shadow.setDevicePixelRatio(devicePixelRatio);
-        return shadow;
+    const ShadowKey key(width(), height(), devicePixelRatio);
+    if (const auto found = shadows().find(key); found != shadows().end()) {
+        return found->second;
     }
     // Black everywhere but where the well, moved down by the offset, lets light in; blurred, then
     // kept only inside the well.
@@ -97,7 +100,7 @@ QImage MakeBackgroundChoseIcons::innerShadow(qreal devicePixelRatio) const {
         painter.drawImage(QPointF(0, 0), shade);
     }
     // Within a run there are only a handful of well sizes: the cache stays small.
-    shadows().insert(key, shadow);
+    shadows().emplace(key, shadow);
     return shadow;
 }
 
