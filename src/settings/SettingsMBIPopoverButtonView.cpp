@@ -123,6 +123,8 @@ void SettingsMBIPopoverButtonView::openPopover() {
     QWidget* view = showView_();
     shownView_ = view;
     popover_ = new MoreInfoPopover(framed(view), this);
+    // A screen reader names the popup after the button that opened it.
+    popover_->setAccessibleName(accessibleName());
     QPalette colours = popover_->palette();
     colours.setColor(QPalette::Window, NamedColors::color(u"settingsPopBckg1"));
     popover_->setPalette(colours);

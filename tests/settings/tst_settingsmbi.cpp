@@ -666,6 +666,8 @@ private Q_SLOTS:
         QTest::keyClick(choose, Qt::Key_Space);
         auto* picker = qobject_cast<SettingsMBIIconsView*>(choose->shownView());
         QVERIFY(picker != nullptr);
+        QCOMPARE(choose->popover()->accessibleName(),
+                 QStringLiteral("Choose icon when discharging"));
         QCOMPARE(picker->button(Icon::battery1V)->accessibleName(),
                  QStringLiteral("Battery, vertical"));
         QCOMPARE(picker->button(Icon::arrowshapeDownFill)->accessibleName(),
