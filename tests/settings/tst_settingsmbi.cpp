@@ -34,6 +34,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAnimationDriver>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
@@ -159,6 +160,23 @@ SettingsMBIIconsView* openPicker(SettingsMBISectionView* section) {
     button->click();
     return qobject_cast<SettingsMBIIconsView*>(button->shownView());
 }
+
+// Drives every animation from the test: time moves only when the test steps it.
+class ManualAnimationClock : public QAnimationDriver {
+public:
+    ManualAnimationClock() { install(); }
+    ~ManualAnimationClock() override { uninstall(); }
+    qint64 elapsed() const override { return now_; }
+    // Animations that start wait for the event loop before they run.
+    void step(int milliseconds) {
+        QCoreApplication::processEvents();
+        now_ += milliseconds;
+        advance();
+    }
+
+private:
+    qint64 now_ = 0;
+};
 
 } // namespace
 
@@ -294,7 +312,8 @@ private Q_SLOTS:
         QCheckBox* boxes[] = {shown->iconBox(), shown->chargeBox(), shown->timeBox()};
         QVERIFY(boxes[cleared] != nullptr);
         QVERIFY(boxes[cleared]->isChecked());
-        QSignalSpy scaled(shown->noteEffect(), &ScaleTextEffect::scaleChanged);
+        // The note's animation runs on a clock the test moves.
+        ManualAnimationClock clock;
 
         use(boxes[cleared], accessibility);
 
@@ -311,27 +330,38 @@ private Q_SLOTS:
             QCOMPARE(shown->noteEffect()->cyclesStarted(), 0);
             return;
         }
-        // Reset 0.1 s later: the note pulses once for each of the two changes.
+        // Reset 0.1 s later: the note pulses once for each of the two changes, one after the
+        // other, each growing to 1.05 and back in two steps of 0.1 s.
         QTRY_VERIFY(!shown->mustNoteBeScaled());
-        QTRY_VERIFY(!shown->noteEffect()->isRunning());
+        QCOMPARE(shown->noteEffect()->cyclesStarted(), 1);
+        QList<double> scales;
+        for (int elapsed = 0; elapsed <= 440; elapsed += 5) {
+            scales.append(shown->noteEffect()->scale());
+            if (elapsed == 390) {
+                QVERIFY(shown->noteEffect()->isRunning());
+            }
+            clock.step(5);
+        }
+        QVERIFY(!shown->noteEffect()->isRunning());
         QCOMPARE(shown->noteEffect()->cyclesStarted(), 2);
         QCOMPARE(shown->noteEffect()->scale(), 1.0);
-        double largest = 0;
         int peaks = 0;
         bool rising = true;
-        for (const QList<QVariant>& change : scaled) {
-            const double scale = change.at(0).toDouble();
+        for (const double scale : scales) {
             QVERIFY(scale >= 1.0 && scale <= 1.05);
-            largest = std::max(largest, scale);
-            if (rising && scale > 1.04) {
+            if (rising && scale >= 1.049) {
                 ++peaks;
                 rising = false;
-            } else if (!rising && scale < 1.01) {
+            } else if (!rising && scale <= 1.001) {
                 rising = true;
             }
         }
-        QVERIFY(largest > 1.04);
         QCOMPARE(peaks, 2);
+        // Ease in and out: slow at the ends of a step, fastest in its middle.
+        const auto start =
+            std::find_if(scales.begin(), scales.end(), [](double scale) { return scale > 1.0; });
+        QVERIFY(scales.end() - start > 10);
+        QVERIFY(2 * (start[1] - start[0]) < start[10] - start[9]);
     }
 
     void clearingTheIconLeavesItsPlaceEmpty() {
