@@ -85,6 +85,21 @@ void BM_OpenPageToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPageToFirstFrame)->Unit(benchmark::kMillisecond);
 
+// The first opening in a run also blurs the wells' shadows, which later openings reuse.
+void BM_OpenPickerFirstTime(benchmark::State& state) {
+    Program program;
+    SettingsMBIMainView page(program.settings, program.provider.data());
+    page.show();
+    QApplication::processEvents();
+    SettingsMBIPopoverButtonView* button = page.chargingSection()->chooseIconButton()->button();
+    for (auto _ : state) {
+        button->click();
+        QImage picture = button->popover()->render(2);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_OpenPickerFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_OpenPickerToFirstFrame(benchmark::State& state) {
     Program program;
     SettingsMBIMainView page(program.settings, program.provider.data());

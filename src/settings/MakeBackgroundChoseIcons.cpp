@@ -72,9 +72,9 @@ QImage MakeBackgroundChoseIcons::innerShadow(qreal devicePixelRatio) const {
         return found->second;
     }
     // Black everywhere but where the well, moved down by the offset, lets light in; blurred, then
-    // kept only inside the well.
-    QImage shade(pixels, QImage::Format_ARGB32);
-    shade.setDevicePixelRatio(devicePixelRatio);
+    // kept only inside the well. The blur is soft: it is made at one pixel a point and drawn
+    // smoothly scaled, while the well's edge that cuts it is drawn at the full ratio.
+    QImage shade(size(), QImage::Format_ARGB32);
     shade.fill(Qt::black);
     {
         QPainter painter(&shade);
@@ -83,8 +83,7 @@ QImage MakeBackgroundChoseIcons::innerShadow(qreal devicePixelRatio) const {
         painter.fillPath(well(QRectF(rect()).translated(0, SHADOW_OFFSET_Y)), Qt::black);
     }
     // Three box passes come close to a Gaussian whose spread matches the radius.
-    const int radius =
-        std::max(1, static_cast<int>(std::lround(SHADOW_RADIUS * devicePixelRatio / 2)));
+    const int radius = std::max(1, static_cast<int>(std::lround(SHADOW_RADIUS / 2)));
     for (int pass = 0; pass < 3; ++pass) {
         boxBlurAlpha(shade, radius, true);
         boxBlurAlpha(shade, radius, false);
@@ -96,8 +95,9 @@ QImage MakeBackgroundChoseIcons::innerShadow(qreal devicePixelRatio) const {
         QPainter painter(&shadow);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipPath(well(QRectF(rect())));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setOpacity(SHADOW_OPACITY);
-        painter.drawImage(QPointF(0, 0), shade);
+        painter.drawImage(QRectF(rect()), shade);
     }
     // Within a run there are only a handful of well sizes: the cache stays small.
     shadows().emplace(key, shadow);
