@@ -4,11 +4,24 @@
 #include "../app/FakeStatusItem.h"
 #include "BatteryDataProvider.h"
 #include "CapturingLogSink.h"
+#include "ChooseIconButtonView.h"
 #include "FakePowerSourceListing.h"
 #include "FakeSmartBatterySource.h"
+#include "IconView.h"
 #include "MenuBarItemProvider.h"
+#include "MenuBarText.h"
+#include "MockupWithChargeIconView.h"
+#include "MockupWithChargeTimeIconView.h"
+#include "MockupWithChargeTimeView.h"
+#include "MockupWithChargeView.h"
+#include "MockupWithIconView.h"
+#include "MockupWithTimeIconView.h"
+#include "MockupWithTimeView.h"
 #include "SettingsData.h"
+#include "SettingsMBIIconsView.h"
 #include "SettingsMBIMainView.h"
+#include "SettingsMBIPopoverButtonView.h"
+#include "SettingsMBISectionView.h"
 #include "StoredData.h"
 #include "TestPreferences.h"
 
@@ -66,3 +79,86 @@ struct MBIFixture {
     std::optional<MenuBarItemProvider> menuBarItem;
     std::unique_ptr<SettingsMBIMainView> page;
 };
+
+// What the tests read off the page: the icon and texts a layout draws, which preview is shown,
+// a section by its state, and a picker opened by its choose button.
+namespace MBITest {
+
+// The icon a layout draws, wherever it sits in it.
+inline std::optional<Icon> iconIn(const Drawable& drawable) {
+    if (const auto* icon = dynamic_cast<const IconView*>(&drawable)) {
+        return icon->icon();
+    }
+    if (const auto* stack = dynamic_cast<const DrawableStack*>(&drawable)) {
+        for (std::size_t index = 0; index < stack->count(); ++index) {
+            if (const Drawable* item = stack->item(index)) {
+                if (const std::optional<Icon> found = iconIn(*item)) {
+                    return found;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+inline QString mockupName(const SettingsMBIMockupView* mockup) {
+    if (dynamic_cast<const MockupWithChargeTimeIconView*>(mockup)) {
+        return QStringLiteral("ChargeTimeIcon");
+    }
+    if (dynamic_cast<const MockupWithChargeIconView*>(mockup)) {
+        return QStringLiteral("ChargeIcon");
+    }
+    if (dynamic_cast<const MockupWithTimeIconView*>(mockup)) {
+        return QStringLiteral("TimeIcon");
+    }
+    if (dynamic_cast<const MockupWithChargeTimeView*>(mockup)) {
+        return QStringLiteral("ChargeTime");
+    }
+    if (dynamic_cast<const MockupWithIconView*>(mockup)) {
+        return QStringLiteral("Icon");
+    }
+    if (dynamic_cast<const MockupWithChargeView*>(mockup)) {
+        return QStringLiteral("Charge");
+    }
+    if (dynamic_cast<const MockupWithTimeView*>(mockup)) {
+        return QStringLiteral("Time");
+    }
+    return QStringLiteral("none");
+}
+
+// The texts a layout shows, top to bottom and left to right.
+inline QStringList textsIn(const Drawable& drawable) {
+    if (const auto* text = dynamic_cast<const MenuBarText*>(&drawable)) {
+        return {text->text()};
+    }
+    QStringList texts;
+    if (const auto* stack = dynamic_cast<const DrawableStack*>(&drawable)) {
+        for (std::size_t index = 0; index < stack->count(); ++index) {
+            if (const Drawable* item = stack->item(index)) {
+                texts += textsIn(*item);
+            }
+        }
+    }
+    return texts;
+}
+
+inline SettingsMBISectionView* section(MBIFixture& fixture, BatteryChargingStatus status) {
+    switch (status) {
+    case BatteryChargingStatus::discharging:
+        return fixture.page->dischargingSection();
+    case BatteryChargingStatus::charging:
+        return fixture.page->chargingSection();
+    default:
+        return fixture.page->chargedSection();
+    }
+}
+inline SettingsMBIIconsView* openPicker(SettingsMBISectionView* section) {
+    SettingsMBIPopoverButtonView* button = section->chooseIconButton()->button();
+    if (button == nullptr) {
+        return nullptr;
+    }
+    button->click();
+    return qobject_cast<SettingsMBIIconsView*>(button->shownView());
+}
+
+} // namespace MBITest
