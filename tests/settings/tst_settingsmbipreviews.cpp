@@ -9,6 +9,7 @@
 #include "MenuBarChargeTimeIconView.h"
 #include "MenuBarChargeTimeView.h"
 #include "MenuBarContentImage.h"
+#include "MenuBarItemProvider.h"
 #include "MenuBarItemSelectedItemView.h"
 #include "MenuBarTimeIconView.h"
 #include "MockupWithChargeIconView.h"
@@ -49,6 +50,36 @@ Q_DECLARE_METATYPE(BatteryChargingStatus)
 Q_DECLARE_METATYPE(Icon)
 
 using namespace MBITest;
+
+namespace {
+
+// The status item's layout, by the name its preview carries.
+QString layoutName(const Drawable* body) {
+    if (dynamic_cast<const MenuBarChargeTimeIconView*>(body)) {
+        return QStringLiteral("ChargeTimeIcon");
+    }
+    if (dynamic_cast<const MenuBarChargeIconView*>(body)) {
+        return QStringLiteral("ChargeIcon");
+    }
+    if (dynamic_cast<const MenuBarTimeIconView*>(body)) {
+        return QStringLiteral("TimeIcon");
+    }
+    if (dynamic_cast<const MenuBarChargeTimeView*>(body)) {
+        return QStringLiteral("ChargeTime");
+    }
+    if (dynamic_cast<const MenuBarIconView*>(body)) {
+        return QStringLiteral("Icon");
+    }
+    if (dynamic_cast<const MenuBarChargeView*>(body)) {
+        return QStringLiteral("Charge");
+    }
+    if (dynamic_cast<const MenuBarTimeView*>(body)) {
+        return QStringLiteral("Time");
+    }
+    return QStringLiteral("none");
+}
+
+} // namespace
 
 // The previews: which layout, which texts and icon, on which picture.
 class TestSettingsMBIPreviews : public QObject {
@@ -153,6 +184,43 @@ private Q_SLOTS:
             QCOMPARE(QColor(drawn.pixel(2 * 95, 2 * 23)).rgb(), panel.rgb());
         }
         SettingsTestSupport::setDarkAppearance(false);
+    }
+
+    void previewsMatchTheStatusItem() {
+        // Every combination of ticks in every state, written by another writer (the page itself
+        // never leaves all three cleared): the preview picks what the status item shows.
+        MBIFixture fixture;
+        QVERIFY(fixture.open());
+        const struct {
+            BatteryChargingStatus status;
+            SettingsMBISectionView* shown;
+            const PreferenceKey<bool>* keys[3];
+        } states[] = {
+            {BatteryChargingStatus::discharging,
+             fixture.page->dischargingSection(),
+             {&PreferenceKeys::showIconWhenDischarging, &PreferenceKeys::showChargeWhenDischarging,
+              &PreferenceKeys::showTimeWhenDischarging}},
+            {BatteryChargingStatus::charging,
+             fixture.page->chargingSection(),
+             {&PreferenceKeys::showIconWhenCharging, &PreferenceKeys::showChargeWhenCharging,
+              &PreferenceKeys::showTimeWhenCharging}},
+            {BatteryChargingStatus::charged,
+             fixture.page->chargedSection(),
+             {&PreferenceKeys::showIconWhenCharged, &PreferenceKeys::showChargeWhenCharged,
+              &PreferenceKeys::showTimeWhenCharged}},
+        };
+        for (const auto& state : states) {
+            fixture.data().setChargingStatus(state.status);
+            for (int ticks = 0; ticks < 8; ++ticks) {
+                for (int element = 0; element < 3; ++element) {
+                    fixture.preferences.suite().write(*state.keys[element],
+                                                      bool(ticks & (1 << element)));
+                }
+                const std::unique_ptr<Drawable> body = fixture.menuBarItem->content()->body();
+                QCOMPARE(mockupName(state.shown->preview()->mockup()), layoutName(body.get()));
+                QCOMPARE(iconIn(state.shown->preview()->mockup()->itemView()), iconIn(*body));
+            }
+        }
     }
 
     void previewIconAtTheSampleCharge() {
