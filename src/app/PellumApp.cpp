@@ -31,7 +31,8 @@ PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
           [&battery = collaborators.battery] { battery.updateHealthData(); }))
     , launchAtLogin_(createLaunchAtLogin())
     , settingsWindow_(std::make_unique<SettingsWindow>(SettingsServices{
-          collaborators.status, defaults_, *launchAtLogin_, BatterySettingsLauncher::shared(),
+          collaborators.status, defaults_, collaborators.menuBarItem.settings(),
+          collaborators.battery.data(), *launchAtLogin_, BatterySettingsLauncher::shared(),
           [&desktop = desktop_](AppColorScheme scheme) {
               AppColorSchemeProvider::apply(scheme, desktop);
           }})) {

@@ -34,7 +34,7 @@ void SettingsContentView::showPage(SettingsMenuButton button) {
         page_ = new SettingsGeneralView(services_, this);
         break;
     case SettingsMenuButton::icon:
-        page_ = new SettingsMBIMainView(this);
+        page_ = new SettingsMBIMainView(services_.menuBarSettings, services_.battery, this);
         break;
     case SettingsMenuButton::support:
         page_ = new SettingsSupportView(this);

@@ -5,15 +5,20 @@
 #include <functional>
 
 class AppStatus;
+class BatteryData;
 class BatterySettingsLauncher;
 class LaunchAtLogin;
 class PreferenceSuite;
+class SettingsData;
 
 // What the settings window's pages read and change: the selected page, the preferences, the
-// login registration, the desktop's power settings and the application-wide theme.
+// status item's choices and the battery its previews sample, the login registration, the
+// desktop's power settings and the application-wide theme.
 struct SettingsServices {
     AppStatus& status;
     PreferenceSuite& defaults;
+    SettingsData& menuBarSettings;
+    BatteryData& battery;
     LaunchAtLogin& launchAtLogin;
     BatterySettingsLauncher& batterySettings;
     // Switches the whole application to the theme.
