@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTextBrowser>
+
+class UrlOpener;
+
+// One acknowledgement text of the sheet, rendered from Markdown: inline emphasis and links, and
+// licence texts as fenced blocks that keep their lines and indentation but wrap at the sheet's
+// width. It is as high as its text (the sheet scrolls, not the notice); its links open through
+// the opener and are reachable with Tab.
+class NoticeTextView : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    NoticeTextView(const QString& markdown, UrlOpener& opener, QWidget* parent = nullptr);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void wrapCodeBlocks();
+};
