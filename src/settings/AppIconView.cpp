@@ -1,5 +1,6 @@
 #include "AppIconView.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <vector>
@@ -118,5 +119,9 @@ QImage AppIconView::image(qreal devicePixelRatio) const {
 
 void AppIconView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), image(painter.device()->devicePixelRatioF()));
+    // The device painted on: the screen's backing store, or the image a widget is rendered
+    // into (painter.device() would be the widget itself then).
+    const QPaintDevice* target = painter.paintEngine()->paintDevice();
+    painter.drawImage(QPointF(0, 0),
+                      image(target ? target->devicePixelRatioF() : devicePixelRatioF()));
 }

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 
@@ -111,7 +112,12 @@ void LinkLabelView::paintEvent(QPaintEvent*) {
     const QColor blue = isDown() ? color().darker(130) : color();
     const QRectF symbolRect(content.left(), content.center().y() - SYMBOL_SIDE / 2, SYMBOL_SIDE,
                             SYMBOL_SIDE);
-    SymbolCatalogue::shared().draw(painter, symbol_, symbolRect, blue);
+    // At the ratio of the device painted on, also when the link is rendered into an image.
+    const QPaintDevice* target = painter.paintEngine()->paintDevice();
+    painter.drawImage(symbolRect.topLeft(),
+                      SymbolCatalogue::shared().image(symbol_, symbolRect.size(), blue,
+                                                      target ? target->devicePixelRatioF()
+                                                             : devicePixelRatioF()));
     painter.setPen(blue);
     painter.setFont(font());
     painter.drawText(content.adjusted(SYMBOL_SIDE + SYMBOL_SPACING, 0, 0, 0),

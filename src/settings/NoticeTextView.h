@@ -6,12 +6,14 @@ class UrlOpener;
 
 // One acknowledgement text of the sheet, rendered from Markdown: inline emphasis and links, and
 // licence texts as fenced blocks that keep their lines and indentation but wrap at the sheet's
-// width. It is as high as its text (the sheet scrolls, not the notice); its links open through
-// the opener and are reachable with Tab.
+// width, all in the notice's font. It is as high as its text (the sheet scrolls, not the notice);
+// its links open through the opener and are reachable with Tab.
 class NoticeTextView : public QTextBrowser {
     Q_OBJECT
 
 public:
+    static constexpr int PARAGRAPH_SPACING = 8;
+
     NoticeTextView(const QString& markdown, UrlOpener& opener, QWidget* parent = nullptr);
 
     bool hasHeightForWidth() const override { return true; }
@@ -22,7 +24,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void wrapCodeBlocks();
+    void formatBlocks();
+    void applyLinkColor();
+
+    // Where the links are: position and length.
+    QList<std::pair<int, int>> links_;
 };
