@@ -40,6 +40,9 @@ AcknowledgementsView::AcknowledgementsView(UrlOpener& opener, const QString& not
     , okButton_(nullptr) {
     setWindowTitle(tr("Acknowledgements"));
     setWindowModality(Qt::WindowModal);
+    // A sheet of fixed size: a title and a close button, nothing to minimise or enlarge.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(SIZE);
     // Read in this order each time the sheet is built; shown in the order below.
     loginItemNotice_ = loadNoticeText(noticeFolder, QStringLiteral("launch-at-login"));

@@ -3,6 +3,7 @@
 #include "AppIconView.h"
 #include "BundleInfo.h"
 #include "TextStyles.h"
+#include "VersionLineView.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,7 +13,8 @@ PellumIconView::PellumIconView(const QString& appVersion, const QString& buildNu
     : QWidget(parent)
     , icon_(new AppIconView(this))
     , name_(new QLabel(QString::fromUtf8(BundleInfo::NAME), this))
-    , version_(new QLabel(tr("Version %1 (%2)").arg(appVersion, buildNumber), this)) {
+    , version_(new VersionLineView(tr("Version %1 (%2)").arg(appVersion, buildNumber),
+                                   VERSION_BOTTOM_PADDING, this)) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(SPACING);
@@ -21,12 +23,5 @@ PellumIconView::PellumIconView(const QString& appVersion, const QString& buildNu
     name_->setAlignment(Qt::AlignCenter);
     name_->setContentsMargins(0, 0, 0, NAME_BOTTOM_PADDING);
     stack->addWidget(name_, 0, Qt::AlignHCenter);
-    version_->setTextFormat(Qt::PlainText);
-    version_->setFont(TextStyles::settingsFontRegular10());
-    version_->setAlignment(Qt::AlignCenter);
-    version_->setContentsMargins(0, 0, 0, VERSION_BOTTOM_PADDING);
-    version_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    version_->setFocusPolicy(Qt::StrongFocus);
-    version_->setCursor(Qt::IBeamCursor);
     stack->addWidget(version_, 0, Qt::AlignHCenter);
 }

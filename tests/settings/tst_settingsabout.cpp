@@ -64,10 +64,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&identity));
         QLabel* version = identity.version();
         QVERIFY(version->focusPolicy() & Qt::TabFocus);
+        // Reached with Tab, it is selected whole; Ctrl+A selects it again after a click.
+        version->clearFocus(); // the window gave it focus when it opened
         version->setFocus(Qt::TabFocusReason);
-        QGuiApplication::clipboard()->clear();
+        QCOMPARE(version->selectedText(), "Version 3.0.1 (42)");
+        QTest::mouseClick(version, Qt::LeftButton, {}, version->rect().center());
         QTest::keyClick(version, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(version->selectedText(), "Version 3.0.1 (42)");
+        QGuiApplication::clipboard()->clear();
         QTest::keyClick(version, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), "Version 3.0.1 (42)");
     }
