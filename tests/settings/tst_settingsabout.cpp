@@ -85,7 +85,8 @@ private Q_SLOTS:
             // By default the number of commits of the source tree, 0 outside a checkout of it.
             const bool checkout = QDir(git({"rev-parse", "--show-toplevel"})).canonicalPath() ==
                                   QDir(PELLUM_SOURCE_DIR).canonicalPath();
-            QCOMPARE(build, checkout ? git({"rev-list", "--count", "HEAD"}) : QString("0"));
+            QCOMPARE(build,
+                     checkout ? git({"rev-list", "--count", PELLUM_TEST_GIT_HEAD}) : QString("0"));
         } else {
             QCOMPARE(build, PELLUM_TEST_BUILD_NUMBER_SETTING);
         }
