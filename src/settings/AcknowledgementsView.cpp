@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 QString AcknowledgementsView::embeddedNotices() {
@@ -55,23 +56,26 @@ AcknowledgementsView::AcknowledgementsView(UrlOpener& opener, const QString& not
     stack->setContentsMargins(PADDING, PADDING, PADDING, PADDING);
     stack->setSpacing(SPACING);
     const QFont headingFont = TextStyles::systemFont(HEADING_SIZE, QFont::Bold);
-    const auto section = [&](const QString& heading, const QString& notice) {
+    const int noticeWidth =
+        SIZE.width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * PADDING;
+    const auto section = [&](const QString& heading) {
         auto* title = new TintedLabel(heading, headingFont,
                                       [] { return SystemColors::color(SystemColor::blue); });
         title->setWordWrap(true);
         title->setAlignment(Qt::AlignLeading | Qt::AlignTop);
         headings_.append(title);
         stack->addWidget(title);
-        auto* text = new NoticeTextView(notice, opener);
+        auto* text = new NoticeTextView(opener);
+        text->setExpectedWidth(noticeWidth);
         text->setAccessibleName(heading);
         notices_.append(text);
         stack->addWidget(text);
     };
-    section(tr("StatusNotifierItem and Qt"), statusItemAccessNotice_);
+    section(tr("StatusNotifierItem and Qt"));
     stack->addSpacing(NOTICE_GAP);
-    section(tr("XDG Autostart"), loginItemNotice_);
+    section(tr("XDG Autostart"));
     stack->addSpacing(NOTICE_GAP);
-    section(tr("Pellum Updater and libsodium"), updateFrameworkNotice_);
+    section(tr("Pellum Updater and libsodium"));
     okButton_ =
         new ProminentButton(tr("OK"), [] { return SystemColors::color(SystemColor::blue); });
     okButton_->setFixedSize(OK_LABEL_SIZE + OK_BORDER);
@@ -83,10 +87,15 @@ AcknowledgementsView::AcknowledgementsView(UrlOpener& opener, const QString& not
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scrollArea_->setWidget(content);
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(scrollArea_);
+    scrollArea_->setWidget(content);
+    // The texts once the area has taken the sheet in: a licence text is then laid out once, at
+    // the sheet's width, not also at the sizes the area passes through on the way.
+    notices_[0]->setNotice(statusItemAccessNotice_);
+    notices_[1]->setNotice(loginItemNotice_);
+    notices_[2]->setNotice(updateFrameworkNotice_);
     applyColors();
 }
 

@@ -14,7 +14,13 @@ class NoticeTextView : public QTextBrowser {
 public:
     static constexpr int PARAGRAPH_SPACING = 8;
 
+    // Empty until a notice is set.
+    explicit NoticeTextView(UrlOpener& opener, QWidget* parent = nullptr);
     NoticeTextView(const QString& markdown, UrlOpener& opener, QWidget* parent = nullptr);
+
+    void setNotice(const QString& markdown);
+    // The width the notice will most likely be shown at.
+    void setExpectedWidth(int width) { expectedWidth_ = width; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -27,9 +33,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void formatBlocks();
     void applyLinkColor();
 
+    int expectedWidth_ = 256;
+    mutable int measuredWidth_ = -1;
+    mutable int measuredHeight_ = 0;
     // Where the links are: position and length.
     QList<std::pair<int, int>> links_;
 };
