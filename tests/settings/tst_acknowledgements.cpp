@@ -149,12 +149,12 @@ private Q_SLOTS:
     void markdownLink() {
         NoticeFolder folder;
         QVERIFY(folder.write("launch-at-login",
-                             "Read **the specification** [on the web](https://example.org/spec)."));
+                             "Read **the guide** [on the web](https://example.org/autostart)."));
         AcknowledgementsView sheet(opener_, folder.path());
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
         NoticeTextView* notice = sheet.notices()[1];
-        QCOMPARE(plainText(notice), "Read the specification on the web.");
+        QCOMPARE(plainText(notice), "Read the guide on the web.");
         // The emphasis is bold and the link a link, to its address.
         QTextBlock block = notice->document()->begin();
         QString bold;
@@ -166,14 +166,14 @@ private Q_SLOTS:
                 bold += it.fragment().text();
             }
             if (format.isAnchor()) {
-                QCOMPARE(format.anchorHref(), "https://example.org/spec");
+                QCOMPARE(format.anchorHref(), "https://example.org/autostart");
                 QCOMPARE(format.foreground().color(), SystemColors::color(SystemColor::blue));
                 QVERIFY(format.fontUnderline());
                 anchor += it.fragment().text();
                 anchorPosition = it.fragment().position();
             }
         }
-        QCOMPARE(bold, "the specification");
+        QCOMPARE(bold, "the guide");
         QCOMPARE(anchor, "on the web");
         // A click on it hands the address to the desktop.
         opener_.opened.clear();
@@ -181,7 +181,7 @@ private Q_SLOTS:
         cursor.setPosition(anchorPosition + 2);
         const QPoint point = notice->cursorRect(cursor).center();
         QTest::mouseClick(notice->viewport(), Qt::LeftButton, {}, point);
-        QCOMPARE(opener_.opened, QList<QUrl>{QUrl("https://example.org/spec")});
+        QCOMPARE(opener_.opened, QList<QUrl>{QUrl("https://example.org/autostart")});
         // So does Return on it, reached with Tab.
         sheet.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&sheet));
@@ -190,7 +190,7 @@ private Q_SLOTS:
                     notice->textCursor().hasSelection());
         QTest::keyClick(notice->viewport(), Qt::Key_Return);
         QCOMPARE(opener_.opened.size(), 2);
-        QCOMPARE(opener_.opened.last(), QUrl("https://example.org/spec"));
+        QCOMPARE(opener_.opened.last(), QUrl("https://example.org/autostart"));
     }
 
     void loadedEachTimeItShows() {
