@@ -8,6 +8,7 @@
 #include "SettingsData.h"
 #include "SettingsServices.h"
 #include "SettingsView.h"
+#include "UrlOpener.h"
 
 #include <QApplication>
 #include <QImage>
@@ -29,6 +30,11 @@ public:
     void write(LogLevel, const QString&) override {}
 };
 
+class NoUrlOpener final : public UrlOpener {
+public:
+    bool openUrl(const QUrl&) override { return false; }
+};
+
 class NoBatterySettings final : public BatterySettingsLauncher {
 public:
     bool open() override { return false; }
@@ -44,6 +50,7 @@ struct Services {
     BatteryData battery;
     OffLaunchAtLogin launchAtLogin;
     NoBatterySettings batterySettings;
+    NoUrlOpener urlOpener;
 
     SettingsServices services() {
         return {status,
@@ -52,6 +59,8 @@ struct Services {
                 battery,
                 launchAtLogin,
                 batterySettings,
+                urlOpener,
+                nullptr,
                 [](AppColorScheme) {
                 }};
     }

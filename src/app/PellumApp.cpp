@@ -17,6 +17,7 @@
 #include "StatusItem.h"
 #include "StatusItemFactory.h"
 #include "Updater.h"
+#include "UrlOpener.h"
 
 #include <QApplication>
 
@@ -33,6 +34,7 @@ PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
     , settingsWindow_(std::make_unique<SettingsWindow>(SettingsServices{
           collaborators.status, defaults_, collaborators.menuBarItem.settings(),
           collaborators.battery.data(), *launchAtLogin_, BatterySettingsLauncher::shared(),
+          UrlOpener::shared(), &AppUpdater::shared().updater(),
           [&desktop = desktop_](AppColorScheme scheme) {
               AppColorSchemeProvider::apply(scheme, desktop);
           }})) {

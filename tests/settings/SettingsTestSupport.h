@@ -5,6 +5,7 @@
 #include "CapturingLogSink.h"
 #include "FakeBatterySettingsLauncher.h"
 #include "FakeLaunchAtLogin.h"
+#include "FakeUrlOpener.h"
 #include "SettingsData.h"
 #include "SettingsServices.h"
 #include "SettingsView.h"
@@ -45,6 +46,7 @@ struct Fixture {
     AppStatus status;
     FakeLaunchAtLogin launchAtLogin;
     FakeBatterySettingsLauncher batterySettings;
+    FakeUrlOpener urlOpener;
     QList<AppColorScheme> applied;
     std::unique_ptr<SettingsView> view;
 
@@ -53,7 +55,7 @@ struct Fixture {
     void build() {
         view = std::make_unique<SettingsView>(
             SettingsServices{status, preferences.suite(), menuBarSettings, battery, launchAtLogin,
-                             batterySettings, [this](AppColorScheme scheme) {
+                             batterySettings, urlOpener, nullptr, [this](AppColorScheme scheme) {
                                  applied.append(scheme);
                              }});
     }
