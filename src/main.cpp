@@ -7,6 +7,7 @@
 #include "PellumCommandLine.h"
 #include "PlatformBatterySources.h"
 #include "PreferenceSuite.h"
+#include "QuitSignals.h"
 #include "StoredData.h"
 
 #include <QApplication>
@@ -22,6 +23,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromLatin1(BundleInfo::NAME));
     QApplication::setApplicationVersion(QString::fromLatin1(BundleInfo::VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(BundleInfo::IDENTIFIER));
+    // A logout, Ctrl+C or kill ends the program as its "Quit Pellum" entry does.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &application,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
     if (demo) {
         useDemoBatterySources();
     }
