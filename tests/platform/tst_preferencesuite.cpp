@@ -2,11 +2,14 @@
 #include "PreferenceSuite.h"
 #include "TestPreferences.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 constexpr PreferenceKey<bool> flagWithDefault{"flag", true};
@@ -125,10 +128,21 @@ private Q_SLOTS:
         QCOMPARE(result.output.trimmed(), home.filePath("org.pellum.Pellum.conf"));
     }
 
+    // The XDG base directories make a relative XDG_CONFIG_HOME invalid: ~/.config is used.
+    void relativeConfigHomeIsIgnored() {
+        const StartResult result = openWithConfigHome("relative/config");
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.output.trimmed(), QDir::homePath() + "/.config/org.pellum.Pellum.conf");
+        QVERIFY(!QFileInfo::exists("relative"));
+    }
+
     void unusableFileStopsTheStart_data() {
         QTest::addColumn<QString>("problem");
         QTest::newRow("config home is a file") << "its folder cannot be created";
-        QTest::newRow("preference file is a folder") << "the file cannot be read";
+        QTest::newRow("preference file is a folder") << "it is not a regular file";
+        // Read as a file, a FIFO blocks the start (and `pellum status`) for good.
+        QTest::newRow("preference file is a FIFO") << "it is not a regular file";
+        QTest::newRow("links make a loop") << "its symbolic links make a loop";
         QTest::newRow("file is not INI") << "the file is not a valid INI file";
     }
 
@@ -142,6 +156,13 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (tag == "preference file is a folder") {
             QVERIFY(QDir().mkpath(configHome + "/org.pellum.Pellum.conf"));
+        } else if (tag == "preference file is a FIFO") {
+            QVERIFY(QDir().mkpath(configHome));
+            QCOMPARE(::mkfifo(QFile::encodeName(configHome + "/org.pellum.Pellum.conf"), 0600), 0);
+        } else if (tag == "links make a loop") {
+            QVERIFY(QDir().mkpath(configHome));
+            QVERIFY(QFile::link("loop.conf", configHome + "/org.pellum.Pellum.conf"));
+            QVERIFY(QFile::link("org.pellum.Pellum.conf", configHome + "/loop.conf"));
         } else {
             QVERIFY(QDir().mkpath(configHome));
             QFile file(configHome + "/org.pellum.Pellum.conf");
