@@ -81,6 +81,22 @@ private Q_SLOTS:
         QVERIFY(!suite.data("word"));
     }
 
+    // Found by fuzzing: a serialised variant whose length field claims gigabytes. Qt asks for
+    // that much memory and, when the allocation fails, reads the value as nothing; the other keys
+    // and the start are unharmed.
+    void variantWithAHugeLengthReadsAbsent() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("org.pellum.Pellum.conf");
+        QVERIFY(QFile::copy(QStringLiteral(PREFERENCE_DATA_DIR "/huge-variant-length.conf"), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        PreferenceSuite suite(path);
+        QCOMPARE(suite.problem(), QString());
+        QCOMPARE(suite.float32("adapterVoltageStored"), std::nullopt);
+        QCOMPARE(suite.real("adapterVoltageStored"), std::nullopt);
+        suite.setInteger("adapterWattsStored", 140);
+        QVERIFY(suite.sync());
+    }
+
     void keysApplyTheirDefaultWithoutWritingIt() {
         TestPreferences preferences;
         PreferenceSuite& suite = preferences.suite();

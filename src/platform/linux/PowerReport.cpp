@@ -63,7 +63,13 @@ std::optional<qint64> PowerReport::maximumCapacity(const PowerSupplySnapshot& sn
     if (!(design > 0)) {
         return std::nullopt;
     }
-    return qint64(std::floor(full * 100.0 / design));
+    // A full capacity that no integer holds (energy_full near the 64-bit limit over a design of 1)
+    // is no reading.
+    const double percent = std::floor(full * 100.0 / design);
+    if (!(percent < 0x1p62)) {
+        return std::nullopt;
+    }
+    return qint64(percent);
 }
 
 std::optional<QString> PowerReport::condition(const PowerSupplySnapshot& snapshot) {
@@ -105,8 +111,11 @@ QString PowerReport::text() const {
         out << "  Charge Information:\n";
         const auto current = properties.currentCapacity();
         const auto maximum = properties.maxCapacity();
-        if (current && maximum && *maximum > 0) {
-            line(out, 6, "State of Charge (%)", std::optional(*current * 100 / *maximum));
+        // A charge too large to scale is no reading: the line is left out.
+        qint64 scaled = 0;
+        if (current && maximum && *maximum > 0 &&
+            !__builtin_mul_overflow(*current, qint64(100), &scaled)) {
+            line(out, 6, "State of Charge (%)", std::optional(scaled / *maximum));
         }
         line(out, 6, "Charge Remaining (mAh)", properties.rawCurrentCapacity());
         line(out, 6, "Full Charge Capacity (mAh)", properties.rawMaxCapacity());

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -25,7 +26,14 @@ sumOver(const QList<PowerSupplyReading>& batteries,
         if (!value) {
             return std::nullopt;
         }
-        total += *value;
+        // Integer sums of kernel numbers near the 64-bit limit overflow: no sum then.
+        if constexpr (std::is_integral_v<Amount>) {
+            if (__builtin_add_overflow(total, *value, &total)) {
+                return std::nullopt;
+            }
+        } else {
+            total += *value;
+        }
     }
     return total;
 }
@@ -292,7 +300,11 @@ std::optional<qint64> SmartBatteryProperties::temperature() const {
     if (snapshot_.batteries.isEmpty() || !snapshot_.batteries.first().temp) {
         return std::nullopt;
     }
-    return *snapshot_.batteries.first().temp * 10;
+    qint64 scaled = 0;
+    if (__builtin_mul_overflow(*snapshot_.batteries.first().temp, qint64(10), &scaled)) {
+        return std::nullopt;
+    }
+    return scaled;
 }
 
 std::optional<qint64> SmartBatteryProperties::timeRemaining() const {

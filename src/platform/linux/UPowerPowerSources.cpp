@@ -9,7 +9,9 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QUuid>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -45,6 +47,12 @@ bool daemonUnreachable(const QDBusError& error) {
     default:
         return error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
     }
+}
+
+// UPower's percentage runs from 0 to 100; NaN or a huge double must not reach the integer.
+qint64 percent(const QVariant& value) {
+    const double number = value.toDouble();
+    return std::isnan(number) ? 0 : qint64(std::clamp(number, 0.0, 100.0));
 }
 
 // UPower's 0 means "no estimate": −1 while the battery goes that way, else 0 (not going that way).
@@ -190,7 +198,7 @@ QVariantMap UPowerPowerSources::describe(const QVariantMap& properties, bool int
     description.insert(QStringLiteral("Is Present"),
                        properties.value(QStringLiteral("IsPresent")).toBool());
     description.insert(QStringLiteral("Current Capacity"),
-                       qint64(properties.value(QStringLiteral("Percentage")).toDouble()));
+                       percent(properties.value(QStringLiteral("Percentage"))));
     description.insert(QStringLiteral("Time to Empty"),
                        minutesOrUnknown(properties.value(QStringLiteral("TimeToEmpty")),
                                         state == STATE_DISCHARGING));
