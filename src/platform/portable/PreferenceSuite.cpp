@@ -102,6 +102,11 @@ PreferenceSuite::Opening PreferenceSuite::open(const QString& filePath) {
     std::error_code error;
     const auto type =
         std::filesystem::status(QFile::encodeName(opening.path).toStdString(), error).type();
+    if (type == std::filesystem::file_type::none) {
+        opening.refusal = QStringLiteral("the file cannot be read: %1")
+                              .arg(QString::fromStdString(error.message()));
+        return opening;
+    }
     if (type != std::filesystem::file_type::not_found &&
         type != std::filesystem::file_type::regular) {
         opening.refusal = QStringLiteral("it is not a regular file");
