@@ -137,8 +137,15 @@ private Q_SLOTS:
     }
 
     // What a save killed half-way left: its temporary file and its lock. Only our own old ones go.
+    void staleTemporariesAndLockAreRemovedAtStart_data() {
+        QTest::addColumn<bool>("emptyLock");
+        QTest::newRow("lock of a process that has gone") << false;
+        QTest::newRow("lock left empty by a kill") << true;
+    }
+
     void staleTemporariesAndLockAreRemovedAtStart() {
-        const QString home = folder(QStringLiteral("stale"));
+        QFETCH(bool, emptyLock);
+        const QString home = folder(QStringLiteral("stale-") + QTest::currentDataTag());
         const QString path = home + QStringLiteral("/org.pellum.Pellum.conf");
         const auto make = [](const QString& name, int age, const QByteArray& content = "x=1\n") {
             QFile file(name);
@@ -154,10 +161,13 @@ private Q_SLOTS:
         // A lock of a process that has gone (the pid of an exited child).
         QProcess gone;
         gone.start(QStringLiteral("true"));
+        QVERIFY(gone.waitForStarted());
+        const qint64 gonePid = gone.processId();
         QVERIFY(gone.waitForFinished());
-        QVERIFY(make(path + QStringLiteral(".lock"), 600,
-                     QByteArray::number(gone.processId()) + "\npellum\n" +
-                         QSysInfo::machineHostName().toUtf8() + "\n"));
+        QVERIFY(make(path + QStringLiteral(".lock"), emptyLock ? 10 : 1,
+                     emptyLock ? QByteArray()
+                               : QByteArray::number(gonePid) + "\npellum\n" +
+                                     QSysInfo::machineHostName().toUtf8() + "\n"));
 
         CapturingLogSink log;
         PreferenceSuite suite(path, log.logger());

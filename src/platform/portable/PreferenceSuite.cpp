@@ -66,6 +66,8 @@ constexpr int MAXIMUM_LINKS = 40;
 // renames that over the file; one older than this was left by a save that never finished.
 constexpr qint64 STALE_TEMPORARY_SECONDS = 60;
 
+constexpr int STALE_LOCK_MILLISECONDS = 5000;
+
 // Enough to need a new block on any file system, so that a full disk fails the probe.
 constexpr qsizetype PROBE_BYTES = 4096;
 
@@ -128,8 +130,12 @@ PreferenceSuite::Opening PreferenceSuite::open(const QString& filePath) {
 
 void PreferenceSuite::removeStaleFiles(const QString& resolvedPath) {
     // A lock whose process has gone is taken over (and so removed) by QLockFile; a live one is
-    // another instance saving at this moment and stays.
+    // another instance saving at this moment and stays. A save killed while taking the lock
+    // leaves it empty, which QLockFile counts as stale only after its age limit: a save holds the
+    // lock for milliseconds, so one older than a few seconds is stale too (otherwise the first
+    // save would wait the default 30 s for it).
     QLockFile lock(resolvedPath + QStringLiteral(".lock"));
+    lock.setStaleLockTime(STALE_LOCK_MILLISECONDS);
     if (lock.tryLock(0)) {
         lock.unlock();
     }
