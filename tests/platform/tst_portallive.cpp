@@ -1,6 +1,7 @@
 #include "PrivateSessionBus.h"
 
 #include <QDBusConnectionInterface>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -24,10 +25,15 @@ class PortalLiveTest : public QObject {
                            {QStringLiteral(":%1").arg(number), QStringLiteral("-nolisten"),
                             QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                             QStringLiteral("320x240x24")});
-            if (!display_.waitForStarted() || display_.waitForFinished(1000)) {
+            if (!display_.waitForStarted() || display_.waitForFinished(500)) {
                 continue; // taken, or Xvfb missing
             }
-            return QStringLiteral(":%1").arg(number);
+            // Ready once it listens on its socket.
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+            for (int wait = 0; wait < 100 && !QFileInfo::exists(socket); ++wait) {
+                QTest::qWait(50);
+            }
+            return QFileInfo::exists(socket) ? QStringLiteral(":%1").arg(number) : QString();
         }
         return {};
     }
