@@ -6,6 +6,8 @@
 #include "SettingsData.h"
 #include "StoredData.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 
 namespace {
@@ -77,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             suite.sync();
         }
     }
+    // What the program's event loop would do between two inputs.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QFile::remove(path);
     return 0;
 }
