@@ -81,20 +81,62 @@ private Q_SLOTS:
         QVERIFY(!suite.data("word"));
     }
 
-    // Found by fuzzing: a serialised variant whose length field claims gigabytes. Qt asks for
-    // that much memory and, when the allocation fails, reads the value as nothing; the other keys
-    // and the start are unharmed.
-    void variantWithAHugeLengthReadsAbsent() {
+    // Found by fuzzing: QSettings deserialises an @Variant value as whatever type it names, which
+    // built a pixmap (fatal without a GUI, as in `pellum status`) or asked for gigabytes. Pellum
+    // never writes one, so a file holding one is refused before it is read, however it is spelt.
+    void serialisedValuesAreRefused_data() {
+        QTest::addColumn<QByteArray>("text");
+        const auto file = [](const char* name) {
+            QFile data(QStringLiteral(PREFERENCE_DATA_DIR "/") + QLatin1String(name));
+            return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
+        };
+        QTest::newRow("a bitmap") << file("bitmap-variant.conf");
+        QTest::newRow("a length of gigabytes") << file("huge-variant-length.conf");
+        QTest::newRow("plain") << QByteArray("[General]\nk=@Variant(\\0\\0\\0\\x2\\0)\n");
+        QTest::newRow("after empty quotes") << QByteArray("k=\"\"@Variant(x)\n");
+        QTest::newRow("in a list") << QByteArray("k=a, @Variant(x)\n");
+        QTest::newRow("hex escape") << QByteArray("k=\\x40Variant(x)\n");
+        QTest::newRow("long hex escape") << QByteArray("k=\\x0040Variant(x)\n");
+        QTest::newRow("octal escape") << QByteArray("k=\\100Variant(x)\n");
+        QTest::newRow("continued line") << QByteArray("k=a,\\\n@Variant(x)\n");
+        QTest::newRow("a rectangle") << QByteArray("k=@Rect(1 2 3 4)\n");
+    }
+
+    void serialisedValuesAreRefused() {
+        QFETCH(QByteArray, text);
+        QVERIFY(!text.isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath("org.pellum.Pellum.conf");
-        QVERIFY(QFile::copy(QStringLiteral(PREFERENCE_DATA_DIR "/huge-variant-length.conf"), path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        PreferenceSuite suite(path);
-        QCOMPARE(suite.problem(), QString());
-        QCOMPARE(suite.float32("adapterVoltageStored"), std::nullopt);
-        QCOMPARE(suite.real("adapterVoltageStored"), std::nullopt);
-        suite.setInteger("adapterWattsStored", 140);
-        QVERIFY(suite.sync());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        const PreferenceSuite suite(path);
+        QCOMPARE(suite.problem(),
+                 "it holds a serialised value (@Variant) that Pellum never writes");
+    }
+
+    // What Pellum writes itself, however a battery or adapter names itself, is never refused.
+    void ownValuesThatLookSerialisedAreKept() {
+        TestPreferences preferences;
+        const QStringList names{"@Variant(x)",
+                                "x,@Variant(y)",
+                                "\"@Variant(z)",
+                                " @Rect(1 2 3 4)",
+                                "\\x40Variant(",
+                                "a\tb,\"@",
+                                "@"};
+        for (int index = 0; index < names.size(); ++index) {
+            preferences.suite().setString(QStringLiteral("name%1").arg(index), names[index]);
+        }
+        preferences.suite().setData("dischargingIconSelected", "\"battery1V\"");
+        QVERIFY(preferences.suite().sync());
+        preferences.reopen();
+        QCOMPARE(preferences.suite().problem(), QString());
+        for (int index = 0; index < names.size(); ++index) {
+            QCOMPARE(preferences.suite().string(QStringLiteral("name%1").arg(index)), names[index]);
+        }
+        QCOMPARE(preferences.suite().data("dischargingIconSelected"), "\"battery1V\"");
     }
 
     void keysApplyTheirDefaultWithoutWritingIt() {

@@ -2,6 +2,7 @@
 
 #include "BundleInfo.h"
 #include "Logger.h"
+#include "SerialisedValueScan.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,7 +11,6 @@
 #include <QLockFile>
 #include <QMetaObject>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
 #include <charconv>
@@ -66,6 +66,7 @@ constexpr int MAXIMUM_LINKS = 40;
 // renames that over the file; one older than this was left by a save that never finished.
 constexpr qint64 STALE_TEMPORARY_SECONDS = 60;
 
+// A save holds the lock for milliseconds; at start, an older lock is stale.
 constexpr int STALE_LOCK_MILLISECONDS = 5000;
 
 // Enough to need a new block on any file system, so that a full disk fails the probe.
@@ -113,6 +114,15 @@ PreferenceSuite::Opening PreferenceSuite::open(const QString& filePath) {
         type != std::filesystem::file_type::regular) {
         opening.refusal = QStringLiteral("it is not a regular file");
         return opening;
+    }
+    if (type == std::filesystem::file_type::regular) {
+        QFile file(opening.path);
+        if (file.open(QIODevice::ReadOnly) &&
+            SerialisedValueScan::holdsSerialisedValue(file.readAll())) {
+            opening.refusal =
+                QStringLiteral("it holds a serialised value (@Variant) that Pellum never writes");
+            return opening;
+        }
     }
     const QString folder = QFileInfo(opening.path).absolutePath();
     if (!QDir().mkpath(folder)) {
