@@ -7,6 +7,7 @@
 #include "PellumApp.h"
 #include "PellumCommandLine.h"
 #include "PreferenceSuite.h"
+#include "QuitSignals.h"
 #include "SessionInstance.h"
 #include "SharedBatteryDataProvider.h"
 #include "StoredData.h"
@@ -47,6 +48,10 @@ int main(int argc, char* argv[]) {
         }
         return 0;
     }
+    // A logout, Ctrl+C or kill ends the program as its "Quit Pellum" entry does.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &application,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
 
     BatteryDataProvider& battery = SharedBatteryDataProvider::install(
         tray->demo ? BatterySourceChoice::demo : BatterySourceChoice::system);

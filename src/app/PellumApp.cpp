@@ -46,6 +46,8 @@ PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
     AppUpdater::shared();
     // The program lives in the status area: closing its windows never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Whatever ends the event loop ("Quit Pellum", a signal), what was written is on disk first.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { defaults_.sync(); });
     connect(dashboardPanel_.get(), &DashboardPanel::shownChanged, this, [this](bool shown) {
         if (shown) {
             dashboard_->panelOpened();

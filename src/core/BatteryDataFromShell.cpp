@@ -41,33 +41,37 @@ void BatteryDataFromShell::runShell() {
 }
 
 std::optional<qint64> BatteryDataFromShell::parseMaxCapacity() const {
-    if (!response_) {
-        return std::nullopt;
-    }
+    return response_ ? parseMaxCapacity(*response_, logger_) : std::nullopt;
+}
+
+std::optional<QString> BatteryDataFromShell::parseCondition() const {
+    return response_ ? parseCondition(*response_, logger_) : std::nullopt;
+}
+
+std::optional<qint64> BatteryDataFromShell::parseMaxCapacity(const QString& response,
+                                                             Logger& logger) {
     static const QRegularExpression pattern(QStringLiteral("Maximum Capacity: ([0-9]+)"));
-    const QRegularExpressionMatch match = pattern.match(*response_);
+    const QRegularExpressionMatch match = pattern.match(response);
     if (!match.hasMatch()) {
-        logger_.error("Not possible to read battery max capacity when parsing shell response");
+        logger.error("Not possible to read battery max capacity when parsing shell response");
         return std::nullopt;
     }
     bool converted = false;
     const qint64 percent = match.captured(1).toLongLong(&converted);
     if (!converted) {
-        logger_.error(
+        logger.error(
             "Not possible to convert battery max capacity to Int when parsing shell response");
         return std::nullopt;
     }
     return percent;
 }
 
-std::optional<QString> BatteryDataFromShell::parseCondition() const {
-    if (!response_) {
-        return std::nullopt;
-    }
+std::optional<QString> BatteryDataFromShell::parseCondition(const QString& response,
+                                                            Logger& logger) {
     static const QRegularExpression pattern(QStringLiteral("Condition: (.*)"));
-    const QRegularExpressionMatch match = pattern.match(*response_);
+    const QRegularExpressionMatch match = pattern.match(response);
     if (!match.hasMatch()) {
-        logger_.error("Not possible to read battery health condition when parsing shell response");
+        logger.error("Not possible to read battery health condition when parsing shell response");
         return std::nullopt;
     }
     return match.captured(1);

@@ -33,6 +33,10 @@ public:
     // The rest of the first "Condition:" line, unchanged.
     std::optional<QString> parseCondition() const;
 
+    // The same, for a report's output.
+    static std::optional<qint64> parseMaxCapacity(const QString& response, Logger& logger);
+    static std::optional<QString> parseCondition(const QString& response, Logger& logger);
+
 private:
     QString command_;
     Logger& logger_;

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringDecoder>
 
 const std::array<Icon, ICON_COUNT>& allIcons() {
     static const std::array<Icon, ICON_COUNT> icons = [] {
@@ -145,7 +146,73 @@ QByteArray encodeIcon(Icon icon) {
     return array.mid(1, array.size() - 2);
 }
 
+namespace {
+
+bool isHexDigit(char character) {
+    return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f') ||
+           (character >= 'A' && character <= 'F');
+}
+
+// QJsonDocument reads an unknown escape such as "\V" as the letter itself; JSON allows only
+// \" \\ \/ \b \f \n \r \t and \uXXXX in a string, no raw control characters there, and
+// nothing but UTF-8. The text is checked so before it is decoded.
+bool isStrictJsonText(const QByteArray& data) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = utf8(data);
+    if (utf8.hasError()) {
+        return false;
+    }
+    bool inString = false;
+    for (qsizetype index = 0; index < data.size(); ++index) {
+        const char character = data[index];
+        if (!inString) {
+            inString = character == '"';
+            continue;
+        }
+        if (static_cast<unsigned char>(character) < 0x20) {
+            return false;
+        }
+        if (character == '"') {
+            inString = false;
+            continue;
+        }
+        if (character != '\\') {
+            continue;
+        }
+        if (++index == data.size()) {
+            return false;
+        }
+        switch (data[index]) {
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
+            break;
+        case 'u':
+            if (index + 4 >= data.size() || !isHexDigit(data[index + 1]) ||
+                !isHexDigit(data[index + 2]) || !isHexDigit(data[index + 3]) ||
+                !isHexDigit(data[index + 4])) {
+                return false;
+            }
+            index += 4;
+            break;
+        default:
+            return false;
+        }
+    }
+    return !inString;
+}
+
+} // namespace
+
 std::optional<Icon> decodeIcon(const QByteArray& data) {
+    if (!isStrictJsonText(data)) {
+        return std::nullopt;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson('[' + data + ']', &error);
     if (error.error != QJsonParseError::NoError || !document.isArray() ||

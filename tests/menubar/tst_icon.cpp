@@ -133,10 +133,22 @@ private Q_SLOTS:
         QTest::newRow("array") << QByteArray("[\"battery1V\"]");
         QTest::newRow("two strings") << QByteArray("\"battery1V\",\"battery1H\"");
         QTest::newRow("empty") << QByteArray();
+        // Qt's reader takes an unknown escape as the letter; JSON does not.
+        QTest::newRow("unknown escape") << QByteArray("\"battery1\\V\"");
+        QTest::newRow("short unicode escape") << QByteArray("\"battery1\\u56\"");
+        QTest::newRow("control character") << QByteArray("\"battery1\tV\"");
+        QTest::newRow("not UTF-8") << QByteArray("\"battery1V\xff\"");
+        QTest::newRow("unterminated") << QByteArray("\"battery1V");
     }
+
     void decodingFailures() {
         QFETCH(QByteArray, data);
         QCOMPARE(decodeIcon(data), std::optional<Icon>());
+    }
+
+    void strictJsonEscapesStillDecode() {
+        QCOMPARE(decodeIcon("\"battery1\\u0056\""), std::optional(Icon::battery1V));
+        QCOMPARE(decodeIcon(" \"bolt.fill\"\n"), iconFromRawValue("bolt.fill"));
     }
 
     void availabilityLists() {

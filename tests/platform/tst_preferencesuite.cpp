@@ -2,11 +2,14 @@
 #include "PreferenceSuite.h"
 #include "TestPreferences.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 constexpr PreferenceKey<bool> flagWithDefault{"flag", true};
@@ -78,6 +81,64 @@ private Q_SLOTS:
         QVERIFY(!suite.data("word"));
     }
 
+    // Found by fuzzing: QSettings deserialises an @Variant value as whatever type it names, which
+    // built a pixmap (fatal without a GUI, as in `pellum status`) or asked for gigabytes. Pellum
+    // never writes one, so a file holding one is refused before it is read, however it is spelt.
+    void serialisedValuesAreRefused_data() {
+        QTest::addColumn<QByteArray>("text");
+        const auto file = [](const char* name) {
+            QFile data(QStringLiteral(PREFERENCE_DATA_DIR "/") + QLatin1String(name));
+            return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
+        };
+        QTest::newRow("a bitmap") << file("bitmap-variant.conf");
+        QTest::newRow("a length of gigabytes") << file("huge-variant-length.conf");
+        QTest::newRow("plain") << QByteArray("[General]\nk=@Variant(\\0\\0\\0\\x2\\0)\n");
+        QTest::newRow("after empty quotes") << QByteArray("k=\"\"@Variant(x)\n");
+        QTest::newRow("in a list") << QByteArray("k=a, @Variant(x)\n");
+        QTest::newRow("hex escape") << QByteArray("k=\\x40Variant(x)\n");
+        QTest::newRow("long hex escape") << QByteArray("k=\\x0040Variant(x)\n");
+        QTest::newRow("octal escape") << QByteArray("k=\\100Variant(x)\n");
+        QTest::newRow("continued line") << QByteArray("k=a,\\\n@Variant(x)\n");
+        QTest::newRow("a rectangle") << QByteArray("k=@Rect(1 2 3 4)\n");
+    }
+
+    void serialisedValuesAreRefused() {
+        QFETCH(QByteArray, text);
+        QVERIFY(!text.isEmpty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("org.pellum.Pellum.conf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        const PreferenceSuite suite(path);
+        QCOMPARE(suite.problem(),
+                 "it holds a serialised value (@Variant) that Pellum never writes");
+    }
+
+    // What Pellum writes itself, however a battery or adapter names itself, is never refused.
+    void ownValuesThatLookSerialisedAreKept() {
+        TestPreferences preferences;
+        const QStringList names{"@Variant(x)",
+                                "x,@Variant(y)",
+                                "\"@Variant(z)",
+                                " @Rect(1 2 3 4)",
+                                "\\x40Variant(",
+                                "a\tb,\"@",
+                                "@"};
+        for (int index = 0; index < names.size(); ++index) {
+            preferences.suite().setString(QStringLiteral("name%1").arg(index), names[index]);
+        }
+        preferences.suite().setData("dischargingIconSelected", "\"battery1V\"");
+        QVERIFY(preferences.suite().sync());
+        preferences.reopen();
+        QCOMPARE(preferences.suite().problem(), QString());
+        for (int index = 0; index < names.size(); ++index) {
+            QCOMPARE(preferences.suite().string(QStringLiteral("name%1").arg(index)), names[index]);
+        }
+        QCOMPARE(preferences.suite().data("dischargingIconSelected"), "\"battery1V\"");
+    }
+
     void keysApplyTheirDefaultWithoutWritingIt() {
         TestPreferences preferences;
         PreferenceSuite& suite = preferences.suite();
@@ -125,10 +186,21 @@ private Q_SLOTS:
         QCOMPARE(result.output.trimmed(), home.filePath("org.pellum.Pellum.conf"));
     }
 
+    // The XDG base directories make a relative XDG_CONFIG_HOME invalid: ~/.config is used.
+    void relativeConfigHomeIsIgnored() {
+        const StartResult result = openWithConfigHome("relative/config");
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.output.trimmed(), QDir::homePath() + "/.config/org.pellum.Pellum.conf");
+        QVERIFY(!QFileInfo::exists("relative"));
+    }
+
     void unusableFileStopsTheStart_data() {
         QTest::addColumn<QString>("problem");
         QTest::newRow("config home is a file") << "its folder cannot be created";
-        QTest::newRow("preference file is a folder") << "the file cannot be read";
+        QTest::newRow("preference file is a folder") << "it is not a regular file";
+        // Read as a file, a FIFO blocks the start (and `pellum status`) for good.
+        QTest::newRow("preference file is a FIFO") << "it is not a regular file";
+        QTest::newRow("links make a loop") << "its symbolic links make a loop";
         QTest::newRow("file is not INI") << "the file is not a valid INI file";
     }
 
@@ -142,6 +214,13 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (tag == "preference file is a folder") {
             QVERIFY(QDir().mkpath(configHome + "/org.pellum.Pellum.conf"));
+        } else if (tag == "preference file is a FIFO") {
+            QVERIFY(QDir().mkpath(configHome));
+            QCOMPARE(::mkfifo(QFile::encodeName(configHome + "/org.pellum.Pellum.conf"), 0600), 0);
+        } else if (tag == "links make a loop") {
+            QVERIFY(QDir().mkpath(configHome));
+            QVERIFY(QFile::link("loop.conf", configHome + "/org.pellum.Pellum.conf"));
+            QVERIFY(QFile::link("org.pellum.Pellum.conf", configHome + "/loop.conf"));
         } else {
             QVERIFY(QDir().mkpath(configHome));
             QFile file(configHome + "/org.pellum.Pellum.conf");

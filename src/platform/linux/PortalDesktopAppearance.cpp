@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
+#include <QDBusVariant>
 #include <QEvent>
 #include <QGuiApplication>
 
@@ -34,10 +35,17 @@ PortalDesktopAppearance::PortalDesktopAppearance(QDBusConnection sessionBus, Log
     if (!bus_.isConnected()) {
         return;
     }
+    // QtDBus matches the slot's argument types against the signal's by meta type; an unregistered
+    // QDBusVariant makes it refuse the slot, so that no match rule is added and no change ever
+    // arrives.
+    qRegisterMetaType<QDBusVariant>();
     // Only the portal's own signals arrive here: QtDBus matches them on the owner of its name.
-    bus_.connect(QLatin1String(PORTAL_SERVICE), QLatin1String(PORTAL_PATH),
-                 QLatin1String(SETTINGS_INTERFACE), QStringLiteral("SettingChanged"), this,
-                 SLOT(settingChanged(QString, QString, QDBusVariant)));
+    if (!bus_.connect(QLatin1String(PORTAL_SERVICE), QLatin1String(PORTAL_PATH),
+                      QLatin1String(SETTINGS_INTERFACE), QStringLiteral("SettingChanged"), this,
+                      SLOT(settingChanged(QString, QString, QDBusVariant)))) {
+        logger_.error("Unable to follow the desktop's colour scheme: %s",
+                      qUtf8Printable(bus_.lastError().message()));
+    }
     auto* watcher = new QDBusServiceWatcher(QLatin1String(PORTAL_SERVICE), bus_,
                                             QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
@@ -97,18 +105,24 @@ void PortalDesktopAppearance::settingChanged(const QString& nameSpace, const QSt
     }
 }
 
-void PortalDesktopAppearance::takeValue(const QVariant& value) {
+std::optional<PortalDesktopAppearance::ColorScheme>
+PortalDesktopAppearance::colorSchemeFromValue(const QVariant& value) {
     const QVariant scheme = unwrapped(value);
     bool isNumber = false;
     const uint number = scheme.toUInt(&isNumber);
     const bool integral = scheme.metaType() == QMetaType::fromType<uint>() ||
                           scheme.metaType() == QMetaType::fromType<int>();
     if (!integral || !isNumber || number > uint(ColorScheme::preferLight)) {
+        return std::nullopt;
+    }
+    return ColorScheme(number);
+}
+
+void PortalDesktopAppearance::takeValue(const QVariant& value) {
+    portalScheme_ = colorSchemeFromValue(value);
+    if (!portalScheme_) {
         logger_.error("Unusable colour scheme from the desktop portal: %s",
-                      qUtf8Printable(scheme.toString()));
-        portalScheme_.reset();
-    } else {
-        portalScheme_ = ColorScheme(number);
+                      qUtf8Printable(unwrapped(value).toString()));
     }
     reevaluate();
 }

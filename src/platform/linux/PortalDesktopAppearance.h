@@ -40,6 +40,10 @@ public:
 
     static QPalette defaultPalette();
 
+    // The scheme in a reply of Read or ReadOne, or in a SettingChanged value, however deeply
+    // wrapped in variants; absent when it is not one of the portal's values.
+    static std::optional<ColorScheme> colorSchemeFromValue(const QVariant& value);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

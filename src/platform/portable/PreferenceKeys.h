@@ -6,24 +6,25 @@
 #include <QString>
 #include <QtGlobal>
 
-// Every key of the preference suite, with its kind and default.
+// Every key of the preference suite, with its kind and default. QString and QByteArray are not
+// literal types, so their keys are const rather than constexpr (Clang rejects them otherwise).
 namespace PreferenceKeys {
 
 // The last power adapter seen; no defaults, absent before the first adapter.
-inline constexpr PreferenceKey<QString> adapterNameStored{"adapterNameStored"};
-inline constexpr PreferenceKey<QString> adapterManufacturerStored{"adapterManufacturerStored"};
+inline const PreferenceKey<QString> adapterNameStored{"adapterNameStored"};
+inline const PreferenceKey<QString> adapterManufacturerStored{"adapterManufacturerStored"};
 inline constexpr PreferenceKey<qint64> adapterWattsStored{"adapterWattsStored"};
 inline constexpr PreferenceKey<float> adapterVoltageStored{"adapterVoltageStored"};
 inline constexpr PreferenceKey<float> adapterCurrentStored{"adapterCurrentStored"};
 
 // The menu bar icon chosen for each charging state: the JSON text of the icon's raw value. A
 // reader that finds nothing stores the state's default icon.
-inline constexpr PreferenceKey<QByteArray> dischargingIconSelected{"dischargingIconSelected"};
-inline constexpr PreferenceKey<QByteArray> chargingIconSelected{"chargingIconSelected"};
-inline constexpr PreferenceKey<QByteArray> chargedIconSelected{"chargedIconSelected"};
+inline const PreferenceKey<QByteArray> dischargingIconSelected{"dischargingIconSelected"};
+inline const PreferenceKey<QByteArray> chargingIconSelected{"chargingIconSelected"};
+inline const PreferenceKey<QByteArray> chargedIconSelected{"chargedIconSelected"};
 
 // The release that ran last; a reader that finds nothing stores the running release.
-inline constexpr PreferenceKey<QString> releaseVersionNumber{"releaseVersionNumber"};
+inline const PreferenceKey<QString> releaseVersionNumber{"releaseVersionNumber"};
 
 // The status item's last measured width in points; the default is never written.
 inline constexpr PreferenceKey<float> statusItemWidth{"statusItemWidth", 48.0f};
@@ -40,6 +41,6 @@ inline constexpr PreferenceKey<bool> showChargeWhenCharged{"showChargeWhenCharge
 inline constexpr PreferenceKey<bool> showTimeWhenCharged{"showTimeWhenCharged", true};
 
 // The colour theme: a raw value of AppColorScheme; anything else reads as "System".
-inline constexpr PreferenceKey<QString> appColor{"appColor"};
+inline const PreferenceKey<QString> appColor{"appColor"};
 
 } // namespace PreferenceKeys

@@ -1,18 +1,25 @@
 #include "PreferenceSuite.h"
 
 #include "BundleInfo.h"
+#include "Logger.h"
+#include "SerialisedValueScan.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
-#include <QMetaObject>
-#include <QThread>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QLockFile>
+#include <QMetaObject>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QThread>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <system_error>
+#include <unistd.h>
 
 // The INI format keeps numbers and booleans as text, so the typed reads parse that text strictly;
 // values written by QSettings' own variant encoding (a real number variant, say) are accepted too.
@@ -52,6 +59,19 @@ template <typename Number> std::optional<Number> parseNumber(const QString& text
     return value;
 }
 
+// Links that lead further than this are a loop.
+constexpr int MAXIMUM_LINKS = 40;
+
+// A save writes the whole file to "<file>.XXXXXX" (six random letters or digits) next to it and
+// renames that over the file; one older than this was left by a save that never finished.
+constexpr qint64 STALE_TEMPORARY_SECONDS = 60;
+
+// A save holds the lock for milliseconds; at start, an older lock is stale.
+constexpr int STALE_LOCK_MILLISECONDS = 5000;
+
+// Enough to need a new block on any file system, so that a full disk fails the probe.
+constexpr qsizetype PROBE_BYTES = 4096;
+
 template <typename Number> QString formatNumber(Number value) {
     char buffer[64];
     const auto [last, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -62,12 +82,98 @@ template <typename Number> QString formatNumber(Number value) {
 } // namespace
 
 PreferenceSuite::PreferenceSuite(const QString& filePath, QObject* parent)
+    : PreferenceSuite(filePath, Logger::shared(), parent) {}
+
+PreferenceSuite::PreferenceSuite(const QString& filePath, Logger& logger, QObject* parent)
     : QObject(parent)
-    , settings_(filePath, QSettings::IniFormat) {}
+    , filePath_(filePath)
+    , logger_(logger)
+    , opening_(open(filePath))
+    // A refused file is never opened: a FIFO would block the read for good.
+    , settings_(opening_.refusal.isEmpty() ? opening_.path : QString(), QSettings::IniFormat) {}
+
+PreferenceSuite::Opening PreferenceSuite::open(const QString& filePath) {
+    Opening opening{QFileInfo(filePath).absoluteFilePath(), {}};
+    int links = 0;
+    for (QFileInfo file(opening.path); file.isSymLink(); file.setFile(opening.path)) {
+        if (++links > MAXIMUM_LINKS) {
+            opening.refusal = QStringLiteral("its symbolic links make a loop");
+            return opening;
+        }
+        opening.path = file.symLinkTarget();
+    }
+    std::error_code error;
+    const auto type =
+        std::filesystem::status(QFile::encodeName(opening.path).toStdString(), error).type();
+    if (type == std::filesystem::file_type::none) {
+        opening.refusal = QStringLiteral("the file cannot be read: %1")
+                              .arg(QString::fromStdString(error.message()));
+        return opening;
+    }
+    if (type != std::filesystem::file_type::not_found &&
+        type != std::filesystem::file_type::regular) {
+        opening.refusal = QStringLiteral("it is not a regular file");
+        return opening;
+    }
+    if (type == std::filesystem::file_type::regular) {
+        QFile file(opening.path);
+        if (file.open(QIODevice::ReadOnly) &&
+            SerialisedValueScan::holdsSerialisedValue(file.readAll())) {
+            opening.refusal =
+                QStringLiteral("it holds a serialised value (@Variant) that Pellum never writes");
+            return opening;
+        }
+    }
+    const QString folder = QFileInfo(opening.path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        opening.refusal = QStringLiteral("its folder cannot be created");
+        return opening;
+    }
+    removeStaleFiles(opening.path);
+    QTemporaryFile probe(opening.path + QStringLiteral(".XXXXXX"));
+    if (!probe.open()) {
+        opening.refusal = QStringLiteral("its folder %1 does not take a new file: %2")
+                              .arg(folder, probe.errorString());
+    }
+    return opening;
+}
+
+void PreferenceSuite::removeStaleFiles(const QString& resolvedPath) {
+    // A lock whose process has gone is taken over (and so removed) by QLockFile; a live one is
+    // another instance saving at this moment and stays. A save killed while taking the lock
+    // leaves it empty, which QLockFile counts as stale only after its age limit: a save holds the
+    // lock for milliseconds, so one older than a few seconds is stale too (otherwise the first
+    // save would wait the default 30 s for it).
+    QLockFile lock(resolvedPath + QStringLiteral(".lock"));
+    lock.setStaleLockTime(STALE_LOCK_MILLISECONDS);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+    }
+    const QFileInfo file(resolvedPath);
+    const QRegularExpression temporary(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    // Suffixes that are plain lowercase words ("backup", "before") are most likely the user's.
+    const QRegularExpression word(QStringLiteral("\\.[a-z]{6}$"));
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-STALE_TEMPORARY_SECONDS);
+    const QFileInfoList entries =
+        QDir(file.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.isSymLink() && entry.isFile() && entry.ownerId() == ::geteuid() &&
+            temporary.match(entry.fileName()).hasMatch() &&
+            !word.match(entry.fileName()).hasMatch() && entry.lastModified() < staleBefore) {
+            QFile::remove(entry.absoluteFilePath());
+        }
+    }
+}
 
 QString PreferenceSuite::userFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1Char('/') + QLatin1String(BundleInfo::IDENTIFIER) + QLatin1String(".conf");
+    // A relative XDG_CONFIG_HOME is invalid and is ignored, as the XDG base directories say.
+    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(configHome)) {
+        configHome = QDir::homePath() + QStringLiteral("/.config");
+    }
+    return QDir::cleanPath(configHome) + QLatin1Char('/') + QLatin1String(BundleInfo::IDENTIFIER) +
+           QLatin1String(".conf");
 }
 
 PreferenceSuite& PreferenceSuite::shared() {
@@ -85,6 +191,9 @@ PreferenceSuite& PreferenceSuite::shared() {
 }
 
 QString PreferenceSuite::problem() const {
+    if (!opening_.refusal.isEmpty()) {
+        return opening_.refusal;
+    }
     switch (settings_.status()) {
     case QSettings::AccessError:
         return QStringLiteral("the file cannot be read");
@@ -92,10 +201,6 @@ QString PreferenceSuite::problem() const {
         return QStringLiteral("the file is not a valid INI file");
     case QSettings::NoError:
         break;
-    }
-    const QFileInfo file(settings_.fileName());
-    if (!file.exists() && !QDir().mkpath(file.absolutePath())) {
-        return QStringLiteral("its folder cannot be created");
     }
     if (!settings_.isWritable()) {
         return QStringLiteral("the file cannot be written");
@@ -220,14 +325,46 @@ void PreferenceSuite::scheduleSync() {
         return;
     }
     if (!QCoreApplication::instance() || QThread::currentThread() != thread()) {
-        settings_.sync();
+        sync();
         return;
     }
     syncScheduled_ = true;
     QMetaObject::invokeMethod(this, &PreferenceSuite::sync, Qt::QueuedConnection);
 }
 
-void PreferenceSuite::sync() {
+bool PreferenceSuite::sync() {
     syncScheduled_ = false;
+    if (!opening_.refusal.isEmpty()) {
+        return false;
+    }
     settings_.sync();
+    // QSettings keeps the first error it met for good. Another QSettings of the same file in this
+    // process shares the values not yet saved, and its fresh status says how this save went.
+    QSettings attempt(opening_.path, QSettings::IniFormat);
+    attempt.sync();
+    const bool saved = attempt.status() == QSettings::NoError;
+    if (!saved && !saveFailing_) {
+        logger_.error("Unable to save the preferences to %s (%s); they are kept and saved again "
+                      "with the next change",
+                      qUtf8Printable(opening_.path), qUtf8Printable(saveFailureReason()));
+    } else if (saved && saveFailing_) {
+        logger_.info("The preferences are saved again to %s", qUtf8Printable(opening_.path));
+    }
+    saveFailing_ = !saved;
+    return saved;
+}
+
+// QSettings does not say why a save failed; a file written where it writes its own says it.
+QString PreferenceSuite::saveFailureReason() const {
+    QTemporaryFile probe(opening_.path + QStringLiteral(".XXXXXX"));
+    if (!probe.open()) {
+        return probe.errorString();
+    }
+    if (probe.write(QByteArray(PROBE_BYTES, '\n')) != PROBE_BYTES || !probe.flush()) {
+        return probe.errorString();
+    }
+    if (QFileInfo(opening_.path).exists() && !QFileInfo(opening_.path).isWritable()) {
+        return QStringLiteral("the file is not writable");
+    }
+    return QStringLiteral("the file could not be replaced");
 }

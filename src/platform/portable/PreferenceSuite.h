@@ -2,6 +2,8 @@
 
 #include "PreferenceKey.h"
 
+class Logger;
+
 #include <QByteArray>
 #include <QObject>
 #include <QSettings>
@@ -12,20 +14,32 @@
 // The user's preferences: one INI file named after the bundle identifier under the XDG config
 // directory. Every read is typed: a missing key, or a value that is not usable as the kind asked
 // for, reads as absent. Every write is saved at once, so that a crash or a logout loses nothing.
+//
+// Opening the file follows symbolic links to the file they name, refuses anything but a regular
+// file (a FIFO would block every read), proves that the folder takes a temporary file (which is
+// how every save replaces the file) and removes what an interrupted save of an earlier run left
+// behind. A save that fails keeps the values in memory, is logged once with the reason, and is
+// tried again at the next save.
 class PreferenceSuite : public QObject {
     Q_OBJECT
 
 public:
     explicit PreferenceSuite(const QString& filePath, QObject* parent = nullptr);
+    PreferenceSuite(const QString& filePath, Logger& logger, QObject* parent = nullptr);
 
     // The user's suite, opened on first use. A file that cannot be read or written is fatal: the
     // process says why and exits with status 1.
     static PreferenceSuite& shared();
+    // Under $XDG_CONFIG_HOME when that is an absolute path, otherwise under ~/.config.
     static QString userFilePath();
 
     // Empty when the file can be read and written; otherwise why it cannot.
     QString problem() const;
-    QString filePath() const { return settings_.fileName(); }
+    // The file as given; the file that is read and written is the one its links lead to.
+    QString filePath() const { return filePath_; }
+    QString resolvedFilePath() const { return opening_.path; }
+    // False while the last save failed (its values are kept and saved with the next one).
+    bool isSaved() const { return !saveFailing_; }
 
     bool contains(const QString& key) const;
     std::optional<QString> string(const QString& key) const;
@@ -86,17 +100,29 @@ public:
         remove(QString::fromLatin1(key.name));
     }
 
-    // Saves what was written and not yet saved.
-    void sync();
+    // Saves what was written and not yet saved; false when that failed.
+    bool sync();
 
 Q_SIGNALS:
     // Sent after every write or removal of the key, whether or not the value changed.
     void changed(const QString& key);
 
 private:
+    struct Opening {
+        QString path;
+        QString refusal;
+    };
+    static Opening open(const QString& filePath);
+    static void removeStaleFiles(const QString& resolvedPath);
+    QString saveFailureReason() const;
+
     void store(const QString& key, const QVariant& value);
     void scheduleSync();
 
+    QString filePath_;
+    Logger& logger_;
+    Opening opening_;
     QSettings settings_;
+    bool saveFailing_ = false;
     bool syncScheduled_ = false;
 };

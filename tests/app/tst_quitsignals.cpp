@@ -1,0 +1,67 @@
+#include "FakeStatusNotifierWatcher.h"
+#include "PrivateSessionBus.h"
+
+#include <QDBusServiceWatcher>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <csignal>
+
+// The program as a session ends it: a running pellum, registered with a panel's watcher on a
+// private bus, gets a signal and must end as its "Quit Pellum" entry does.
+class QuitSignalsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void signalEndsThePellumLikeQuit_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    void signalEndsThePellumLikeQuit() {
+        QFETCH(int, signalNumber);
+        PrivateSessionBus bus;
+        QVERIFY2(bus.isRunning(), qPrintable(bus.error()));
+        QDBusConnection panel = bus.connect(QStringLiteral("panel"));
+        FakeStatusNotifierWatcher watcher(panel);
+        QVERIFY(watcher.start());
+        QSignalSpy registered(&watcher, &FakeStatusNotifierWatcher::itemRegistered);
+
+        const QString configHome = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                                   QStringLiteral("/quit-") + QTest::currentDataTag();
+        const QString preferences = configHome + QStringLiteral("/org.pellum.Pellum.conf");
+        QProcess pellum;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        pellum.setProcessEnvironment(environment);
+        pellum.setProcessChannelMode(QProcess::ForwardedChannels);
+        pellum.start(QStringLiteral(PELLUM_EXECUTABLE), {QStringLiteral("--demo")});
+        QVERIFY(pellum.waitForStarted());
+
+        QVERIFY(registered.wait(30'000));
+        const QString item = registered.constFirst().constFirst().toString();
+        QDBusServiceWatcher itemWatcher(item, panel, QDBusServiceWatcher::WatchForUnregistration);
+        QSignalSpy gone(&itemWatcher, &QDBusServiceWatcher::serviceUnregistered);
+
+        // Killed by the signal's default action, the process would end with CrashExit.
+        QVERIFY(::kill(pid_t(pellum.processId()), signalNumber) == 0);
+        QVERIFY(pellum.waitForFinished(30'000));
+        QCOMPARE(pellum.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pellum.exitCode(), 0);
+        QTRY_COMPARE(gone.count(), 1);
+
+        // What the running program stored (its release, the default icons) is on disk.
+        QFile file(preferences);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY2(saved.contains("releaseVersionNumber=0.1.0"), saved.constData());
+        QVERIFY2(saved.contains("dischargingIconSelected="), saved.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(QuitSignalsTest)
+#include "tst_quitsignals.moc"
