@@ -1,7 +1,9 @@
 #include "BatteryData.h"
+#include "IconView.h"
 #include "LogSink.h"
 #include "Logger.h"
 #include "MenuBarContentImage.h"
+#include "MenuBarItemProvider.h"
 #include "MenuBarItemSelectedItemView.h"
 #include "PreferenceSuite.h"
 #include "SettingsData.h"
@@ -19,10 +21,6 @@ public:
 
 // Renders the composed content of one layout at 2x, as the status item does on every change.
 void renderContent(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
     QTemporaryDir dir;
     PreferenceSuite suite(dir.filePath(QStringLiteral("bench.conf")));
     SilentSink sink;
@@ -43,8 +41,30 @@ void renderContent(benchmark::State& state) {
     }
 }
 
+// Every form the status item hands the desktop on a change: the squares at all sizes, the
+// symbolic icon and the label.
+void statusItemContent(benchmark::State& state) {
+    const int layout = int(state.range(0));
+    const MenuBarElements shown{(layout & 4) != 0, (layout & 2) != 0, (layout & 1) != 0,
+                                QStringLiteral("37"), QStringLiteral("4:29")};
+    const IconView icon(Icon::battery2H, 37, BatteryChargingStatus::discharging);
+    for (auto _ : state) {
+        const StatusItemContent content = MenuBarItemProvider::statusItemContent(shown, icon);
+        benchmark::DoNotOptimize(content.squares.constFirst().constBits());
+    }
+}
+
 } // namespace
 
 // Bits: icon, charge, time. 1 = time alone ... 7 = all three.
 BENCHMARK(renderContent)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+BENCHMARK(statusItemContent)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
+
+// The application lives in main: a static one would be destroyed after the font cache it needs.
+int main(int argc, char* argv[]) {
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,5 @@
 // Cost of handing the status item new content, as the app does on every tick that changes what
-// the item shows (boxing at both scales and conversion to the protocol's byte order), and of one
+// the item shows (conversion of the squares to the protocol's byte order), and of one
 // tick over the demo battery.
 #include "BatteryDataProvider.h"
 #include "DemoBatterySources.h"
@@ -22,22 +22,25 @@ public:
 SilentSink sink;
 Logger logger(sink);
 
-StatusItemImages content(QRgb colour) {
-    QImage image(60, 22, QImage::Format_ARGB32_Premultiplied);
-    image.fill(colour);
-    QImage image2x(120, 44, QImage::Format_ARGB32_Premultiplied);
-    image2x.fill(colour);
-    return {image, image2x, {}};
+StatusItemContent content(QRgb colour) {
+    StatusItemContent content;
+    for (const int pixels : StatusItem::SQUARE_SIZES) {
+        QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(colour);
+        content.squares.append(image);
+    }
+    content.label = QStringLiteral("37% 4:29");
+    return content;
 }
 
 // No bus: what is measured is the item's own work, not the daemon's.
 void BM_NewContent(benchmark::State& state) {
     StatusNotifierItem item(QDBusConnection(QStringLiteral("none")), logger);
     item.setLength(64);
-    const StatusItemImages images[] = {content(qRgb(20, 20, 20)), content(qRgb(40, 40, 40))};
+    const StatusItemContent images[] = {content(qRgb(20, 20, 20)), content(qRgb(40, 40, 40))};
     int next = 0;
     for (auto _ : state) {
-        item.setImages(images[next]);
+        item.setContent(images[next]);
         next = 1 - next;
     }
 }
@@ -46,10 +49,10 @@ BENCHMARK(BM_NewContent);
 void BM_SameContent(benchmark::State& state) {
     StatusNotifierItem item(QDBusConnection(QStringLiteral("none")), logger);
     item.setLength(64);
-    const StatusItemImages images = content(qRgb(20, 20, 20));
-    item.setImages(images);
+    const StatusItemContent images = content(qRgb(20, 20, 20));
+    item.setContent(images);
     for (auto _ : state) {
-        item.setImages(images);
+        item.setContent(images);
     }
 }
 BENCHMARK(BM_SameContent);

@@ -2,32 +2,61 @@
 #include "BatteryDataProvider.h"
 #include "BundleInfo.h"
 #include "DesktopAppearance.h"
+#include "GraphicalSession.h"
 #include "MenuBarItemProvider.h"
 #include "PellumApp.h"
 #include "PellumCommandLine.h"
-#include "PlatformBatterySources.h"
 #include "PreferenceSuite.h"
+#include "SessionInstance.h"
+#include "SharedBatteryDataProvider.h"
 #include "StoredData.h"
 
 #include <QApplication>
-#include <cstring>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
-    const bool demo = argc == 2 && std::strcmp(argv[1], "--demo") == 0;
-    if (argc > 1 && !demo) {
+    QStringList options;
+    for (int index = 1; index < argc; ++index) {
+        options.append(QString::fromLocal8Bit(argv[index]));
+    }
+    const std::optional<PellumCommandLine::TrayStart> tray = PellumCommandLine::trayStart(options);
+    if (!tray) {
         QCoreApplication application(argc, argv);
         return PellumCommandLine::run(application.arguments()).value_or(0);
     }
+    if (!GraphicalSession::available()) {
+        std::fputs("pellum: no graphical session to show the status item in\n", stderr);
+        return 1;
+    }
+    const bool choseX11 = GraphicalSession::preferX11();
     QApplication application(argc, argv);
+    if (choseX11) {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
     QApplication::setApplicationName(QString::fromLatin1(BundleInfo::NAME));
     QApplication::setApplicationVersion(QString::fromLatin1(BundleInfo::VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(BundleInfo::IDENTIFIER));
-    if (demo) {
-        useDemoBatterySources();
+
+    // One Pellum per session: a later start hands over to the running one and ends.
+    const std::unique_ptr<SessionInstance> session = createSessionInstance();
+    if (session->claim() == SessionInstance::Claim::running) {
+        if (const std::optional<QString> failure = session->openSettingsInRunning()) {
+            std::fprintf(stderr, "pellum: the running Pellum did not answer: %s\n",
+                         qUtf8Printable(*failure));
+            return 1;
+        }
+        return 0;
     }
-    PellumApp pellum({PreferenceSuite::shared(), BatteryDataProvider::shared(),
-                      StoredData::shared(), AppStatus::shared(), MenuBarItemProvider::shared(),
-                      DesktopAppearance::shared()});
+
+    BatteryDataProvider& battery = SharedBatteryDataProvider::install(
+        tray->demo ? BatterySourceChoice::demo : BatterySourceChoice::system);
+    PellumApp pellum({PreferenceSuite::shared(), battery, StoredData::shared(), AppStatus::shared(),
+                      MenuBarItemProvider::shared(), DesktopAppearance::shared()});
+    QObject::connect(session.get(), &SessionInstance::settingsRequested, &pellum,
+                     &PellumApp::openSettings);
     pellum.start();
+    if (tray->settings) {
+        pellum.openSettings();
+    }
     return application.exec();
 }

@@ -1,13 +1,17 @@
 #include "PellumApp.h"
 
 #include "AppColorSchemeProvider.h"
+#include "AppStatus.h"
 #include "AppUpdater.h"
 #include "BatteryDataProvider.h"
+#include "BatterySettingsLauncher.h"
 #include "DashboardPanel.h"
 #include "DashboardView.h"
+#include "LaunchAtLogin.h"
 #include "MenuBarItemProvider.h"
 #include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
+#include "SettingsServices.h"
 #include "SettingsWindow.h"
 #include "StatusItem.h"
 #include "StatusItemFactory.h"
@@ -23,11 +27,17 @@ PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
     , dashboard_(new DashboardView(
           collaborators.battery.data(), collaborators.stored, collaborators.status,
           [&battery = collaborators.battery] { battery.updateHealthData(); }))
-    , settingsWindow_(std::make_unique<SettingsWindow>()) {
+    , launchAtLogin_(createLaunchAtLogin())
+    , settingsWindow_(std::make_unique<SettingsWindow>(SettingsServices{
+          collaborators.status, defaults_, *launchAtLogin_, BatterySettingsLauncher::shared(),
+          [&desktop = desktop_](AppColorScheme scheme) {
+              AppColorSchemeProvider::apply(scheme, desktop);
+          }})) {
     dashboardPanel_->setContent(dashboard_);
     dashboard_->panelClosed(); // built when the panel first opens
     connect(dashboard_, &DashboardView::closeRequested, this, [this] { setDashboardShown(false); });
     connect(dashboard_, &DashboardView::settingsRequested, this, &PellumApp::openSettings);
+    connect(settingsWindow_.get(), &SettingsWindow::quitRequested, this, &PellumApp::quit);
     AppUpdater::shared();
     // The program lives in the status area: closing its windows never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -71,11 +81,15 @@ void PellumApp::start() {
 void PellumApp::attachStatusItem(std::unique_ptr<StatusItem> item) {
     statusItem_ = std::move(item);
     connect(statusItem_.get(), &StatusItem::activated, this, &PellumApp::toggleDashboard);
-    connect(statusItem_.get(), &StatusItem::quitRequested, qApp, &QCoreApplication::quit,
-            Qt::QueuedConnection);
+    connect(statusItem_.get(), &StatusItem::quitRequested, this, &PellumApp::quit);
     AppColorSchemeProvider::apply(appColor(), desktop_);
     menuBarItem_.setStatusItem(statusItem_.get());
     menuBarItem_.update();
+}
+
+void PellumApp::quit() {
+    defaults_.sync();
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void PellumApp::openSettings() {

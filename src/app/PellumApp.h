@@ -13,6 +13,7 @@ class BatteryDataProvider;
 class DashboardPanel;
 class DashboardView;
 class DesktopAppearance;
+class LaunchAtLogin;
 class MenuBarItemProvider;
 class PreferenceSuite;
 class SettingsWindow;
@@ -65,6 +66,8 @@ Q_SIGNALS:
 
 private:
     void toggleDashboard(QPoint point, std::optional<QRect> itemGeometry);
+    // The same clean ending for every way of quitting: what was written is saved first.
+    void quit();
 
     PreferenceSuite& defaults_;
     MenuBarItemProvider& menuBarItem_;
@@ -72,6 +75,7 @@ private:
     bool dashboardShown_ = false;
     std::unique_ptr<DashboardPanel> dashboardPanel_;
     DashboardView* dashboard_;
+    std::unique_ptr<LaunchAtLogin> launchAtLogin_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
     std::unique_ptr<StatusItem> statusItem_;
 };

@@ -3,6 +3,7 @@
 #include "StoredData.h"
 
 #include <QMetaObject>
+#include <atomic>
 
 namespace {
 template <typename Kind>
@@ -17,7 +18,22 @@ std::optional<Kind> readingAs(const BatteryDataFromIOService& reader, SmartBatte
 }
 
 constexpr float CHARGED_DRAW_MA = 300.0f;
+
+std::atomic<BatteryDataProvider*> sharedProvider{nullptr};
 } // namespace
+
+BatteryDataProvider& BatteryDataProvider::shared() {
+    BatteryDataProvider* const provider = sharedProvider.load();
+    if (!provider) {
+        qFatal("The battery provider was read before the application installed it");
+    }
+    return *provider;
+}
+
+void BatteryDataProvider::installShared(BatteryDataProvider& provider) {
+    BatteryDataProvider* none = nullptr;
+    sharedProvider.compare_exchange_strong(none, &provider);
+}
 
 BatteryDataProvider::BatteryDataProvider(Sources sources, StoredData& store, Logger& logger,
                                          QObject* parent)

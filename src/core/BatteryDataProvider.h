@@ -36,8 +36,12 @@ public:
                         QObject* parent = nullptr);
     ~BatteryDataProvider() override;
 
-    // The process-wide provider over the platform's own sources; defined by the platform layer.
+    // The process-wide provider. The application builds it over the sources the program runs on
+    // and hands it over with installShared() at start, before anything reads the battery; a read
+    // before that is a programming error and ends the program.
     static BatteryDataProvider& shared();
+    // Makes the provider the process-wide one; only the first call counts.
+    static void installShared(BatteryDataProvider& provider);
 
     BatteryData& data() { return data_; }
     const BatteryData& data() const { return data_; }

@@ -44,6 +44,8 @@ CardView::CardView(QString title, QWidget* imageView, QWidget* textView, QWidget
         popover_ = new MoreInfoPopover(moreInfoView, this);
         connect(popover_, &MoreInfoPopover::dismissed, this, [this] { setShowPopover(false); });
         button_ = new MoreInfoButton(this);
+        button_->setAccessibleName(tr("More info about %1").arg(title_));
+        connect(button_, &QAbstractButton::clicked, this, &CardView::tap);
         button_->move(SIDE - BUTTON_INSET - button_->width() / 2,
                       SIDE - BUTTON_INSET - button_->height() / 2);
         button_->raise();

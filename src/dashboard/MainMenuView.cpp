@@ -1,6 +1,7 @@
 #include "MainMenuView.h"
 
 #include "AppStatus.h"
+#include "MenuEntryAccessible.h"
 #include "MenuItemView.h"
 
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@ constexpr std::array<Entry, 4> ENTRIES{{
 } // namespace
 
 MainMenuView::MainMenuView(AppStatus& status, QWidget* parent) : QWidget(parent), status_(status) {
+    MenuEntryAccessible::install(MenuItemView::staticMetaObject.className());
     setFixedSize(WIDTH, HEIGHT);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -62,7 +64,12 @@ MenuItemView* MainMenuView::item(DashboardMenuButton button) const {
 
 void MainMenuView::setState(DashboardMenuButton button, ButtonState state) {
     control_[button] = state;
-    items_.at(button)->setState(state);
+    MenuItemView* entry = items_.at(button);
+    entry->setState(state);
+    // SETTINGS opens a window rather than showing a section.
+    if (button != DashboardMenuButton::settings) {
+        MenuEntryAccessible::setTab(*entry, state == ButtonState::selected);
+    }
 }
 
 void MainMenuView::hover(DashboardMenuButton button, bool inside) {

@@ -6,8 +6,9 @@
 #include "SymbolImageView.h"
 #include "TextStyles.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -24,15 +25,18 @@ constexpr int ROW_SPACING = 8;
 
 MenuItemView::MenuItemView(DashboardMenuButton button, std::optional<QString> image, int sizeAdjust,
                            QString text, QWidget* parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , button_(button)
     , image_(std::move(image))
-    , sizeAdjust_(sizeAdjust)
-    , text_(std::move(text)) {
+    , sizeAdjust_(sizeAdjust) {
+    setText(text);
+    // Reached with Tab; a click does not leave a focus ring behind.
+    setFocusPolicy(Qt::TabFocus);
     const double symbolHeight = image_ ? SymbolImageView::sideFor(symbolPointSize()) : 0.0;
     const double rowHeight = std::max(symbolHeight, QFontMetricsF(labelFont()).height());
     setFixedHeight(static_cast<int>(std::ceil(rowHeight)) + 2 * PADDING);
     new MouseInsideModifier(*this, [this](bool inside) { Q_EMIT hoverChanged(inside); });
+    connect(this, &QAbstractButton::clicked, this, &MenuItemView::tapped);
 }
 
 QFont MenuItemView::labelFont() {
@@ -53,17 +57,13 @@ void MenuItemView::setState(ButtonState state) {
     update();
 }
 
-void MenuItemView::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void MenuItemView::mouseReleaseEvent(QMouseEvent* event) {
-    const bool tap = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (tap) {
-        Q_EMIT tapped();
+void MenuItemView::keyPressEvent(QKeyEvent* event) {
+    // Space presses every button; Enter presses the entries too.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
     }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void MenuItemView::paintEvent(QPaintEvent*) {
@@ -92,5 +92,16 @@ void MenuItemView::paintEvent(QPaintEvent*) {
     painter.setPen(label);
     painter.drawText(
         QRectF(labelX(), PADDING, width() - labelX() - PADDING, height() - 2 * PADDING),
-        Qt::AlignLeading | Qt::AlignVCenter, text_);
+        Qt::AlignLeading | Qt::AlignVCenter, text());
+    if (hasFocus() && keyboardFocus_) {
+        QPainterPath ring;
+        ring.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), CORNER_RADIUS, CORNER_RADIUS);
+        painter.strokePath(ring, QPen(palette().color(QPalette::Highlight), 2));
+    }
+}
+
+void MenuItemView::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
 }

@@ -3,14 +3,15 @@
 #include "ButtonState.h"
 #include "DashboardMenuButton.h"
 
-#include <QWidget>
+#include <QAbstractButton>
 #include <functional>
 #include <optional>
 
 // One entry of the dashboard's menu: a symbol and a spaced-out label on a rounded fill that
 // shows whether the entry is selected or hovered. The menu owns the states; the entry reports
-// the pointer and taps to it.
-class MenuItemView : public QWidget {
+// the pointer and taps to it. A button, so that the keyboard and assistive technologies can
+// press it.
+class MenuItemView : public QAbstractButton {
     Q_OBJECT
 
 public:
@@ -26,7 +27,6 @@ public:
     DashboardMenuButton button() const { return button_; }
     const std::optional<QString>& image() const { return image_; }
     double symbolPointSize() const { return SYMBOL_BASE_SIZE + sizeAdjust_; }
-    const QString& text() const { return text_; }
     ButtonState state() const { return state_; }
     // Where the label starts, in the entry's coordinates.
     double labelX() const;
@@ -39,8 +39,8 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     static QFont labelFont();
@@ -48,7 +48,7 @@ private:
     DashboardMenuButton button_;
     std::optional<QString> image_;
     int sizeAdjust_;
-    QString text_;
     ButtonState state_ = ButtonState::none;
-    bool pressed_ = false;
+    // A focus ring only for focus the keyboard moved here.
+    bool keyboardFocus_ = false;
 };

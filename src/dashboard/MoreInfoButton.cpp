@@ -4,6 +4,8 @@
 #include "SymbolCatalogue.h"
 #include "SymbolImageView.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -14,9 +16,11 @@ constexpr int SIDE = 22;
 
 } // namespace
 
-MoreInfoButton::MoreInfoButton(QWidget* parent) : QWidget(parent) {
+MoreInfoButton::MoreInfoButton(QWidget* parent) : QAbstractButton(parent) {
     setFixedSize(SIDE, SIDE);
+    // A tap anywhere on the card is the card's; the pointer passes through to it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::TabFocus);
     for (QVariantAnimation* animation : {&bounce_, &replace_}) {
         animation->setStartValue(0.0);
         animation->setEndValue(1.0);
@@ -52,6 +56,14 @@ void MoreInfoButton::setPopoverShown(bool shown) {
     update();
 }
 
+void MoreInfoButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 QString MoreInfoButton::symbolName() const {
     return isPopoverShown_ ? QStringLiteral("xmark") : QStringLiteral("chevron.down");
 }
@@ -71,6 +83,10 @@ void MoreInfoButton::paintEvent(QPaintEvent*) {
     painter.setBrush(NamedColors::color(u"greyIcon"));
     painter.drawEllipse(centre, DISC_DIAMETER / 2, DISC_DIAMETER / 2);
     painter.restore();
+    if (hasFocus() && keyboardFocus_) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        painter.drawEllipse(centre, DISC_DIAMETER / 2 + 1.5, DISC_DIAMETER / 2 + 1.5);
+    }
 
     const double bounce = std::sin(M_PI * bounce_.currentValue().toDouble()) * BOUNCE_HEIGHT;
     // The new symbol grows in from half its size as it replaces the old one.
@@ -81,4 +97,10 @@ void MoreInfoButton::paintEvent(QPaintEvent*) {
     painter.setOpacity(GLYPH_OPACITY * replace);
     SymbolCatalogue::shared().draw(painter, symbolName(), glyph,
                                    palette().color(QPalette::WindowText));
+}
+
+void MoreInfoButton::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
 }

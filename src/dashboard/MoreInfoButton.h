@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QVariantAnimation>
-#include <QWidget>
 
 // The small round button in a card's lower right corner: a chevron that turns into a cross while
 // the card's popover is shown, bouncing once each time the pointer enters the card. The card
-// handles the taps.
-class MoreInfoButton : public QWidget {
+// handles the pointer's taps; the keyboard and assistive technologies press the button itself.
+class MoreInfoButton : public QAbstractButton {
     Q_OBJECT
 
 public:
@@ -29,6 +29,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool cardHovered_ = false;
@@ -37,4 +39,6 @@ private:
     bool lastCardHover_ = false;
     QVariantAnimation bounce_;
     QVariantAnimation replace_;
+    // A focus ring only for focus the keyboard moved here.
+    bool keyboardFocus_ = false;
 };

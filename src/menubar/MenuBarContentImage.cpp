@@ -17,9 +17,3 @@ QImage MenuBarContentImage::render(const Drawable& content, qreal devicePixelRat
     content.draw(painter, QPointF(0, (size.height() - natural.height()) / 2), {textColor});
     return image;
 }
-
-QColor MenuBarContentImage::textColor(std::optional<QColor> panelColor, Appearance desktopScheme) {
-    const bool darkPanel =
-        panelColor ? panelColor->lightness() < 128 : desktopScheme == Appearance::dark;
-    return darkPanel ? QColor(Qt::white) : QColor(Qt::black);
-}

@@ -1,35 +1,30 @@
 #include "MenuBarItemProvider.h"
 
 #include "BatteryDataProvider.h"
-#include "DesktopAppearance.h"
 #include "Logger.h"
-#include "MenuBarContentImage.h"
 #include "MenuBarItemSelectedItemView.h"
+#include "MenuBarSquareIcon.h"
+#include "MenuBarSymbolicIcon.h"
 #include "PreferenceSuite.h"
 #include "SettingsData.h"
 #include "StatusItem.h"
 
 #include <QMetaObject>
-#include <QPixmap>
+#include <QStringList>
 
 MenuBarItemProvider::MenuBarItemProvider(BatteryDataProvider& battery, SettingsData& settings,
-                                         PreferenceSuite& defaults, DesktopAppearance& desktop,
-                                         Logger& logger, QObject* parent)
+                                         PreferenceSuite& defaults, Logger& logger, QObject* parent)
     : QObject(parent)
     , battery_(battery)
     , settings_(settings)
     , defaults_(defaults)
-    , desktop_(desktop)
-    , logger_(logger) {
-    connect(&desktop_, &DesktopAppearance::darkChanged, this, &MenuBarItemProvider::scheduleRender);
-}
+    , logger_(logger) {}
 
 MenuBarItemProvider::~MenuBarItemProvider() = default;
 
 MenuBarItemProvider& MenuBarItemProvider::shared() {
     static MenuBarItemProvider provider(BatteryDataProvider::shared(), SettingsData::shared(),
-                                        PreferenceSuite::shared(), DesktopAppearance::shared(),
-                                        Logger::shared());
+                                        PreferenceSuite::shared(), Logger::shared());
     return provider;
 }
 
@@ -70,22 +65,36 @@ void MenuBarItemProvider::render() {
     if (!content_ || !statusItem_) {
         return;
     }
-    const QColor textColor = MenuBarContentImage::textColor(
-        std::nullopt, desktop_.isDark() ? Appearance::dark : Appearance::light);
-    // One layout, measured once, drawn at both ratios.
+    // The width rule runs on the selected layout, measured once per render, even
+    // though the desktop shows it in another form.
     const std::unique_ptr<Drawable> body = content_->body();
     content_->applyWidthRule(body->size().width());
-    StatusItemImages images;
-    images.content = MenuBarContentImage::render(*body, 1.0, textColor);
-    images.content2x = MenuBarContentImage::render(*body, 2.0, textColor);
-    // Hosts that fit every item into a square show the icon alone.
-    const auto icon = content_->iconDrawable();
-    for (const qreal ratio : {1.0, 2.0}) {
-        images.icon.addPixmap(
-            QPixmap::fromImage(MenuBarContentImage::render(*icon, ratio, textColor)));
+    statusItem_->setContent(statusItemContent(content_->elements(), *content_->iconDrawable()));
+    statusItem_->setToolTip(toolTip(), QStringLiteral("Pellum"));
+}
+
+StatusItemContent MenuBarItemProvider::statusItemContent(const MenuBarElements& shown,
+                                                         const Drawable& icon) {
+    StatusItemContent content;
+    for (const int pixels : StatusItem::SQUARE_SIZES) {
+        content.squares.append(MenuBarSquareIcon::render(shown, &icon, pixels));
     }
-    statusItem_->setImages(images);
-    statusItem_->setToolTip(QStringLiteral("Pellum"), toolTip());
+    if (shown.icon) {
+        content.symbolicIcon = MenuBarSymbolicIcon::svg(icon);
+    }
+    QStringList label;
+    QStringList guide;
+    if (shown.charge) {
+        label << shown.chargeText + QLatin1Char('%');
+        guide << QStringLiteral("100%");
+    }
+    if (shown.time) {
+        label << shown.timeText;
+        guide << QStringLiteral("00:00");
+    }
+    content.label = label.join(QLatin1Char(' '));
+    content.labelGuide = guide.join(QLatin1Char(' '));
+    return content;
 }
 
 QString MenuBarItemProvider::toolTip() const {

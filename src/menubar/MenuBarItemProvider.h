@@ -7,21 +7,22 @@
 #include <memory>
 
 class BatteryDataProvider;
-class DesktopAppearance;
+class Drawable;
 class Logger;
 class MenuBarItemSelectedItemView;
+struct MenuBarElements;
 class PreferenceSuite;
 class SettingsData;
 
 // Puts the status item's content into the desktop's status item: it hosts the selected layout,
-// sizes the item to the stored width, and renders again whenever what the content shows changes.
+// sizes the item to the stored width, hands over every form of what the layout shows, and
+// renders again whenever that changes.
 class MenuBarItemProvider : public QObject {
     Q_OBJECT
 
 public:
     MenuBarItemProvider(BatteryDataProvider& battery, SettingsData& settings,
-                        PreferenceSuite& defaults, DesktopAppearance& desktop, Logger& logger,
-                        QObject* parent = nullptr);
+                        PreferenceSuite& defaults, Logger& logger, QObject* parent = nullptr);
     ~MenuBarItemProvider() override;
 
     static MenuBarItemProvider& shared();
@@ -38,6 +39,10 @@ public:
     // The content as hosted now, for tests and the tool tip; absent before the first update().
     const MenuBarItemSelectedItemView* content() const { return content_.get(); }
 
+    // Every form the desktop may show the elements in. The colours are the item's own, never the
+    // desktop's colour scheme: panels are dark in light schemes and light in dark ones.
+    static StatusItemContent statusItemContent(const MenuBarElements& shown, const Drawable& icon);
+
 private:
     // A tick changes several things the content shows; they are drawn together once the tick
     // is over.
@@ -48,7 +53,6 @@ private:
     BatteryDataProvider& battery_;
     SettingsData& settings_;
     PreferenceSuite& defaults_;
-    DesktopAppearance& desktop_;
     Logger& logger_;
     QPointer<StatusItem> statusItem_;
     std::unique_ptr<MenuBarItemSelectedItemView> content_;

@@ -83,13 +83,14 @@ std::unique_ptr<Drawable> MenuBarItemSelectedItemView::iconDrawable() const {
     return std::make_unique<IconView>(icon, iconCharge(data_), status);
 }
 
-std::unique_ptr<Drawable> MenuBarItemSelectedItemView::body() const {
+MenuBarElements MenuBarItemSelectedItemView::elements() const {
     const BatteryChargingStatus status = data_.chargingStatus();
     const auto show = [this](const PreferenceKey<bool>& key) {
         return *defaults_.read(key);
     };
-    const QString charge = data_.charge() ? QString::number(*data_.charge()) : QStringLiteral("??");
-    const QString time = data_.hoursText() + QLatin1Char(':') + data_.minutesText();
+    MenuBarElements shown;
+    shown.chargeText = data_.charge() ? QString::number(*data_.charge()) : QStringLiteral("??");
+    shown.timeText = data_.hoursText() + QLatin1Char(':') + data_.minutesText();
 
     if (status == BatteryChargingStatus::charging || status == BatteryChargingStatus::discharging) {
         const bool discharging = status == BatteryChargingStatus::discharging;
@@ -102,37 +103,47 @@ std::unique_ptr<Drawable> MenuBarItemSelectedItemView::body() const {
         const bool i = show(keys.icon);
         const bool c = show(keys.charge);
         const bool t = show(keys.time);
-        if (i && c && t) {
-            return std::make_unique<MenuBarChargeTimeIconView>(charge, time, iconDrawable());
-        }
-        if (i && c) {
-            return std::make_unique<MenuBarChargeIconView>(charge, iconDrawable());
-        }
-        if (i && t) {
-            return std::make_unique<MenuBarTimeIconView>(time, iconDrawable());
-        }
-        if (c && t) {
-            return std::make_unique<MenuBarChargeTimeView>(charge, time);
-        }
-        if (i) {
-            return std::make_unique<MenuBarIconView>(iconDrawable());
-        }
-        if (c) {
-            return std::make_unique<MenuBarChargeView>(charge);
-        }
-        return std::make_unique<MenuBarTimeView>(time);
+        // The first matching row of the layout table; with nothing chosen, the time.
+        shown.icon = i;
+        shown.charge = c;
+        shown.time = t || (!i && !c);
+        return shown;
     }
 
-    // Charged, finishing the charge or not known yet: never a time.
-    const bool i = show(PreferenceKeys::showIconWhenCharged);
-    const bool c = show(PreferenceKeys::showChargeWhenCharged);
-    if (i && c) {
-        return std::make_unique<MenuBarChargeIconView>(FULL_CHARGE, iconDrawable());
+    // Charged, finishing the charge or not known yet: never a time. A connected battery whose
+    // state is not known yet reads as full; without a battery service there is nothing to
+    // read, and the charge says so.
+    if (batteryServiceConnected_) {
+        shown.chargeText = FULL_CHARGE;
     }
-    if (i) {
+    shown.icon = show(PreferenceKeys::showIconWhenCharged);
+    shown.charge = !shown.icon || show(PreferenceKeys::showChargeWhenCharged);
+    return shown;
+}
+
+std::unique_ptr<Drawable> MenuBarItemSelectedItemView::body() const {
+    const MenuBarElements shown = elements();
+    const QString& charge = shown.chargeText;
+    const QString& time = shown.timeText;
+    if (shown.icon && shown.charge && shown.time) {
+        return std::make_unique<MenuBarChargeTimeIconView>(charge, time, iconDrawable());
+    }
+    if (shown.icon && shown.charge) {
+        return std::make_unique<MenuBarChargeIconView>(charge, iconDrawable());
+    }
+    if (shown.icon && shown.time) {
+        return std::make_unique<MenuBarTimeIconView>(time, iconDrawable());
+    }
+    if (shown.charge && shown.time) {
+        return std::make_unique<MenuBarChargeTimeView>(charge, time);
+    }
+    if (shown.icon) {
         return std::make_unique<MenuBarIconView>(iconDrawable());
     }
-    return std::make_unique<MenuBarChargeView>(FULL_CHARGE);
+    if (shown.charge) {
+        return std::make_unique<MenuBarChargeView>(charge);
+    }
+    return std::make_unique<MenuBarTimeView>(time);
 }
 
 QImage MenuBarItemSelectedItemView::render(qreal devicePixelRatio, const QColor& textColor) {

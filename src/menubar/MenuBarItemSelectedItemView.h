@@ -5,9 +5,22 @@
 
 #include <QImage>
 #include <QObject>
+#include <QString>
 #include <memory>
 
 class BatteryData;
+
+// Which elements the selected layout shows, with the texts it shows them with.
+struct MenuBarElements {
+    bool icon = false;
+    bool charge = false;
+    bool time = false;
+    // The charge without its "%" and the time, as the layout shows them.
+    QString chargeText;
+    QString timeText;
+
+    friend bool operator==(const MenuBarElements&, const MenuBarElements&) = default;
+};
 class PreferenceSuite;
 class SettingsData;
 
@@ -26,6 +39,8 @@ public:
                                 SettingsData& settings, PreferenceSuite& defaults,
                                 QObject* parent = nullptr);
 
+    // The elements the layout shows for the model as it is now.
+    MenuBarElements elements() const;
     // The selected layout for the model as it is now.
     std::unique_ptr<Drawable> body() const;
     // The icon of the current state, or the fault view without a smart battery.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QIcon>
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -11,16 +12,25 @@
 
 class QMenu;
 
-// What the status item shows: the rendered content at one and two device pixels per point, and
-// the icon alone for hosts that squeeze every item into a square.
-struct StatusItemImages {
-    QImage content;
-    QImage content2x;
-    QIcon icon;
+// Every form of the status item's content, drawn above this layer; the platform item publishes
+// the forms its host can show.
+struct StatusItemContent {
+    // The shown elements fitted into a square on a plate of their own (legible whatever the bar
+    // behind it), one picture per size in pixels (see SQUARE_SIZES).
+    QList<QImage> squares;
+    // The icon element alone as a single-colour SVG for hosts that recolour symbolic icons, the
+    // low-charge red marked as an error colour; empty when the icon element is not shown.
+    QByteArray symbolicIcon;
+    // The text elements in one line ("37% 4:29") for hosts that draw a label beside the icon, and
+    // the widest text of that kind (for the host to reserve room); empty when neither is shown.
+    QString label;
+    QString labelGuide;
+
+    friend bool operator==(const StatusItemContent&, const StatusItemContent&) = default;
 };
 
 // The program's item in the desktop's status area (tray, panel, menu bar). The content is drawn
-// by the caller; the item shows it centred in a box of length × thickness points.
+// by the caller in every form a host may need; the item shows the one that suits its host.
 //
 // Points in the signals are screen coordinates of the click; a null point (0, 0) means that the
 // host did not say where the click was. Where the item's own place on the screen is known, the
@@ -30,14 +40,18 @@ class StatusItem : public QObject {
 
 public:
     static constexpr qreal DEFAULT_THICKNESS = 22.0;
+    // The square pictures' sizes in pixels: 22 and 44 (a panel's cell at one and two pixels per
+    // point) and the other sizes panels commonly pick, so that none has to scale a picture.
+    static constexpr int SQUARE_SIZES[] = {16, 22, 24, 32, 44, 48, 64};
 
     using QObject::QObject;
 
     // The height of the content box in points.
     virtual qreal thickness() const { return DEFAULT_THICKNESS; }
-    // The width of the content box in points; 0 makes the box as wide as the content.
+    // The width of the content box in points; 0 makes the box as wide as the content. Items whose
+    // host gives every item a cell of its own ignore it.
     virtual void setLength(qreal points) = 0;
-    virtual void setImages(const StatusItemImages& images) = 0;
+    virtual void setContent(const StatusItemContent& content) = 0;
     virtual void setToolTip(const QString& title, const QString& description) = 0;
 
     // The label of the item's one menu entry.

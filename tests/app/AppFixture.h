@@ -38,7 +38,7 @@ struct AppFixture {
                                          "printf 'Maximum Capacity: 87%%\\nCondition: Normal\\n'"},
             store, log.logger());
         settings.emplace(preferences.suite(), log.logger(), "1.0");
-        menuBarItem.emplace(*provider, *settings, preferences.suite(), desktop, log.logger());
+        menuBarItem.emplace(*provider, *settings, preferences.suite(), log.logger());
         app.emplace(PellumApp::Collaborators{preferences.suite(), *provider, store, status,
                                              *menuBarItem, desktop});
     }

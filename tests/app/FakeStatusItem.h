@@ -13,9 +13,9 @@ public:
         length = points;
         ++lengthWrites;
     }
-    void setImages(const StatusItemImages& given) override {
-        images = given;
-        ++imageWrites;
+    void setContent(const StatusItemContent& given) override {
+        content = given;
+        ++contentWrites;
     }
     void setToolTip(const QString& title, const QString& description) override {
         toolTipTitle = title;
@@ -24,8 +24,8 @@ public:
 
     qreal length = -1;
     int lengthWrites = 0;
-    StatusItemImages images;
-    int imageWrites = 0;
+    StatusItemContent content;
+    int contentWrites = 0;
     QString toolTipTitle;
     QString toolTipDescription;
 };

@@ -59,6 +59,12 @@ private Q_SLOTS:
         entry.beginGroup("Desktop Entry");
         QCOMPARE(entry.value("Exec").toString(), "pellum");
         QCOMPARE(entry.value("Icon").toString(), "org.pellum.Pellum");
+        QCOMPARE(entry.value("Actions").toString(), "Settings"); // QSettings drops the ";"
+        entry.endGroup();
+        // The launcher's "Settings" opens the settings window, starting Pellum if needed.
+        entry.beginGroup("Desktop Action Settings");
+        QCOMPARE(entry.value("Name").toString(), "Settings");
+        QCOMPARE(entry.value("Exec").toString(), "pellum --settings");
     }
 
     void descriptionIsValid() {

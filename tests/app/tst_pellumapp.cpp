@@ -11,12 +11,22 @@
 #include "NamedColors.h"
 #include "PellumApp.h"
 #include "PreferenceKeys.h"
+#include "ProminentButton.h"
+#include "QuitPopoverView.h"
+#include "SegmentButton.h"
+#include "SettingsContentView.h"
 #include "SettingsData.h"
+#include "SettingsGeneralView.h"
+#include "SettingsMenuItemView.h"
+#include "SettingsMenuView.h"
+#include "SettingsView.h"
 #include "SettingsWindow.h"
+#include "ThemePicker.h"
 #include "WindowActivation.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -62,14 +72,27 @@ private Q_SLOTS:
         }
     }
 
+    // The windows follow the desktop's scheme as it changes; the status item does not: its
+    // plate, not the scheme, decides its colours, and the bar's colour is no function of the
+    // scheme.
     void systemThemeFollowsTheDesktop() {
         AppFixture fixture;
-        fixture.attach();
+        FakeStatusItem& item = fixture.attach();
+        QTRY_COMPARE(item.lengthWrites, 2);
+        QTest::qWait(20);
+        const StatusItemContent content = item.content;
+        const int writes = item.contentWrites;
+        QVERIFY(!content.squares.isEmpty());
         QCOMPARE(NamedColors::currentAppearance(), Appearance::light);
         fixture.desktop.setDark(true);
         QCOMPARE(NamedColors::currentAppearance(), Appearance::dark);
+        QTest::qWait(20);
+        QCOMPARE(item.contentWrites, writes);
         fixture.desktop.setDark(false);
         QCOMPARE(QApplication::palette(), platformPalette_);
+        fixture.provider->updatePeriodicData();
+        QTest::qWait(20);
+        QVERIFY(item.content == content);
     }
 
     void statusItemClicksToggleTheDashboard() {
@@ -149,32 +172,34 @@ private Q_SLOTS:
         const float measured = fixture.settings->statusItemWidth();
         QVERIFY(measured != 48.0f);
         QCOMPARE(item.length, qreal(measured));
-        QCOMPARE(item.images.content.width(), qCeil(measured));
-        QCOMPARE(item.images.content2x.width(), 2 * qCeil(measured));
-        QCOMPARE(item.images.content2x.devicePixelRatio(), 2.0);
-        QVERIFY(item.images.content.width() > item.images.content.height());
+        // Square pictures at every size; the texts in one line.
+        QCOMPARE(item.content.squares.size(), 7);
+        for (const QImage& square : item.content.squares) {
+            QCOMPARE(square.width(), square.height());
+        }
+        QCOMPARE(item.content.label, "37% 4:29");
+        QVERIFY(item.content.symbolicIcon.startsWith("<?xml"));
         QTest::qWait(50);
         QCOMPARE(item.lengthWrites, 2);
         QCOMPARE(fixture.log.count("Setting menu bar icon with width: 48.000000"), 1);
-        QCOMPARE(item.toolTipTitle, "Pellum");
-        QVERIFY(item.toolTipDescription.contains("37%"));
-        QVERIFY(item.toolTipDescription.contains("4:29"));
+        QCOMPARE(item.toolTipTitle, "37%, 4:29 to empty");
+        QCOMPARE(item.toolTipDescription, "Pellum");
     }
 
     void modelChangesRedrawTheItem() {
         AppFixture fixture;
         FakeStatusItem& item = fixture.attach();
         QTRY_COMPARE(item.lengthWrites, 2);
-        const int before = item.imageWrites;
+        const int before = item.contentWrites;
         fixture.battery->set("CurrentCapacity", qint64(36));
         fixture.battery->set("TimeRemaining", qint64(250));
         fixture.provider->updatePeriodicData();
         // The charge and the time changed in one tick: one new picture, drawn after the tick.
-        QTRY_COMPARE(item.imageWrites, before + 1);
+        QTRY_COMPARE(item.contentWrites, before + 1);
         QTest::qWait(20);
-        QCOMPARE(item.imageWrites, before + 1);
-        QVERIFY(item.toolTipDescription.contains("36%"));
-        QVERIFY(item.toolTipDescription.contains("4:10"));
+        QCOMPARE(item.contentWrites, before + 1);
+        QCOMPARE(item.content.label, "36% 4:10");
+        QCOMPARE(item.toolTipTitle, "36%, 4:10 to empty");
     }
 
     void settingsEntryOpensTheSettingsWindow() {
@@ -244,6 +269,71 @@ private Q_SLOTS:
         QCOMPARE(fixture.app->dashboard().content()->section(), nullptr); // a closed panel rests
         QVERIFY(fixture.app->settingsWindow().isVisible());
         fixture.app->settingsWindow().close();
+    }
+
+    // The window is built with its close-only flags, so showing and activating it never changes
+    // them: a change would unmap the window and map a new one, which window managers show late or
+    // not at all, and with the buttons of the first mapping.
+    void settingsWindowOpensEveryTime() {
+        AppFixture fixture;
+        fixture.attach();
+        SettingsWindow& window = fixture.app->settingsWindow();
+        // The system menu is the window's menu of the title bar, not a button.
+        const Qt::WindowFlags closeOnly = Qt::Window | Qt::WindowTitleHint |
+                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                          Qt::CustomizeWindowHint;
+        QCOMPARE(window.windowFlags(), closeOnly);
+        for (int opening = 0; opening < 10; ++opening) {
+            fixture.app->openSettings();
+            QVERIFY(window.isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QCOMPARE(window.windowFlags(), closeOnly);
+            QCOMPARE(window.size(), QSize(701, 500));
+            // Each opening shows the selected page highlighted, whatever was hovered before.
+            QCOMPARE(window.view().menu()->state(fixture.status.settingsItemSelected()),
+                     ButtonState::selected);
+            fixture.status.setSettingsItemSelected(opening % 2 ? SettingsMenuButton::about
+                                                               : SettingsMenuButton::general);
+            if (opening % 3 == 2) {
+                window.showMinimized(); // a minimised window comes back too
+            } else {
+                window.close();
+            }
+        }
+        window.close();
+    }
+
+    // "Yes" in the quit question ends the event loop as the status item's "Quit Pellum" does, with
+    // what was written just before saved to the file.
+    void quitFromTheSettingsWindow() {
+        AppFixture fixture;
+        fixture.attach();
+        fixture.status.setSettingsItemSelected(SettingsMenuButton::general);
+        fixture.app->openSettings();
+        SettingsWindow& window = fixture.app->settingsWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* page = qobject_cast<SettingsGeneralView*>(window.view().content()->page());
+        QVERIFY(page);
+        SettingsMenuView* menu = window.view().menu();
+        QTimer::singleShot(0, &window, [page, menu] {
+            QTest::mouseClick(page->themePicker()->segment(AppColorScheme::dark), Qt::LeftButton);
+            QTest::mouseClick(menu->item(SettingsMenuButton::quit), Qt::LeftButton);
+            QTest::mouseClick(menu->quitPopoverView()->yesButton(), Qt::LeftButton);
+        });
+        QTimer failSafe;
+        failSafe.setSingleShot(true);
+        bool timedOut = false;
+        connect(&failSafe, &QTimer::timeout, qApp, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        failSafe.start(10'000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!timedOut);
+        QCOMPARE(NamedColors::currentAppearance(), Appearance::dark); // applied at once
+        QSettings saved(fixture.preferences.filePath(), QSettings::IniFormat);
+        QCOMPARE(saved.value("appColor").toString(), "Dark");
+        QCOMPARE(fixture.status.settingsItemSelected(), SettingsMenuButton::general);
     }
 
     void activateWindowWithoutAMatchDoesNothing() {

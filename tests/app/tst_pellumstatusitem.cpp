@@ -44,22 +44,23 @@ private Q_SLOTS:
         bus_.reset();
     }
 
-    void registersAWideItem() {
+    void registersASquareItem() {
         QVERIFY(!item_->isUsingTrayIcon());
         QCOMPARE(watcher_->registeredItems().first(), service_);
         QTRY_COMPARE(fixture_->menuBarItem->content() != nullptr, true);
         const QVariant pixmaps = PrivateSessionBus::property(
             panel_, service_, "/StatusNotifierItem", ITEM_INTERFACE, "IconPixmap");
         const auto images = qdbus_cast<StatusNotifierImageList>(pixmaps);
-        QCOMPARE(images.size(), 2);
+        QList<int> sizes;
         for (const auto& image : images) {
-            QVERIFY2(image.width > image.height, "three elements make a wide item");
+            QCOMPARE(image.width, image.height);
+            sizes << image.width;
         }
-        QCOMPARE(images[1].width, 2 * images[0].width);
+        QCOMPARE(sizes, (QList<int>{16, 22, 24, 32, 44, 48, 64}));
+        // LXQt shows the title alone: it carries the charge and the time.
         const auto toolTip = qdbus_cast<StatusNotifierToolTip>(PrivateSessionBus::property(
             panel_, service_, "/StatusNotifierItem", ITEM_INTERFACE, "ToolTip"));
-        QVERIFY2(toolTip.description.contains("37%") && toolTip.description.contains("4:29"),
-                 qPrintable(toolTip.description));
+        QCOMPARE(toolTip.title, QString("37%, 4:29 to empty"));
     }
 
     void activateTogglesTheDashboard() {

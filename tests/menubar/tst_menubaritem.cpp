@@ -243,6 +243,36 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<const MenuBarBatteryFaultView*>(noBattery.iconDrawable().get()));
     }
 
+    // No battery service: the crossed-out battery with "??", never "100"; a connected battery
+    // whose state is not known yet reads as full.
+    void faultFormReadsUnknown_data() {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<BatteryChargingStatus>("status");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no battery service")
+            << false << BatteryChargingStatus::unknown << "chargeIcon ??";
+        QTest::newRow("connected, state not known yet")
+            << true << BatteryChargingStatus::unknown << "chargeIcon 100";
+        QTest::newRow("connected and charged")
+            << true << BatteryChargingStatus::charged << "chargeIcon 100";
+        QTest::newRow("no battery service, discharging")
+            << false << BatteryChargingStatus::discharging << "chargeTimeIcon ?? ?:??";
+    }
+    void faultFormReadsUnknown() {
+        QFETCH(bool, connected);
+        QFETCH(BatteryChargingStatus, status);
+        Fixture fixture;
+        fixture.data.setCharge(std::nullopt);
+        fixture.data.setTimeRemaining(BatteryTime{});
+        fixture.data.setChargingStatus(status);
+        MenuBarItemSelectedItemView view(fixture.data, connected, fixture.settings,
+                                         fixture.preferences.suite());
+        QTEST(describe(*view.body()), "expected");
+        QCOMPARE(view.elements().chargeText, connected && status == BatteryChargingStatus::charged
+                                                 ? QString("100")
+                                                 : QString(connected ? "100" : "??"));
+    }
+
     void widthRule_data() {
         QTest::addColumn<double>("measured");
         QTest::addColumn<bool>("statusChanges");
@@ -295,26 +325,6 @@ private Q_SLOTS:
         fixture.settings.setChargingIconSelected(Icon::bolt);
         fixture.preferences.suite().write(PreferenceKeys::adapterNameStored, QStringLiteral("x"));
         QCOMPARE(changes.count(), 3);
-    }
-
-    void textColor_data() {
-        QTest::addColumn<std::optional<QColor>>("panel");
-        QTest::addColumn<Appearance>("desktop");
-        QTest::addColumn<QColor>("expected");
-        QTest::newRow("dark panel on a light desktop")
-            << std::optional(QColor(0x30, 0x30, 0x30)) << Appearance::light << QColor(Qt::white);
-        QTest::newRow("light panel on a dark desktop")
-            << std::optional(QColor(0xF0, 0xF0, 0xF0)) << Appearance::dark << QColor(Qt::black);
-        QTest::newRow("unknown panel, dark desktop")
-            << std::optional<QColor>() << Appearance::dark << QColor(Qt::white);
-        QTest::newRow("unknown panel, light desktop")
-            << std::optional<QColor>() << Appearance::light << QColor(Qt::black);
-    }
-    void textColor() {
-        QFETCH(std::optional<QColor>, panel);
-        QFETCH(Appearance, desktop);
-        QFETCH(QColor, expected);
-        QCOMPARE(MenuBarContentImage::textColor(panel, desktop), expected);
     }
 };
 

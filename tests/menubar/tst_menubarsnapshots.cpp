@@ -1,13 +1,17 @@
 #include "BatteryData.h"
 #include "CapturingLogSink.h"
 #include "IconView.h"
+#include "MenuBarBatteryFaultView.h"
 #include "MenuBarContentImage.h"
 #include "MenuBarItemSelectedItemView.h"
+#include "MenuBarSquareIcon.h"
+#include "MenuBarSymbolicIcon.h"
 #include "PreferenceKeys.h"
 #include "SettingsData.h"
 #include "TestPreferences.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QTest>
 
@@ -60,8 +64,7 @@ private Q_SLOTS:
                         QStringLiteral("showTimeWhen%1").arg(QLatin1String(state)), time);
                 }
                 for (const bool dark : {false, true}) {
-                    const QColor text = MenuBarContentImage::textColor(
-                        std::nullopt, dark ? Appearance::dark : Appearance::light);
+                    const QColor text = dark ? Qt::white : Qt::black;
                     const QImage image = MenuBarContentImage::render(*view.body(), 2, text, 24);
                     QCOMPARE(image.height(), 48);
                     save(image, dark,
@@ -79,6 +82,70 @@ private Q_SLOTS:
                  QStringLiteral("fault-%1")
                      .arg(dark ? QLatin1String("dark") : QLatin1String("light")));
         }
+    }
+
+    // Every square form at 22 and 44 pixels over a dark and a light bar, and the forms that must
+    // keep the low-charge red, the bolt and the fault's cross.
+    void squares() {
+        const IconView glyph(Icon::battery2H, 37, BatteryChargingStatus::discharging);
+        const IconView low(Icon::battery2H, 8, BatteryChargingStatus::discharging);
+        const IconView lowVertical(Icon::battery1V, 8, BatteryChargingStatus::discharging);
+        const IconView bolt(Icon::battery2HBlackWithBolt, 80, BatteryChargingStatus::charging);
+        const IconView symbol(Icon::boltCircleFill, 80, BatteryChargingStatus::charging);
+        const MenuBarBatteryFaultView fault(50, BatteryChargingStatus::unknown);
+        const auto shown = [](bool icon, bool charge, bool time, const char* chargeText = "37") {
+            return MenuBarElements{icon, charge, time, QString::fromLatin1(chargeText),
+                                   QStringLiteral("4:29")};
+        };
+        const QList<std::tuple<const char*, MenuBarElements, const Drawable*>> forms{
+            {"icon", shown(true, false, false), &glyph},
+            {"charge", shown(false, true, false), &glyph},
+            {"charge100", shown(false, true, false, "100"), &glyph},
+            {"time", shown(false, false, true), &glyph},
+            {"chargeOverTime", shown(false, true, true), &glyph},
+            {"chargeOverTime100", shown(false, true, true, "100"), &glyph},
+            {"iconWithCharge", shown(true, true, false), &glyph},
+            {"iconWithTime", shown(true, false, true), &glyph},
+            {"lowIcon", shown(true, false, false, "8"), &low},
+            {"lowIconWithCharge", shown(true, true, false, "8"), &low},
+            {"lowVerticalWithCharge", shown(true, true, false, "8"), &lowVertical},
+            {"boltIcon", shown(true, false, false, "80"), &bolt},
+            {"boltWithCharge", shown(true, true, false, "80"), &bolt},
+            {"symbolWithCharge", shown(true, true, false, "80"), &symbol},
+            {"faultWithCharge", shown(true, true, false, "??"), &fault},
+            {"faultIcon", shown(true, false, false, "??"), &fault}};
+        for (const auto& [name, elements, icon] : forms) {
+            for (const int pixels : {22, 44}) {
+                const QImage square = MenuBarSquareIcon::render(elements, icon, pixels);
+                for (const bool dark : {false, true}) {
+                    QImage unscaled = square;
+                    unscaled.setDevicePixelRatio(1);
+                    save(unscaled, dark,
+                         QStringLiteral("square-%1-%2-%3")
+                             .arg(QLatin1String(name))
+                             .arg(pixels)
+                             .arg(dark ? QLatin1String("dark") : QLatin1String("light")));
+                }
+            }
+        }
+    }
+
+    // The symbolic icons as GNOME Shell gets them, for a look through the shell's own loader.
+    void symbolicIcons() {
+        const QList<std::tuple<const char*, Icon, double, BatteryChargingStatus>> icons{
+            {"battery2H", Icon::battery2H, 37, BatteryChargingStatus::discharging},
+            {"lowBattery1V", Icon::battery1V, 8, BatteryChargingStatus::discharging},
+            {"bolt", Icon::battery2HBlackWithBolt, 80, BatteryChargingStatus::charging},
+            {"boltCircleFill", Icon::boltCircleFill, 80, BatteryChargingStatus::charging}};
+        for (const auto& [name, icon, charge, status] : icons) {
+            QFile file(dir_ + QStringLiteral("/symbolic-%1-symbolic.svg").arg(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(MenuBarSymbolicIcon::svg(IconView(icon, charge, status)));
+        }
+        QFile fault(dir_ + QStringLiteral("/symbolic-fault-symbolic.svg"));
+        QVERIFY(fault.open(QIODevice::WriteOnly));
+        fault.write(
+            MenuBarSymbolicIcon::svg(MenuBarBatteryFaultView(50, BatteryChargingStatus::unknown)));
     }
 
     // All icons in a strip per charge, appearance and pixel ratio.

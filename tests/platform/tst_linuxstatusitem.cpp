@@ -33,16 +33,18 @@ private Q_SLOTS:
         QVERIFY(item.isUsingTrayIcon());
         // No picture yet: nothing in the tray.
         QVERIFY(!trayIconVisible(item));
-        const QImage content = [] {
-            QImage image(40, 22, QImage::Format_ARGB32);
-            image.fill(Qt::black);
-            return image;
-        }();
-        QIcon icon(QPixmap::fromImage(content.copy(0, 0, 22, 22)));
-        item.setImages({content, {}, icon});
-        item.setToolTip("Pellum", "37% · 4:29");
+        StatusItemContent content;
+        for (const int pixels : {22, 44}) {
+            QImage square(pixels, pixels, QImage::Format_ARGB32);
+            square.fill(Qt::black);
+            content.squares.append(square);
+        }
+        item.setContent(content);
+        item.setToolTip("37% · 4:29", "Pellum");
         QVERIFY(trayIconVisible(item));
-        QCOMPARE(item.trayIconItem().trayIcon()->toolTip(), QString("Pellum\n37% · 4:29"));
+        QCOMPARE(item.trayIconItem().trayIcon()->toolTip(), QString("37% · 4:29\nPellum"));
+        QCOMPARE(item.trayIconItem().trayIcon()->icon().availableSizes(),
+                 (QList<QSize>{{22, 22}, {44, 44}}));
         QSignalSpy quit(&item, &StatusItem::quitRequested);
         const QList<QAction*> entries = item.trayIconItem().trayIcon()->contextMenu()->actions();
         QCOMPARE(entries.size(), 1);
@@ -55,8 +57,8 @@ private Q_SLOTS:
         QVERIFY(!trayIconVisible(item));
         QTRY_COMPARE(registrations.count(), 1);
         // What was set while the tray icon was live is on the bus as well.
-        QCOMPARE(item.statusNotifierItem().iconPixmaps().size(), 1);
-        QCOMPARE(item.statusNotifierItem().toolTip().description, QString("37% · 4:29"));
+        QCOMPARE(item.statusNotifierItem().iconPixmaps().size(), 2);
+        QCOMPARE(item.statusNotifierItem().toolTip().title, QString("37% · 4:29"));
 
         watcher.stop();
         QTRY_VERIFY(item.isUsingTrayIcon());

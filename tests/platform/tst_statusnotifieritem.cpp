@@ -2,6 +2,7 @@
 #include "DBusHost.h"
 #include "DBusMenuExporter.h"
 #include "DBusMenuTypes.h"
+#include "FakePanelHost.h"
 #include "FakeStatusNotifierWatcher.h"
 #include "PrivateSessionBus.h"
 #include "StatusNotifierItem.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusObjectPath>
+#include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
@@ -91,6 +93,18 @@ StatusNotifierImageList pixmapsOf(const QVariant& value) {
     return qdbus_cast<StatusNotifierImageList>(value.value<QDBusArgument>());
 }
 
+StatusItemContent content(const QList<QImage>& squares, const QByteArray& svg,
+                          const QString& label) {
+    StatusItemContent result;
+    result.squares = squares;
+    result.symbolicIcon = svg;
+    result.label = label;
+    if (!label.isEmpty()) {
+        result.labelGuide = QStringLiteral("100% 00:00");
+    }
+    return result;
+}
+
 QByteArray pixelAt(const StatusNotifierImage& image, int x, int y) {
     return image.pixels.mid((qsizetype(y) * image.width + x) * 4, 4);
 }
@@ -117,13 +131,11 @@ private Q_SLOTS:
         QVERIFY2(name.match(item.serviceName()).hasMatch(), qPrintable(item.serviceName()));
 
         const QList<std::pair<QString, QVariant>> expected{
-            {"Category", "Hardware"},
-            {"Id", "org.pellum.Pellum"},
-            {"Title", "Pellum"},
-            {"Status", "Active"},
-            {"IconName", ""},
-            {"ItemIsMenu", false},
-            {"Menu", QVariant::fromValue(QDBusObjectPath("/MenuBar"))},
+            {"Category", "Hardware"}, {"Id", "org.pellum.Pellum"},
+            {"Title", "Pellum"},      {"Status", "Active"},
+            {"IconName", ""},         {"IconThemePath", ""},
+            {"XAyatanaLabel", ""},    {"XAyatanaLabelGuide", ""},
+            {"ItemIsMenu", false},    {"Menu", QVariant::fromValue(QDBusObjectPath("/MenuBar"))},
         };
         for (const auto& [property, value] : expected) {
             QCOMPARE(desktop.property(property), value);
@@ -161,37 +173,108 @@ private Q_SLOTS:
         }
     }
 
-    void iconPixmapCarriesTheContentAtBothScales_data() {
-        QTest::addColumn<qreal>("length");
-        QTest::addColumn<int>("width");
-        QTest::newRow("boxed to the item's length") << 60.0 << 60;
-        QTest::newRow("no length: the content's own width") << 0.0 << 50;
-    }
-
-    void iconPixmapCarriesTheContentAtBothScales() {
-        QFETCH(qreal, length);
-        QFETCH(int, width);
+    // Hosts other than GNOME Shell get the squares as they were drawn, at every size; no name,
+    // no label.
+    void iconPixmapCarriesTheSquares() {
         Desktop desktop;
         REQUIRE_DESKTOP(desktop);
         StatusNotifierItem& item = desktop.startItem();
         const QRgb colour = qRgba(0x12, 0x34, 0x56, 0xff);
-        item.setLength(length);
-        item.setImages({filled(50, 18, colour), filled(100, 36, colour), {}});
+        item.setContent(content({filled(22, 22, colour), filled(44, 44, colour)}, "<svg/>", "37%"));
 
         const StatusNotifierImageList pixmaps = pixmapsOf(desktop.property("IconPixmap"));
         QCOMPARE(pixmaps.size(), 2);
         for (int scale : {1, 2}) {
             const StatusNotifierImage& pixmap = pixmaps.at(scale - 1);
-            QCOMPARE(pixmap.width, width * scale);
+            QCOMPARE(pixmap.width, 22 * scale);
             QCOMPARE(pixmap.height, 22 * scale);
-            QVERIFY(pixmap.width > pixmap.height);
             QCOMPARE(pixmap.pixels.size(), qsizetype(pixmap.width) * pixmap.height * 4);
             // A, R, G, B in that order, whatever the machine's byte order.
             QCOMPARE(pixelAt(pixmap, pixmap.width / 2, pixmap.height / 2),
                      QByteArray("\xff\x12\x34\x56", 4));
-            // The content is centred vertically: the top row stays clear.
-            QCOMPARE(pixelAt(pixmap, pixmap.width / 2, 0), QByteArray(4, '\0'));
         }
+        QCOMPARE(desktop.property("IconName"), QVariant(""));
+        QCOMPARE(desktop.property("XAyatanaLabel"), QVariant(""));
+        // A length means nothing to a host that gives every item its own cell.
+        item.setLength(80);
+        QCOMPARE(pixmapsOf(desktop.property("IconPixmap")).constFirst().width, 22);
+    }
+
+    // The watcher's owner decides the form, and a new owner is looked at anew: GNOME Shell gets
+    // a symbolic icon from a private theme folder (a new name per picture, the old file gone) and
+    // the label; the panel that replaces it gets the squares.
+    void formFollowsTheWatchersOwner() {
+        PrivateSessionBus bus;
+        QVERIFY2(bus.isRunning(), qPrintable(bus.error()));
+        QDBusConnection panel = bus.connect("reader");
+        CapturingLogSink log;
+        auto shell = std::make_unique<FakePanelHost>();
+        QVERIFY2(shell->start("gnome-shell", bus.address()), qPrintable(shell->error()));
+        auto item = std::make_unique<StatusNotifierItem>(bus.connect("pellum"), log.logger());
+        QSignalSpy hosts(item.get(), &StatusNotifierItem::hostChanged);
+        QTRY_COMPARE(item->host(), StatusNotifierItem::Host::gnomeShell);
+        QCOMPARE(item->hostProcessName(), QString("gnome-shell"));
+        const auto property = [&](const char* name) {
+            return PrivateSessionBus::property(panel, item->serviceName(), "/StatusNotifierItem",
+                                               ITEM_INTERFACE, QString::fromLatin1(name));
+        };
+        BusSignalCounter newLabel, newIcon;
+        QVERIFY(panel.connect(item->serviceName(), "/StatusNotifierItem", ITEM_INTERFACE,
+                              "XAyatanaNewLabel", &newLabel, SLOT(received())));
+        QVERIFY(panel.connect(item->serviceName(), "/StatusNotifierItem", ITEM_INTERFACE, "NewIcon",
+                              &newIcon, SLOT(received())));
+
+        const QImage square = filled(22, 22, qRgb(0, 0, 0));
+        item->setContent(content({square}, "<svg>one</svg>", "37% 4:29"));
+        const QString first = property("IconName").toString();
+        const QString folder = property("IconThemePath").toString();
+        QVERIFY2(first.startsWith("pellum-") && first.endsWith("-symbolic"), qPrintable(first));
+        QVERIFY2(folder.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/"),
+                 qPrintable(folder));
+        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+                 QFile::Permissions());
+        QFile file(folder + "/" + first + ".svg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("<svg>one</svg>"));
+        QCOMPARE(property("XAyatanaLabel"), QVariant("37% 4:29"));
+        QCOMPARE(property("XAyatanaLabelGuide"), QVariant("100% 00:00"));
+        QVERIFY(pixmapsOf(property("IconPixmap")).isEmpty());
+
+        item->setContent(content({square}, "<svg>two</svg>", "36% 4:10"));
+        const QString second = property("IconName").toString();
+        QVERIFY(second != first && second.endsWith("-symbolic"));
+        QVERIFY(QFile::exists(folder + "/" + second + ".svg"));
+        QVERIFY(!QFile::exists(folder + "/" + first + ".svg"));
+        QCOMPARE(property("XAyatanaLabel"), QVariant("36% 4:10"));
+        QTRY_COMPARE(newLabel.count, 2);
+        QTRY_COMPARE(newIcon.count, 2);
+
+        // Without the icon element, the label alone, beside an icon with nothing in it (with no
+        // icon at all the shell shows its "loading" dots).
+        item->setContent(content({square}, {}, "36% 4:10"));
+        const QString blank = property("IconName").toString();
+        QVERIFY(blank != second && blank.endsWith("-symbolic"));
+        QFile blankFile(folder + "/" + blank + ".svg");
+        QVERIFY(blankFile.open(QIODevice::ReadOnly));
+        const QByteArray blankSvg = blankFile.readAll();
+        QVERIFY(blankSvg.contains("<svg") && !blankSvg.contains("<rect") &&
+                !blankSvg.contains("<path"));
+        QCOMPARE(property("XAyatanaLabel"), QVariant("36% 4:10"));
+
+        shell.reset();
+        FakePanelHost xfce;
+        QVERIFY2(xfce.start("panel-1-systray", bus.address()), qPrintable(xfce.error()));
+        QTRY_COMPARE(item->host(), StatusNotifierItem::Host::other);
+        QCOMPARE(item->hostProcessName(), QString("panel-1-systray"));
+        QCOMPARE(hosts.count(), 2);
+        QCOMPARE(property("XAyatanaLabel"), QVariant(""));
+        QCOMPARE(property("IconName"), QVariant(""));
+        QCOMPARE(pixmapsOf(property("IconPixmap")).size(), 1);
+
+        // The icon folder goes with the item.
+        QVERIFY(QFileInfo::exists(folder));
+        item.reset();
+        QVERIFY(!QFileInfo::exists(folder));
     }
 
     void signalsOnlyOnRealChange() {
@@ -202,19 +285,18 @@ private Q_SLOTS:
         QVERIFY(desktop.count("NewIcon", newIcon));
         QVERIFY(desktop.count("NewToolTip", newToolTip));
         QVERIFY(desktop.count("NewStatus", newStatus));
-        const StatusItemImages red{filled(30, 20, qRgb(255, 0, 0)), {}, {}};
-        const StatusItemImages blue{filled(30, 20, qRgb(0, 0, 255)), {}, {}};
+        const StatusItemContent red = content({filled(22, 22, qRgb(255, 0, 0))}, {}, {});
+        const StatusItemContent blue = content({filled(22, 22, qRgb(0, 0, 255))}, {}, {});
 
         const QList<std::tuple<const char*, std::function<void()>, int, int, int>> steps{
-            {"first picture", [&] { item.setImages(red); }, 1, 0, 0},
-            {"same picture again", [&] { item.setImages(red); }, 1, 0, 0},
-            {"another picture", [&] { item.setImages(blue); }, 2, 0, 0},
-            {"new length", [&] { item.setLength(40); }, 3, 0, 0},
-            {"same length", [&] { item.setLength(40); }, 3, 0, 0},
-            {"tool tip", [&] { item.setToolTip("Pellum", "37% · 4:29"); }, 3, 1, 0},
-            {"same tool tip", [&] { item.setToolTip("Pellum", "37% · 4:29"); }, 3, 1, 0},
-            {"status", [&] { item.setStatus(StatusNotifierItem::Status::passive); }, 3, 1, 1},
-            {"same status", [&] { item.setStatus(StatusNotifierItem::Status::passive); }, 3, 1, 1},
+            {"first picture", [&] { item.setContent(red); }, 1, 0, 0},
+            {"same picture again", [&] { item.setContent(red); }, 1, 0, 0},
+            {"another picture", [&] { item.setContent(blue); }, 2, 0, 0},
+            {"a length", [&] { item.setLength(40); }, 2, 0, 0},
+            {"tool tip", [&] { item.setToolTip("37% · 4:29", "Pellum"); }, 2, 1, 0},
+            {"same tool tip", [&] { item.setToolTip("37% · 4:29", "Pellum"); }, 2, 1, 0},
+            {"status", [&] { item.setStatus(StatusNotifierItem::Status::passive); }, 2, 1, 1},
+            {"same status", [&] { item.setStatus(StatusNotifierItem::Status::passive); }, 2, 1, 1},
         };
         for (const auto& [step, action, icons, toolTips, statuses] : steps) {
             action();
@@ -226,8 +308,9 @@ private Q_SLOTS:
 
         const auto toolTip =
             qdbus_cast<StatusNotifierToolTip>(desktop.property("ToolTip").value<QDBusArgument>());
-        QCOMPARE(toolTip.title, QString("Pellum"));
-        QCOMPARE(toolTip.description, QString("37% · 4:29"));
+        QCOMPARE(toolTip.title, QString("37% · 4:29"));
+        QCOMPARE(toolTip.description, QString("Pellum"));
+        QCOMPARE(desktop.property("IconAccessibleDesc"), QVariant("37% · 4:29"));
         QCOMPARE(desktop.property("Status"), QVariant("Passive"));
     }
 

@@ -104,11 +104,14 @@ private:
 
 TrayDesktop* desktop = nullptr;
 
-StatusItemImages wideContent() {
-    QImage content(60, 22, QImage::Format_ARGB32);
-    content.fill(Qt::transparent);
-    QPainter(&content).fillRect(38, 3, 20, 16, Qt::darkGreen);
-    return {content, {}, QIcon(QPixmap::fromImage(content.copy(38, 0, 22, 22)))};
+StatusItemContent squareContent() {
+    StatusItemContent content;
+    for (const int pixels : {22, 44}) {
+        QImage square(pixels, pixels, QImage::Format_ARGB32);
+        square.fill(Qt::darkGreen);
+        content.squares.append(square);
+    }
+    return content;
 }
 } // namespace
 
@@ -123,13 +126,13 @@ private Q_SLOTS:
         LinuxStatusItem item(QDBusConnection::sessionBus(), log.logger());
         QVERIFY(item.isUsingTrayIcon());
         QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
-        item.setImages(wideContent());
-        item.setToolTip("Pellum", "37% · 4:29");
+        item.setContent(squareContent());
+        item.setToolTip("37% · 4:29", "Pellum");
         QSignalSpy activated(&item, &StatusItem::activated);
 
         const QSystemTrayIcon* icon = item.trayIconItem().trayIcon();
         QVERIFY(icon);
-        QCOMPARE(icon->toolTip(), QString("Pellum\n37% · 4:29"));
+        QCOMPARE(icon->toolTip(), QString("37% · 4:29\nPellum"));
         // The tray moves its icons while it docks them and grows: wait until the place settles.
         QList<QRect> docked, before;
         QTRY_VERIFY_WITH_TIMEOUT(

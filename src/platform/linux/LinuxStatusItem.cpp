@@ -43,9 +43,9 @@ void LinuxStatusItem::setLength(qreal points) {
     trayIcon_->setLength(points);
 }
 
-void LinuxStatusItem::setImages(const StatusItemImages& images) {
-    notifier_->setImages(images);
-    trayIcon_->setImages(images);
+void LinuxStatusItem::setContent(const StatusItemContent& content) {
+    notifier_->setContent(content);
+    trayIcon_->setContent(content);
 }
 
 void LinuxStatusItem::setToolTip(const QString& title, const QString& description) {

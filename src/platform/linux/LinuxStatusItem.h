@@ -23,7 +23,7 @@ public:
     const TrayIconStatusItem& trayIconItem() const { return *trayIcon_; }
 
     void setLength(qreal points) override;
-    void setImages(const StatusItemImages& images) override;
+    void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
 
 private:

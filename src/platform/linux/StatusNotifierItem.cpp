@@ -3,6 +3,7 @@
 #include "DBusMenuExporter.h"
 #include "Logger.h"
 #include "StatusNotifierItemAdaptor.h"
+#include "SymbolicIconFolder.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -10,32 +11,27 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPainter>
 #include <QScreen>
-#include <QtMath>
 #include <algorithm>
 #include <atomic>
 
 namespace {
 std::atomic_int itemCounter{0};
 
-// The content centred in a transparent box of length × thickness points at `scale` pixels per
-// point; a length of 0 keeps the content's own width.
-QImage boxed(const QImage& content, qreal length, qreal thickness, int scale) {
-    if (content.isNull()) {
+const QByteArray BLANK_SYMBOLIC_ICON = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+    "width=\"16\" height=\"16\" viewBox=\"0 0 16 16\"/>\n");
+
+// The name a process gave itself, as the kernel keeps it (at most 15 characters).
+QString processName(uint pid) {
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly)) {
         return {};
     }
-    QImage source = content;
-    source.setDevicePixelRatio(1);
-    const int width = length > 0 ? qCeil(length * scale) : source.width();
-    const int height = qCeil(thickness * scale);
-    QImage box(width, height, QImage::Format_ARGB32_Premultiplied);
-    box.fill(Qt::transparent);
-    QPainter painter(&box);
-    painter.drawImage((width - source.width()) / 2, (height - source.height()) / 2, source);
-    return box;
+    return QString::fromUtf8(comm.read(64)).trimmed();
 }
 
 // Hosts send the click's screen coordinates, (0, 0) when they have none, but any peer may send
@@ -59,9 +55,17 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, Logger& logge
     : StatusItem(parent)
     , connection_(std::move(connection))
     , logger_(logger)
-    , menuExporter_(new DBusMenuExporter(quitTitle(), this)) {
+    , menuExporter_(new DBusMenuExporter(quitTitle(), this))
+    , iconFolder_(std::make_unique<SymbolicIconFolder>(logger)) {
     registerStatusNotifierTypes();
     connect(menuExporter_, &DBusMenuExporter::quitRequested, this, &StatusItem::quitRequested);
+    // GNOME Shell opens the menu on a plain click and activates the item only on a double click,
+    // so there the menu itself offers the way to the dashboard. The host is known before the
+    // item registers, so the first layout a host reads is already the right one.
+    connect(this, &StatusNotifierItem::hostChanged, menuExporter_,
+            [this](Host host) { menuExporter_->setOpenEntryShown(host == Host::gnomeShell); });
+    connect(menuExporter_, &DBusMenuExporter::openRequested, this,
+            [this] { Q_EMIT activated(QCursor::pos()); });
     toolTip_.title = QStringLiteral("Pellum");
     if (!connection_.isConnected()) {
         logger_.error("No session bus for the status item: %s",
@@ -89,9 +93,11 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, Logger& logge
             [this](const QString&, const QString&, const QString& newOwner) {
                 watcherOwnerChanged(newOwner);
             });
-    if (connection_.interface()->isServiceRegistered(QLatin1String(WATCHER_SERVICE))) {
+    const QString owner =
+        connection_.interface()->serviceOwner(QLatin1String(WATCHER_SERVICE)).value();
+    if (!owner.isEmpty()) {
         watcherPresent_ = true;
-        registerWithWatcher();
+        identifyHost(owner);
     }
 }
 
@@ -109,12 +115,56 @@ StatusNotifierItem::~StatusNotifierItem() {
 void StatusNotifierItem::watcherOwnerChanged(const QString& newOwner) {
     const bool present = !newOwner.isEmpty();
     if (present) {
-        // A new watcher knows nothing of us, whether it replaced an old one or came first.
-        registerWithWatcher();
+        // A new watcher knows nothing of us, whether it replaced an old one or came first, and
+        // may belong to another host.
+        identifyHost(newOwner);
+    } else {
+        watcherOwner_.clear();
     }
     if (present != watcherPresent_) {
         watcherPresent_ = present;
         Q_EMIT watcherPresenceChanged(present);
+    }
+}
+
+void StatusNotifierItem::identifyHost(const QString& owner) {
+    watcherOwner_ = owner;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
+    call << owner;
+    auto* pending = new QDBusPendingCallWatcher(connection_.asyncCall(call, CALL_TIMEOUT_MS), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this,
+            [this, owner](QDBusPendingCallWatcher* w) {
+                const QDBusPendingReply<uint> reply = *w;
+                w->deleteLater();
+                if (owner != watcherOwner_) {
+                    return; // a newer owner is being looked up
+                }
+                // A host we cannot name gets the form that every host can show.
+                const QString name = reply.isError() ? QString() : processName(reply.value());
+                if (reply.isError()) {
+                    logger_.error("Unable to find the status notifier host's process: %s",
+                                  qUtf8Printable(reply.error().message()));
+                }
+                setHost(hostFromProcessName(name), name);
+                registerWithWatcher();
+            });
+}
+
+StatusNotifierItem::Host StatusNotifierItem::hostFromProcessName(const QString& name) {
+    return name == QLatin1String("gnome-shell") ? Host::gnomeShell : Host::other;
+}
+
+void StatusNotifierItem::setHost(Host host, const QString& processName) {
+    hostProcessName_ = processName;
+    logger_.info("Status notifier host: %s",
+                 processName.isEmpty() ? "unknown" : qUtf8Printable(processName));
+    const bool changed = host != host_;
+    host_ = host;
+    publish();
+    if (changed) {
+        Q_EMIT hostChanged(host_);
     }
 }
 
@@ -137,35 +187,53 @@ void StatusNotifierItem::registerWithWatcher() {
     });
 }
 
-void StatusNotifierItem::setLength(qreal points) {
-    if (points == length_) {
-        return;
-    }
-    length_ = points;
-    updatePixmaps();
+void StatusNotifierItem::setLength(qreal) {
+    // Hosts fit every item into a cell of their own; the content's width is not ours to set.
 }
 
-void StatusNotifierItem::setImages(const StatusItemImages& images) {
-    // The app hands over the same content on most ticks; comparing is cheaper than boxing.
-    if (images.content == images_.content && images.content2x == images_.content2x) {
+void StatusNotifierItem::setContent(const StatusItemContent& content) {
+    // The app hands over the same content on most ticks; comparing is cheaper than publishing.
+    if (content == content_) {
         return;
     }
-    images_ = images;
-    updatePixmaps();
+    content_ = content;
+    publish();
 }
 
-void StatusNotifierItem::updatePixmaps() {
+void StatusNotifierItem::publish() {
     StatusNotifierImageList pixmaps;
-    for (const auto& [image, scale] : {std::pair{images_.content, 1}, {images_.content2x, 2}}) {
-        if (const QImage box = boxed(image, length_, thickness(), scale); !box.isNull()) {
-            pixmaps.append(StatusNotifierImage::fromImage(box));
+    QString iconName;
+    QString themePath;
+    QString label;
+    QString guide;
+    if (host_ == Host::gnomeShell) {
+        // The shell recolours a symbolic icon to its bar and draws the label in the bar's font.
+        // Without the icon element the label stands alone: the shell puts its "loading" dots
+        // where an item has no icon, so it gets one with nothing in it.
+        iconName = iconFolder_->show(content_.symbolicIcon.isEmpty() ? BLANK_SYMBOLIC_ICON
+                                                                     : content_.symbolicIcon);
+        themePath = iconName.isEmpty() ? QString() : iconFolder_->path();
+        label = content_.label;
+        guide = content_.labelGuide;
+    }
+    if (host_ != Host::gnomeShell || iconName.isEmpty()) {
+        // Where no icon could be written, the shell gets the squares too (it shrinks them, but
+        // an item without an icon is shown as "loading").
+        for (const QImage& square : content_.squares) {
+            pixmaps.append(StatusNotifierImage::fromImage(square));
         }
     }
-    if (pixmaps == pixmaps_) {
-        return;
+    if (pixmaps != pixmaps_ || iconName != iconName_ || themePath != iconThemePath_) {
+        pixmaps_ = pixmaps;
+        iconName_ = iconName;
+        iconThemePath_ = themePath;
+        Q_EMIT iconChanged();
     }
-    pixmaps_ = pixmaps;
-    Q_EMIT iconChanged();
+    if (label != label_ || guide != labelGuide_) {
+        label_ = label;
+        labelGuide_ = guide;
+        Q_EMIT labelChanged(label_, labelGuide_);
+    }
 }
 
 void StatusNotifierItem::setToolTip(const QString& title, const QString& description) {

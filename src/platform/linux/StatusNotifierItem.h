@@ -10,12 +10,18 @@ class DBusMenuExporter;
 class Logger;
 class QDBusServiceWatcher;
 class QMenu;
+class SymbolicIconFolder;
 
-// The status item as a StatusNotifierItem of our own on the session bus, so that hosts show the
-// content at its real width (a QSystemTrayIcon would be squeezed into a square). It owns a name
+// The status item as a StatusNotifierItem of our own on the session bus. It owns a name
 // org.kde.StatusNotifierItem-<pid>-<n>, exports /StatusNotifierItem and the menu at /MenuBar, and
 // registers with the StatusNotifierWatcher whenever one gets a new owner: panels often start
 // after us, and restart.
+//
+// Hosts differ in what they can show, and none says so; the watcher's owner tells which host
+// runs. GNOME Shell's AppIndicator extension draws a label beside a symbolic icon it recolours
+// (and shrinks every pixmap to 16 pixels); every other host fits the item into a square cell and
+// draws pixmaps as they are. So GNOME Shell gets the icon as a symbolic icon name and the texts as
+// the label, and every other host the square pictures.
 class StatusNotifierItem final : public StatusItem {
     Q_OBJECT
 
@@ -27,6 +33,9 @@ public:
     static constexpr int CALL_TIMEOUT_MS = 5000;
 
     enum class Status { passive, active, needsAttention };
+    // The hosts that want another form of the content.
+    enum class Host { unknown, gnomeShell, other };
+    Q_ENUM(Host)
 
     StatusNotifierItem(QDBusConnection connection, Logger& logger, QObject* parent = nullptr);
     ~StatusNotifierItem() override;
@@ -36,13 +45,22 @@ public:
     bool isWatcherPresent() const { return watcherPresent_; }
 
     void setLength(qreal points) override;
-    void setImages(const StatusItemImages& images) override;
+    void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
     void setStatus(Status status);
 
     // What the host reads.
     QString statusText() const;
     const StatusNotifierImageList& iconPixmaps() const { return pixmaps_; }
+    QString iconName() const { return iconName_; }
+    QString iconThemePath() const { return iconThemePath_; }
+    QString label() const { return label_; }
+    QString labelGuide() const { return labelGuide_; }
+    // The host as found from the watcher's owner; unknown until the lookup answers.
+    Host host() const { return host_; }
+    // The process name of the watcher's owner, as /proc shows it; empty when not known.
+    QString hostProcessName() const { return hostProcessName_; }
+    static Host hostFromProcessName(const QString& name);
     StatusNotifierToolTip toolTip() const { return toolTip_; }
 
     // The exported menu, for showing "Open Pellum" where the host needs it.
@@ -66,11 +84,17 @@ Q_SIGNALS:
     void iconChanged();
     void toolTipChanged();
     void statusChanged(const QString& status);
+    void labelChanged(const QString& label, const QString& guide);
+    // The watcher's owner is known (again); the menu may have to change with it.
+    void hostChanged(StatusNotifierItem::Host host);
 
 private:
     void watcherOwnerChanged(const QString& newOwner);
+    // Finds which program owns the watcher, then registers with it.
+    void identifyHost(const QString& owner);
+    void setHost(Host host, const QString& processName);
     void registerWithWatcher();
-    void updatePixmaps();
+    void publish();
 
     QDBusConnection connection_;
     Logger& logger_;
@@ -81,9 +105,17 @@ private:
     DBusMenuExporter* menuExporter_ = nullptr;
     std::unique_ptr<QMenu> contextMenu_;
 
-    qreal length_ = 0;
-    StatusItemImages images_;
+    QString watcherOwner_;
+    Host host_ = Host::unknown;
+    QString hostProcessName_;
+    std::unique_ptr<SymbolicIconFolder> iconFolder_;
+
+    StatusItemContent content_;
     StatusNotifierImageList pixmaps_;
+    QString iconName_;
+    QString iconThemePath_;
+    QString label_;
+    QString labelGuide_;
     StatusNotifierToolTip toolTip_;
     Status status_ = Status::active;
 };

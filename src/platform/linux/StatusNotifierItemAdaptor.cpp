@@ -11,6 +11,30 @@ StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem* item)
     connect(item, &StatusNotifierItem::toolTipChanged, this,
             &StatusNotifierItemAdaptor::NewToolTip);
     connect(item, &StatusNotifierItem::statusChanged, this, &StatusNotifierItemAdaptor::NewStatus);
+    connect(item, &StatusNotifierItem::labelChanged, this,
+            &StatusNotifierItemAdaptor::XAyatanaNewLabel);
+}
+
+QString StatusNotifierItemAdaptor::iconThemePath() const {
+    return item_.iconThemePath();
+}
+
+QString StatusNotifierItemAdaptor::iconName() const {
+    return item_.iconName();
+}
+
+QString StatusNotifierItemAdaptor::label() const {
+    return item_.label();
+}
+
+QString StatusNotifierItemAdaptor::labelGuide() const {
+    return item_.labelGuide();
+}
+
+QString StatusNotifierItemAdaptor::iconAccessibleDesc() const {
+    // The tool tip's title says the charge and the time, which is what the icon stands for.
+    const QString title = item_.toolTip().title;
+    return title.isEmpty() ? QStringLiteral("Pellum") : title;
 }
 
 QString StatusNotifierItemAdaptor::id() const {

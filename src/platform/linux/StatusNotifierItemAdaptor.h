@@ -16,8 +16,8 @@ class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString Title READ title)
     Q_PROPERTY(QString Status READ status)
     Q_PROPERTY(int WindowId READ windowId)
-    Q_PROPERTY(QString IconThemePath READ emptyText)
-    Q_PROPERTY(QString IconName READ emptyText)
+    Q_PROPERTY(QString IconThemePath READ iconThemePath)
+    Q_PROPERTY(QString IconName READ iconName)
     Q_PROPERTY(StatusNotifierImageList IconPixmap READ iconPixmap)
     Q_PROPERTY(QString OverlayIconName READ emptyText)
     Q_PROPERTY(StatusNotifierImageList OverlayIconPixmap READ noPixmaps)
@@ -27,6 +27,12 @@ class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor {
     Q_PROPERTY(StatusNotifierToolTip ToolTip READ toolTip)
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
     Q_PROPERTY(QDBusObjectPath Menu READ menu)
+    // The label that GNOME Shell's AppIndicator extension draws beside the icon.
+    Q_PROPERTY(QString XAyatanaLabel READ label)
+    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
+    // What a screen reader says for the icon (the AppIndicator extension asks for both).
+    Q_PROPERTY(QString IconAccessibleDesc READ iconAccessibleDesc)
+    Q_PROPERTY(QString AttentionAccessibleDesc READ emptyText)
 
 public:
     explicit StatusNotifierItemAdaptor(StatusNotifierItem* item);
@@ -37,6 +43,11 @@ public:
     QString status() const;
     int windowId() const { return 0; }
     QString emptyText() const { return {}; }
+    QString iconThemePath() const;
+    QString iconName() const;
+    QString label() const;
+    QString labelGuide() const;
+    QString iconAccessibleDesc() const;
     StatusNotifierImageList iconPixmap() const;
     StatusNotifierImageList noPixmaps() const { return {}; }
     StatusNotifierToolTip toolTip() const;
@@ -60,6 +71,7 @@ Q_SIGNALS:
     void NewOverlayIcon();
     void NewToolTip();
     void NewStatus(const QString& status);
+    void XAyatanaNewLabel(const QString& label, const QString& guide);
 
 private:
     StatusNotifierItem& item_;

@@ -66,8 +66,12 @@ void TrayIconStatusItem::showWhenReady() {
     trayIcon_->setVisible(shown_ && !icon_.isNull());
 }
 
-void TrayIconStatusItem::setImages(const StatusItemImages& images) {
-    icon_ = images.icon.isNull() ? QIcon(QPixmap::fromImage(images.content)) : images.icon;
+void TrayIconStatusItem::setContent(const StatusItemContent& content) {
+    QIcon icon;
+    for (const QImage& square : content.squares) {
+        icon.addPixmap(QPixmap::fromImage(square));
+    }
+    icon_ = icon;
     if (trayIcon_) {
         trayIcon_->setIcon(icon_);
     }

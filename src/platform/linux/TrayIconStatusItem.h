@@ -2,6 +2,7 @@
 
 #include "StatusItem.h"
 
+#include <QIcon>
 #include <QRect>
 #include <memory>
 #include <optional>
@@ -11,7 +12,8 @@ class QMenu;
 class QSystemTrayIcon;
 
 // The status item on trays that speak only the XEmbed protocol. Such trays pad every icon to a
-// square, so it shows the icon alone and puts the texts in its tool tip.
+// square, so it shows the square pictures (on their own plate: the tray's colour is not known),
+// with the texts in its tool tip too.
 //
 // The QSystemTrayIcon is made only when the item is first shown: Qt decides once per process,
 // when the first tray icon is made, whether it talks to a StatusNotifierWatcher itself, so it must
@@ -34,7 +36,7 @@ public:
     static std::optional<QRect> iconGeometry(const QRect& geometry, QPoint pointer);
 
     void setLength(qreal) override {}
-    void setImages(const StatusItemImages& images) override;
+    void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
 
 private:

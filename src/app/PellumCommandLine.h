@@ -10,6 +10,16 @@ class PellumCommandLine {
 public:
     static constexpr int USAGE_ERROR = 2;
 
+    // How the tray utility starts: on the system's battery or the simulated one (--demo), and
+    // with the settings window open (--settings); each option at most once, in any order.
+    struct TrayStart {
+        bool demo = false;
+        bool settings = false;
+    };
+    // The start the options (without the program name) ask for; absent when they ask for a
+    // command instead.
+    static std::optional<TrayStart> trayStart(const QStringList& options);
+
     // Runs the command the arguments (program name first) ask for and gives its exit status;
     // absent when they ask for the tray utility.
     static std::optional<int> run(const QStringList& arguments);

@@ -64,6 +64,23 @@ QJsonObject time(int hours, int minutes) {
     return {{QStringLiteral("hours"), hours}, {QStringLiteral("minutes"), minutes}};
 }
 
+const char* const USB_C_ADAPTER =
+    "P: /devices/platform/USBC000:00/power_supply/ucsi-source-psy-USBC000:001\n"
+    "E: SUBSYSTEM=power_supply\nA: type=USB\nA: online=1\nA: voltage_now=20000000\n"
+    "A: current_max=3250000\nA: model_name=PD Charger\nA: manufacturer=Acme\n\n";
+
+// A laptop on an ACPI mains adapter: 30 of 43.5 Wh (50 Wh new) at 10 W, 321 cycles.
+QString laptop(const char* status, const char* online) {
+    return mains(QByteArray(online) == "1") +
+           battery("BAT0", status,
+                   {QStringLiteral("capacity=60"), QStringLiteral("energy_now=30000000"),
+                    QStringLiteral("energy_full=43500000"),
+                    QStringLiteral("energy_full_design=50000000"),
+                    QStringLiteral("power_now=10000000"),
+                    QStringLiteral("voltage_min_design=11400000"),
+                    QStringLiteral("cycle_count=321"), QStringLiteral("health=Good")});
+}
+
 struct Run {
     int exitCode = -1;
     QByteArray output;
@@ -428,12 +445,56 @@ private Q_SLOTS:
         QCOMPARE(preferences.readAll(), stored);
     }
 
+    // Every value is labelled; an adapter that is not there says so.
+    void statusInPlainWords_data() {
+        QTest::addColumn<QString>("devices");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("on battery, nothing stored")
+            << laptop("Discharging", "0") << QByteArray()
+            << QStringList{"Charge: 60%", "Charging status: discharging",
+                           "Charge cycles: 321, design cycles: unknown", "Adapter: not connected",
+                           "Last adapter: none stored"};
+        QTest::newRow("a mains adapter that tells nothing")
+            << laptop("Charging", "1") << QByteArray()
+            << QStringList{"Adapter: connected, no details", "Last adapter: none stored"};
+        QTest::newRow("desktop: no battery to tell")
+            << mains(true) << QByteArray() << QStringList{"Battery: not found", "Adapter: unknown"};
+        QTest::newRow("a USB-C adapter")
+            << laptop("Charging", "0") + USB_C_ADAPTER << QByteArray()
+            << QStringList{"Adapter: 65 W, 20 V, 3.25 A, name: PD Charger, manufacturer: Acme"};
+        QTest::newRow("a stored adapter")
+            << laptop("Discharging", "0")
+            << QByteArray("[General]\nadapterNameStored=Old charger\nadapterWattsStored=65\n"
+                          "adapterVoltageStored=20\nadapterCurrentStored=3.25\n"
+                          "adapterManufacturerStored=Acme\n")
+            << QStringList{
+                   "Adapter: not connected",
+                   "Last adapter: 65 W, 20 V, 3.25 A, name: Old charger, manufacturer: Acme"};
+        QTest::newRow("a stored adapter with its name alone")
+            << laptop("Discharging", "0")
+            << QByteArray("[General]\nadapterNameStored=Old charger\n")
+            << QStringList{"Last adapter: power unknown, voltage unknown, current unknown, name: "
+                           "Old charger, manufacturer unknown"};
+    }
+
     void statusInPlainWords() {
-        const Run run = pellum({QStringLiteral("status")},
-                               mains(false) + energyBattery("Discharging", "10000000"));
+        QFETCH(QString, devices);
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, lines);
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(QDir().mkpath(config));
+        QFile preferences(config + QStringLiteral("/org.pellum.Pellum.conf"));
+        QVERIFY(preferences.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        preferences.write(stored);
+        preferences.close();
+        const Run run = pellum({QStringLiteral("status")}, devices);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains("Charge: 60%\n"), run.output.constData());
-        QVERIFY2(run.output.contains("Charging status: discharging\n"), run.output.constData());
+        const QStringList printed = QString::fromUtf8(run.output).split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            QVERIFY2(printed.contains(line), qPrintable(line + QStringLiteral(" not in:\n") +
+                                                        QString::fromUtf8(run.output)));
+        }
     }
 
     void unknownOptionsGetTheUsage_data() {
@@ -441,6 +502,10 @@ private Q_SLOTS:
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")};
         QTest::newRow("unknown status option")
             << QStringList{QStringLiteral("status"), QStringLiteral("--xml")};
+        QTest::newRow("--demo twice")
+            << QStringList{QStringLiteral("--demo"), QStringLiteral("--demo")};
+        QTest::newRow("--settings with a command")
+            << QStringList{QStringLiteral("--settings"), QStringLiteral("status")};
         QTest::newRow("extra argument")
             << QStringList{QStringLiteral("--power-report"), QStringLiteral("now")};
     }

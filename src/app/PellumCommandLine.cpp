@@ -23,14 +23,30 @@ void print(std::FILE* stream, const QString& text) {
 
 QString PellumCommandLine::usage() {
     return QStringLiteral("usage: pellum                   start the battery status utility\n"
+                          "       pellum --settings        start it if needed, open its settings\n"
                           "       pellum --demo            start it on a simulated battery\n"
                           "       pellum status [--json]   print the battery's state\n"
                           "       pellum --power-report    print the power report\n");
 }
 
+std::optional<PellumCommandLine::TrayStart>
+PellumCommandLine::trayStart(const QStringList& options) {
+    TrayStart start;
+    for (const QString& option : options) {
+        bool* flag = option == QLatin1String("--demo")       ? &start.demo
+                     : option == QLatin1String("--settings") ? &start.settings
+                                                             : nullptr;
+        if (!flag || *flag) {
+            return std::nullopt;
+        }
+        *flag = true;
+    }
+    return start;
+}
+
 std::optional<int> PellumCommandLine::run(const QStringList& arguments) {
     const QStringList options = arguments.mid(1);
-    if (options.isEmpty()) {
+    if (trayStart(options)) {
         return std::nullopt;
     }
     if (options == QStringList{QStringLiteral("--power-report")}) {

@@ -5,6 +5,7 @@
 #include "PreferenceSuite.h"
 
 #include <QJsonValue>
+#include <QStringList>
 #include <QTextStream>
 
 namespace {
@@ -34,6 +35,27 @@ template <typename Value> QString words(const std::optional<Value>& value, const
     } else {
         return QString::number(*value) + QLatin1String(unit);
     }
+}
+
+// An adapter's details, each with its unit or its label: "65 W, 20 V, 3.25 A, name: X,
+// manufacturer: Y"; absent when none is known.
+std::optional<QString> adapterDetails(const std::optional<qint64>& watts,
+                                      const std::optional<float>& volts,
+                                      const std::optional<float>& amps,
+                                      const std::optional<QString>& name,
+                                      const std::optional<QString>& manufacturer) {
+    if (!watts && !volts && !amps && !name && !manufacturer) {
+        return std::nullopt;
+    }
+    const auto labelled = [](const char* label, const std::optional<QString>& text) {
+        return text ? QLatin1String(label) + QStringLiteral(": ") + words(text)
+                    : QLatin1String(label) + QStringLiteral(" unknown");
+    };
+    return QStringList{watts ? words(watts, " W") : QStringLiteral("power unknown"),
+                       volts ? words(volts, " V") : QStringLiteral("voltage unknown"),
+                       amps ? words(amps, " A") : QStringLiteral("current unknown"),
+                       labelled("name", name), labelled("manufacturer", manufacturer)}
+        .join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -95,18 +117,27 @@ QString BatteryStatusText::plain() const {
         << caseName(data.timeRemainingQuality()) << ")\n";
     out << "Health: " << caseName(data.health()) << '\n';
     out << "Maximum capacity: " << words(data.maxCapacity(), "%") << '\n';
-    out << "Charge cycles: " << words(data.chargeCycles()) << " of " << words(data.designCycles())
-        << '\n';
+    out << "Charge cycles: " << words(data.chargeCycles())
+        << ", design cycles: " << words(data.designCycles()) << '\n';
     out << "Lifespan: " << caseName(data.lifespan()) << '\n';
     out << "Full charge capacity: " << words(data.rawMaxCapacity(), " mAh") << '\n';
-    out << "Adapter: " << words(data.adapterName()) << ", by " << words(data.adapterManufacturer())
-        << ", " << words(data.adapterWatts(), " W") << ", " << words(data.adapterVoltage(), " V")
-        << ", " << words(data.adapterCurrent(), " A") << '\n';
-    out << "Last adapter stored: " << words(stored.read(Keys::adapterNameStored)) << ", by "
-        << words(stored.read(Keys::adapterManufacturerStored)) << ", "
-        << words(stored.read(Keys::adapterWattsStored), " W") << ", "
-        << words(stored.read(Keys::adapterVoltageStored), " V") << ", "
-        << words(stored.read(Keys::adapterCurrentStored), " A") << '\n';
+    const std::optional<QString> adapter =
+        adapterDetails(data.adapterWatts(), data.adapterVoltage(), data.adapterCurrent(),
+                       data.adapterName(), data.adapterManufacturer());
+    QString adapterState = QStringLiteral("unknown");
+    if (adapter) {
+        adapterState = *adapter;
+    } else if (data.powerSource() == PowerSource::external) {
+        adapterState = QStringLiteral("connected, no details");
+    } else if (data.powerSource() == PowerSource::battery) {
+        adapterState = QStringLiteral("not connected");
+    }
+    out << "Adapter: " << adapterState << '\n';
+    const std::optional<QString> lastAdapter = adapterDetails(
+        stored.read(Keys::adapterWattsStored), stored.read(Keys::adapterVoltageStored),
+        stored.read(Keys::adapterCurrentStored), stored.read(Keys::adapterNameStored),
+        stored.read(Keys::adapterManufacturerStored));
+    out << "Last adapter: " << lastAdapter.value_or(QStringLiteral("none stored")) << '\n';
     out.flush();
     return text;
 }

@@ -1,0 +1,79 @@
+#include "AppStatus.h"
+#include "BatterySettingsLauncher.h"
+#include "LaunchAtLogin.h"
+#include "PreferenceSuite.h"
+#include "SettingsServices.h"
+#include "SettingsView.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+// Opening the settings window's content on the General page to its first frame, and switching
+// between two pages while it is shown.
+namespace {
+
+class OffLaunchAtLogin final : public LaunchAtLogin {
+public:
+    bool isEnabled() const override { return false; }
+    void setEnabled(bool) override {}
+};
+
+class NoBatterySettings final : public BatterySettingsLauncher {
+public:
+    bool open() override { return false; }
+};
+
+struct Services {
+    QTemporaryDir dir;
+    PreferenceSuite suite{dir.filePath(QStringLiteral("prefs.ini"))};
+    AppStatus status;
+    OffLaunchAtLogin launchAtLogin;
+    NoBatterySettings batterySettings;
+
+    SettingsServices services() {
+        return {status, suite, launchAtLogin, batterySettings, [](AppColorScheme) {
+                }};
+    }
+};
+
+void BM_OpenGeneralToFirstFrame(benchmark::State& state) {
+    Services services;
+    services.status.setSettingsItemSelected(SettingsMenuButton::general);
+    QImage frame(QSize(701, 500) * 2, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        SettingsView view(services.services());
+        view.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_OpenGeneralToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchPage(benchmark::State& state) {
+    Services services;
+    SettingsView view(services.services());
+    view.show();
+    QApplication::processEvents();
+    bool general = false;
+    for (auto _ : state) {
+        general = !general;
+        services.status.setSettingsItemSelected(general ? SettingsMenuButton::general
+                                                        : SettingsMenuButton::icon);
+        // The new page is built at once; this paints it and deletes the old one.
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SwitchPage)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

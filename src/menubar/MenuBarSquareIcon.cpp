@@ -1,0 +1,171 @@
+#include "MenuBarSquareIcon.h"
+
+#include "EmbeddedFonts.h"
+#include "MenuBarText.h"
+#include "TemplateImage.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace {
+
+// The room inside the plate's rounded edge.
+constexpr double INSET = 1.5;
+constexpr double INNER = MenuBarSquareIcon::SIZE - 2 * INSET;
+// Below this size a text no longer reads at 22 pixels; the percent sign goes first.
+constexpr int SMALLEST_TEXT = 9;
+
+// The least horizontal scale a line is squeezed to before a smaller size is tried.
+constexpr double NARROWEST = 0.8;
+
+QFont squareFont(int pixelSize) {
+    // The program's own face, the same on every desktop, and bold: the strokes of a regular
+    // face at 9 pixels are thinner than a pixel and fade into the plate.
+    QFont font(EmbeddedFonts::dashboardFamily());
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+struct Fit {
+    int size;
+    double squeeze;
+};
+
+// The largest size up to `largest` at which every line fits the width, squeezed no narrower
+// than NARROWEST; absent when none does.
+std::optional<Fit> fittingSize(const QStringList& lines, double width, int largest) {
+    for (int size = largest; size >= SMALLEST_TEXT; --size) {
+        const QFontMetricsF metrics(squareFont(size));
+        double widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        if (widest * NARROWEST <= width) {
+            return Fit{size, std::min(1.0, width / widest)};
+        }
+    }
+    return std::nullopt;
+}
+
+// The charge with its percent sign where that fits at a legible size, without it otherwise
+// ("100" reads as full as well as "100%" does).
+QString chargeLine(const QString& charge, double width, int largest) {
+    const QString withSign = charge + QLatin1Char('%');
+    return fittingSize({withSign}, width, largest) ? withSign : charge;
+}
+
+// Draws the line centred on `centre` by its ink, not by the font's line box: digits have no
+// descenders, and the square has no room to spare for them.
+void drawLine(QPainter& painter, const QString& text, const Fit& fit, const QPointF& centre) {
+    const QFont font = squareFont(fit.size);
+    const QFontMetricsF metrics(font);
+    // Centred by the advance across (the digits' side bearings are even) and by the ink up and
+    // down.
+    const QRectF tight = metrics.tightBoundingRect(text);
+    const QRectF ink(0, tight.top(), metrics.horizontalAdvance(text), tight.height());
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(MenuBarSquareIcon::INK);
+    painter.setOpacity(MenuBarText::OPACITY);
+    painter.translate(centre);
+    painter.scale(fit.squeeze, 1.0);
+    painter.drawText(-ink.center(), text);
+    painter.restore();
+}
+
+// The lines fitted into the box, one under the other, the box split evenly between them.
+void drawLines(QPainter& painter, QStringList lines, const QRectF& box, int largest) {
+    const Fit fit =
+        fittingSize(lines, box.width(), largest).value_or(Fit{SMALLEST_TEXT, NARROWEST});
+    const double step = box.height() / double(lines.size());
+    for (int index = 0; index < lines.size(); ++index) {
+        drawLine(painter, lines.at(index), fit,
+                 QPointF(box.center().x(), box.top() + step * (index + 0.5)));
+    }
+}
+
+// The icon scaled to fit the box with its proportions kept. It is drawn at a multiple of the
+// final resolution and filtered down, which keeps the thin outlines of a small glyph even.
+void drawIcon(QPainter& painter, const Drawable& icon, const QRectF& box) {
+    const QSizeF natural = icon.size();
+    if (natural.isEmpty()) {
+        return;
+    }
+    const double scale =
+        std::min({box.width() / natural.width(), box.height() / natural.height(), 1.25});
+    const QSizeF fitted = natural * scale;
+    const qreal deviceRatio = painter.device()->devicePixelRatioF();
+    QImage picture = TemplateImage::transparentImage(natural, 4.0 * deviceRatio);
+    {
+        QPainter iconPainter(&picture);
+        iconPainter.setRenderHint(QPainter::Antialiasing);
+        icon.draw(iconPainter, QPointF(0, 0), {MenuBarSquareIcon::INK});
+    }
+    // Whole device pixels, so the filtered picture lands on the pixel grid.
+    const QRectF target(box.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted);
+    const QRect pixels((target.topLeft() * deviceRatio).toPoint(),
+                       (fitted * deviceRatio).toSize().expandedTo(QSize(1, 1)));
+    QImage scaled = picture.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(deviceRatio);
+    painter.drawImage(QPointF(pixels.topLeft()) / deviceRatio, scaled);
+}
+
+} // namespace
+
+MenuBarSquareIcon::Form MenuBarSquareIcon::form(const MenuBarElements& shown) {
+    if (shown.icon) {
+        return shown.charge || shown.time ? Form::iconOverText : Form::icon;
+    }
+    if (shown.charge && shown.time) {
+        return Form::chargeOverTime;
+    }
+    return shown.charge ? Form::charge : Form::time;
+}
+
+QImage MenuBarSquareIcon::render(const MenuBarElements& shown, const Drawable* icon, int pixels) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixels / SIZE);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(0, 0, SIZE, SIZE), PLATE_RADIUS, PLATE_RADIUS);
+    painter.fillPath(plate, PLATE);
+
+    const QRectF inner(INSET, INSET, INNER, INNER);
+    switch (form(shown)) {
+    case Form::icon:
+        if (icon != nullptr) {
+            drawIcon(painter, *icon, inner);
+        }
+        break;
+    case Form::charge:
+        drawLines(painter, {chargeLine(shown.chargeText, INNER, 13)}, inner, 13);
+        break;
+    case Form::time:
+        drawLines(painter, {shown.timeText}, inner, 12);
+        break;
+    case Form::chargeOverTime:
+        drawLines(painter, {chargeLine(shown.chargeText, INNER, 10), shown.timeText},
+                  inner.adjusted(0, 0.5, 0, -0.5), 10);
+        break;
+    case Form::iconOverText: {
+        const QRectF top(INSET, INSET, INNER, 10.5);
+        const QRectF bottom(INSET, top.bottom() + 0.5, INNER, inner.bottom() - top.bottom() - 0.5);
+        if (icon != nullptr) {
+            drawIcon(painter, *icon, top);
+        }
+        const QString text =
+            shown.charge ? chargeLine(shown.chargeText, INNER, 10) : shown.timeText;
+        drawLines(painter, {text}, bottom, 10);
+        break;
+    }
+    }
+    return image;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Drawable.h"
+#include "MenuBarItemSelectedItemView.h"
+
+#include <QColor>
+#include <QImage>
+
+// The status item's content for hosts that give every item a square cell: the shown elements
+// fitted into a 22 point square on a plate of our own, so that they read whatever colour the bar
+// behind them has. Three elements do not fit a square that small; the choices of the layout are
+// mapped onto five forms that each read at 22 pixels:
+//
+// - the icon alone, as large as the square allows;
+// - the charge alone ("37%"), or the time alone ("4:29"), one line as large as fits;
+// - the charge over the time, two lines;
+// - the icon over one text (the charge, or the time where the charge is not shown): the icon and
+//   the time of the three-element layout do not both fit, and the icon carries what matters most
+//   at a glance (the low-charge red, the bolt); the time stays in the tool tip.
+class MenuBarSquareIcon {
+public:
+    enum class Form { icon, charge, time, chargeOverTime, iconOverText };
+
+    static constexpr double SIZE = 22.0;
+    // Opaque, so the bar never shows through; the ink keeps 16 : 1 on it, the glyph outline at
+    // half opacity 5 : 1, and the low-charge red 4.7 : 1.
+    static inline const QColor PLATE = QColor(0x00, 0x00, 0x00);
+    static inline const QColor INK = QColor(0xFF, 0xFF, 0xFF);
+    static constexpr double PLATE_RADIUS = 4.5;
+
+    static Form form(const MenuBarElements& shown);
+
+    // The square at `pixels` × `pixels`; `icon` is the icon element (needed by the forms with an
+    // icon).
+    static QImage render(const MenuBarElements& shown, const Drawable* icon, int pixels);
+};

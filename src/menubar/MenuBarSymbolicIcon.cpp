@@ -1,0 +1,84 @@
+#include "MenuBarSymbolicIcon.h"
+
+#include "TemplateImage.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+// Whether a pixel drawn with white ink belongs to a coloured part (the red fill) rather than to
+// the ink.
+bool isColoured(QRgb pixel) {
+    return qRed(pixel) - std::min(qGreen(pixel), qBlue(pixel)) > 64;
+}
+
+// A luminance mask: white where the part is, as opaque as it is drawn.
+QByteArray maskPng(const QImage& picture, bool coloured) {
+    QImage mask(picture.size(), QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    bool any = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* target = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = source[x];
+            if (qAlpha(pixel) > 0 && isColoured(pixel) == coloured) {
+                target[x] = qRgba(255, 255, 255, qAlpha(pixel));
+                any = true;
+            }
+        }
+    }
+    if (!any) {
+        return {};
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    mask.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+QByteArray MenuBarSymbolicIcon::svg(const Drawable& icon) {
+    const QSizeF natural = icon.size();
+    const double side = std::ceil(std::max(natural.width(), natural.height()));
+    QImage picture = TemplateImage::transparentImage(QSizeF(side, side), MASK_RATIO);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        icon.draw(painter, QPointF((side - natural.width()) / 2, (side - natural.height()) / 2),
+                  {Qt::white});
+    }
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+
+    const QString size = QString::number(side);
+    QByteArray shapes;
+    QByteArray masks;
+    for (const auto& [id, coloured, style] :
+         {std::tuple{"ink", false, "fill=\"#bebebe\""},
+          std::tuple{"alert", true, "class=\"error\" fill=\"#ff3b30\""}}) {
+        const QByteArray png = maskPng(picture, coloured);
+        if (png.isEmpty()) {
+            continue;
+        }
+        masks += QStringLiteral("<mask id=\"%1\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" "
+                                "width=\"%2\" height=\"%2\"><image width=\"%2\" height=\"%2\" "
+                                "xlink:href=\"data:image/png;base64,%3\"/></mask>")
+                     .arg(QLatin1String(id), size, QLatin1String(png.toBase64()))
+                     .toUtf8();
+        shapes += QStringLiteral("<rect %1 x=\"0\" y=\"0\" width=\"%2\" height=\"%2\" "
+                                 "mask=\"url(#%3)\"/>")
+                      .arg(QLatin1String(style), size, QLatin1String(id))
+                      .toUtf8();
+    }
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"16\" "
+                          "height=\"16\" viewBox=\"0 0 %1 %1\"><defs>")
+               .arg(size)
+               .toUtf8() +
+           masks + "</defs>" + shapes + "</svg>\n";
+}

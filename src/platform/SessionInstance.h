@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// One Pellum per user session: the first to start claims the session; a later one asks it to
+// open its settings window instead of adding a second status item.
+class SessionInstance : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Claim {
+        first,   // this process is the session's Pellum
+        running, // another Pellum runs in the session
+        alone,   // the session offers no way to tell: run as the only one
+    };
+
+    using QObject::QObject;
+
+    // Claims the session for this process; once, at start.
+    virtual Claim claim() = 0;
+    // Asks the Pellum that runs in the session to open its settings window; the reason when it
+    // did not answer.
+    virtual std::optional<QString> openSettingsInRunning() = 0;
+
+Q_SIGNALS:
+    // Another process asked this one (the first) to open its settings window.
+    void settingsRequested();
+};
+
+// The running system's session; defined by the platform layer. Needs the application object.
+std::unique_ptr<SessionInstance> createSessionInstance();

@@ -1,0 +1,5 @@
+#include "SettingsAboutView.h"
+
+SettingsAboutView::SettingsAboutView(QWidget* parent) : QWidget(parent) {
+    setFixedSize(SIZE);
+}

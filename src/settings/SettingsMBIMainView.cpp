@@ -1,0 +1,5 @@
+#include "SettingsMBIMainView.h"
+
+SettingsMBIMainView::SettingsMBIMainView(QWidget* parent) : QWidget(parent) {
+    setFixedSize(SIZE);
+}

@@ -1,0 +1,5 @@
+#include "SettingsSupportView.h"
+
+SettingsSupportView::SettingsSupportView(QWidget* parent) : QWidget(parent) {
+    setFixedSize(SIZE);
+}

@@ -1,0 +1,345 @@
+#include "FakeStatusNotifierWatcher.h"
+#include "PrivateSessionBus.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <memory>
+
+namespace {
+const QString SERVICE = "org.pellum.Pellum";
+const QString PATH = "/org/pellum/Pellum";
+const QString INTERFACE = "org.pellum.Pellum";
+
+// An X server of the test's own on the first free display of :51 to :59, so that the settings
+// window can be seen from outside, as a user would.
+class PrivateXServer {
+public:
+    PrivateXServer() {
+        for (int number = 51; number <= 59 && display_.isEmpty(); ++number) {
+            if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
+                continue;
+            }
+            server_.start("Xvfb", {QString(":%1").arg(number), "-nolisten", "tcp", "-screen", "0",
+                                   "1280x800x24"});
+            if (!server_.waitForStarted(5000)) {
+                continue;
+            }
+            const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
+            for (int wait = 0; wait < 100 && server_.state() == QProcess::Running; ++wait) {
+                if (QFile::exists(socket)) {
+                    display_ = QString(":%1").arg(number);
+                    break;
+                }
+                QTest::qWait(50);
+            }
+            if (display_.isEmpty()) {
+                stop();
+            }
+        }
+    }
+    ~PrivateXServer() { stop(); }
+    QString display() const { return display_; }
+
+    // Whether a mapped window bears the title.
+    bool shows(const QString& title) const {
+        QProcess search;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display_);
+        search.setProcessEnvironment(environment);
+        search.start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+        return search.waitForFinished(10'000) && search.exitCode() == 0 &&
+               !search.readAllStandardOutput().trimmed().isEmpty();
+    }
+
+private:
+    // Terminated, not killed, so that it removes its lock file and socket.
+    void stop() {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.terminate();
+            if (!server_.waitForFinished(5000)) {
+                server_.kill();
+                server_.waitForFinished();
+            }
+        }
+    }
+
+    QProcess server_;
+    QString display_;
+};
+
+const QString SETTINGS_TITLE = "Pellum Settings";
+} // namespace
+
+// One Pellum per session, with real pellum processes on a private session bus and X server.
+class SessionInstanceTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PrivateSessionBus> bus_;
+    std::unique_ptr<PrivateXServer> x_;
+    QDBusConnection peer_{""};
+    std::vector<std::unique_ptr<QProcess>> pellums_;
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus_->address());
+        environment.insert("DISPLAY", x_->display());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.remove("WAYLAND_DISPLAY");
+        return environment;
+    }
+
+    QProcess& start(const QStringList& arguments,
+                    std::optional<QProcessEnvironment> environment = std::nullopt) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment.value_or(this->environment()));
+        process->start(PELLUM_EXECUTABLE, arguments);
+        pellums_.push_back(std::move(process));
+        return *pellums_.back();
+    }
+
+    // Runs pellum to its end; its exit status, or -1 when it did not end.
+    int run(const QStringList& arguments, QByteArray* errors = nullptr,
+            std::optional<QProcessEnvironment> environment = std::nullopt) {
+        QProcess& process = start(arguments, std::move(environment));
+        const bool ended = process.waitForFinished(20'000);
+        if (errors) {
+            *errors = process.readAllStandardError();
+        }
+        return ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    bool owned() const { return peer_.interface()->isServiceRegistered(SERVICE).value(); }
+
+    QDBusMessage call(const QString& interface, const QString& method,
+                      const QVariantList& arguments = {}) {
+        QDBusMessage message = QDBusMessage::createMethodCall(SERVICE, PATH, interface, method);
+        message.setArguments(arguments);
+        return PrivateSessionBus::call(peer_, message);
+    }
+
+private Q_SLOTS:
+    void init() {
+        bus_ = std::make_unique<PrivateSessionBus>();
+        QVERIFY2(bus_->isRunning(), qPrintable(bus_->error()));
+        x_ = std::make_unique<PrivateXServer>();
+        QVERIFY2(!x_->display().isEmpty(), "no X server on :51 to :59");
+        peer_ = bus_->connect("peer");
+        QVERIFY(peer_.isConnected());
+    }
+
+    void cleanup() {
+        for (const std::unique_ptr<QProcess>& process : pellums_) {
+            process->kill();
+            process->waitForFinished();
+        }
+        pellums_.clear();
+        x_.reset();
+        bus_.reset();
+    }
+
+    // A second pellum, from the application menu's launcher or its Settings action, opens the
+    // running one's settings window and ends with status 0.
+    void aSecondPellumHandsOver_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("pellum") << QStringList();
+        QTest::newRow("pellum --settings") << QStringList{"--settings"};
+    }
+
+    void aSecondPellumHandsOver() {
+        QFETCH(QStringList, arguments);
+        QProcess& first = start({"--demo"});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
+        QVERIFY(!x_->shows(SETTINGS_TITLE));
+        QByteArray errors;
+        QCOMPARE(run(arguments, &errors), 0);
+        QVERIFY2(!errors.contains("pellum:"), errors.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), 10'000);
+        QCOMPARE(first.state(), QProcess::Running);
+        const QString owner = peer_.interface()->serviceOwner(SERVICE).value();
+        QCOMPARE(qint64(peer_.interface()->servicePid(owner).value()), first.processId());
+    }
+
+    void settingsStartsPellumIfNeeded() {
+        QProcess& first = start({"--demo", "--settings"});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), 10'000);
+        QCOMPARE(first.state(), QProcess::Running);
+    }
+
+    // The exported interface as any peer on the session bus calls it.
+    void theInterfaceFromTheOtherSide_data() {
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("OpenSettings()")
+            << INTERFACE << "OpenSettings" << QVariantList() << QString();
+        QTest::newRow("OpenSettings without an interface name")
+            << QString() << "OpenSettings" << QVariantList() << QString();
+        QTest::newRow("OpenSettings with an argument")
+            << INTERFACE << "OpenSettings" << QVariantList{QString("now")}
+            << "org.freedesktop.DBus.Error.UnknownMethod";
+        QTest::newRow("OpenSettings with two arguments")
+            << INTERFACE << "OpenSettings" << QVariantList{1, true}
+            << "org.freedesktop.DBus.Error.UnknownMethod";
+        QTest::newRow("a method that is not there")
+            << INTERFACE << "Quit" << QVariantList() << "org.freedesktop.DBus.Error.UnknownMethod";
+        QTest::newRow("its properties: none") << "org.freedesktop.DBus.Properties"
+                                              << "GetAll" << QVariantList{INTERFACE} << QString();
+        QTest::newRow("a property that is not there")
+            << "org.freedesktop.DBus.Properties"
+            << "Get" << QVariantList{INTERFACE, "Version"}
+            << "org.freedesktop.DBus.Error.UnknownProperty";
+        QTest::newRow("setting a property that is not there")
+            << "org.freedesktop.DBus.Properties"
+            << "Set" << QVariantList{INTERFACE, "Version", QVariant::fromValue(QDBusVariant(1))}
+            << "org.freedesktop.DBus.Error.UnknownProperty";
+        QTest::newRow("another interface")
+            << "org.pellum.Other"
+            << "OpenSettings" << QVariantList() << "org.freedesktop.DBus.Error.UnknownInterface";
+    }
+
+    void theInterfaceFromTheOtherSide() {
+        QFETCH(QString, interface);
+        QFETCH(QString, method);
+        QFETCH(QVariantList, arguments);
+        QFETCH(QString, error);
+        QProcess& first = start({"--demo"});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
+        const QDBusMessage reply = call(interface, method, arguments);
+        if (error.isEmpty() && method != "OpenSettings") {
+            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+            QCOMPARE(reply.arguments().value(0).value<QDBusArgument>().currentType(),
+                     QDBusArgument::MapType);
+            QVERIFY(qdbus_cast<QVariantMap>(reply.arguments().value(0)).isEmpty());
+        } else if (error.isEmpty()) {
+            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+            QVERIFY(reply.arguments().isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), 10'000);
+            // Asked again while it is open: it stays open, one window.
+            QCOMPARE(call(INTERFACE, "OpenSettings").type(), QDBusMessage::ReplyMessage);
+        } else {
+            QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+            QCOMPARE(reply.errorName(), error);
+            QTest::qWait(300);
+            QVERIFY(!x_->shows(SETTINGS_TITLE));
+        }
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(owned());
+    }
+
+    void theInterfaceIsIntrospectable() {
+        start({"--demo"});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
+        const QDBusMessage reply = call("org.freedesktop.DBus.Introspectable", "Introspect");
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        const QString xml = reply.arguments().value(0).toString();
+        QVERIFY2(xml.contains("<interface name=\"org.pellum.Pellum\">\n"
+                              "    <method name=\"OpenSettings\">\n"
+                              "    </method>\n"
+                              "  </interface>"),
+                 qPrintable(xml));
+    }
+
+    // Two started at once: the bus gives the name to one; the other hands over to it.
+    void twoAtOnceLeaveOne() {
+        QProcess& first = start({"--demo"});
+        QProcess& second = start({"--demo"});
+        QTRY_VERIFY_WITH_TIMEOUT(first.state() == QProcess::NotRunning ||
+                                     second.state() == QProcess::NotRunning,
+                                 20'000);
+        QProcess& ended = first.state() == QProcess::NotRunning ? first : second;
+        QProcess& running = &ended == &first ? second : first;
+        QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ended.exitCode(), 0);
+        QTest::qWait(500);
+        QCOMPARE(running.state(), QProcess::Running);
+        QVERIFY(owned());
+    }
+
+    // A name held by something that is not Pellum: the start says so and ends, adding no item.
+    void aNameHeldByAnotherProgram() {
+        QVERIFY(peer_.registerService(SERVICE));
+        QByteArray errors;
+        QCOMPARE(run({}, &errors), 1);
+        QVERIFY2(errors.contains("pellum: the running Pellum did not answer: "),
+                 errors.constData());
+    }
+
+    // Without a session bus every Pellum runs as it always did.
+    void withoutASessionBusEachRunsAlone() {
+        QProcessEnvironment environment = this->environment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS",
+                           "unix:path=" + qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/none");
+        QProcess& first = start({"--demo"}, environment);
+        QProcess& second = start({"--demo", "--settings"}, environment);
+        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), 20'000);
+        QTest::qWait(500);
+        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(second.state(), QProcess::Running);
+    }
+
+    // Started at login before the panel: Pellum waits, and its item appears with the panel's
+    // watcher.
+    void anAutostartBeforeThePanelWaitsForIt() {
+        QProcess& pellum = start({"--demo"});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
+        QTest::qWait(500);
+        FakeStatusNotifierWatcher panel(bus_->connect("panel"));
+        QVERIFY(panel.start());
+        QTRY_COMPARE_WITH_TIMEOUT(panel.registeredItems().size(), 1, 10'000);
+        const QString owner = peer_.interface()->serviceOwner(SERVICE).value();
+        QCOMPARE(panel.registeringSenders(), QStringList{owner});
+        QCOMPARE(pellum.state(), QProcess::Running);
+    }
+
+    // Without DISPLAY and WAYLAND_DISPLAY there is nowhere to show the status item; the
+    // commands still work.
+    void noGraphicalSession_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("errors");
+        const QByteArray message = "pellum: no graphical session to show the status item in\n";
+        QTest::newRow("pellum") << QStringList() << 1 << message;
+        QTest::newRow("pellum --settings") << QStringList{"--settings"} << 1 << message;
+        QTest::newRow("pellum --demo") << QStringList{"--demo"} << 1 << message;
+        QTest::newRow("pellum status") << QStringList{"status"} << 0 << QByteArray();
+        QTest::newRow("pellum --power-report")
+            << QStringList{"--power-report"} << 0 << QByteArray();
+    }
+
+    void noGraphicalSession() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, errors);
+        QProcessEnvironment environment = this->environment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        QByteArray printed;
+        QTEST(run(arguments, &printed, environment), "status");
+        if (!errors.isEmpty()) {
+            QCOMPARE(printed, errors);
+        }
+        QVERIFY(!owned());
+    }
+
+    // On a Wayland session with XWayland, Pellum is an X11 client unless told otherwise: here
+    // the Wayland socket leads nowhere, so only an X11 client shows its window.
+    void waylandWithXWaylandUsesX11() {
+        QProcessEnvironment environment = this->environment();
+        environment.remove("QT_QPA_PLATFORM");
+        environment.insert("WAYLAND_DISPLAY", "wayland-pellum-test");
+        start({"--demo", "--settings"}, environment);
+        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), 20'000);
+    }
+};
+
+QTEST_GUILESS_MAIN(SessionInstanceTest)
+#include "tst_sessioninstance.moc"

@@ -1,0 +1,131 @@
+#include "AppFixture.h"
+#include "DBusHost.h"
+#include "FakePanelHost.h"
+#include "PrivateSessionBus.h"
+#include "StatusNotifierItem.h"
+#include "StatusNotifierTypes.h"
+
+#include <QDBusArgument>
+#include <QDBusVariant>
+#include <QFile>
+#include <QTest>
+
+namespace {
+constexpr const char* ITEM_INTERFACE = "org.kde.StatusNotifierItem";
+} // namespace
+
+// What the application publishes on the bus for each host (told apart by the process that owns
+// the watcher, as on a real desktop) and each choice of elements, a discharging battery at 37 %
+// with 4:29 left.
+class StatusItemHostsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void publishedForms_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("charge");
+        QTest::addColumn<bool>("time");
+        QTest::addColumn<QString>("label");
+        const QList<std::tuple<const char*, bool, bool, bool, const char*>> choices{
+            {"ICT", true, true, true, "37% 4:29"}, {"IC", true, true, false, "37%"},
+            {"IT", true, false, true, "4:29"},     {"CT", false, true, true, "37% 4:29"},
+            {"I", true, false, false, ""},         {"C", false, true, false, "37%"},
+            {"T", false, false, true, "4:29"},     {"none", false, false, false, "4:29"}};
+        for (const char* host :
+             {"gnome-shell", "panel-1-systray", "xfce4-panel", "lxqt-panel", "kded5"}) {
+            for (const auto& [name, icon, charge, time, label] : choices) {
+                QTest::addRow("%s %s", host, name) << host << icon << charge << time << label;
+            }
+        }
+    }
+
+    void publishedForms() {
+        QFETCH(QString, host);
+        QFETCH(bool, icon);
+        QFETCH(bool, charge);
+        QFETCH(bool, time);
+        QFETCH(QString, label);
+        PrivateSessionBus bus;
+        QVERIFY2(bus.isRunning(), qPrintable(bus.error()));
+        FakePanelHost panelHost;
+        QVERIFY2(panelHost.start(host, bus.address()), qPrintable(panelHost.error()));
+        QDBusConnection reader = bus.connect("reader");
+        AppFixture fixture;
+        fixture.preferences.suite().setBoolean("showIconWhenDischarging", icon);
+        fixture.preferences.suite().setBoolean("showChargeWhenDischarging", charge);
+        fixture.preferences.suite().setBoolean("showTimeWhenDischarging", time);
+        StatusNotifierItem& item = fixture.attach(
+            std::make_unique<StatusNotifierItem>(bus.connect("pellum"), fixture.log.logger()));
+        QTRY_VERIFY(item.host() != StatusNotifierItem::Host::unknown);
+        const auto property = [&](const char* name) {
+            return PrivateSessionBus::property(reader, item.serviceName(), "/StatusNotifierItem",
+                                               ITEM_INTERFACE, QString::fromLatin1(name));
+        };
+        const QString iconName = property("IconName").toString();
+        const auto pixmaps = qdbus_cast<StatusNotifierImageList>(property("IconPixmap"));
+
+        if (host == "gnome-shell") {
+            QCOMPARE(property("XAyatanaLabel").toString(), label);
+            QVERIFY(pixmaps.isEmpty());
+            // Always a symbolic icon: without the icon element, one with nothing in it.
+            QVERIFY2(iconName.endsWith("-symbolic"), qPrintable(iconName));
+            QFile svg(property("IconThemePath").toString() + "/" + iconName + ".svg");
+            QVERIFY(svg.open(QIODevice::ReadOnly));
+            QCOMPARE(svg.readAll().contains("<mask "), icon);
+        } else {
+            QCOMPARE(property("XAyatanaLabel").toString(), QString());
+            QCOMPARE(iconName, QString());
+            QList<int> sizes;
+            for (const StatusNotifierImage& pixmap : pixmaps) {
+                QCOMPARE(pixmap.width, pixmap.height);
+                sizes << pixmap.width;
+            }
+            QCOMPARE(sizes, (QList<int>{16, 22, 24, 32, 44, 48, 64}));
+        }
+    }
+
+    // GNOME Shell opens the menu on a plain click, so only there does the menu start with the way
+    // to the dashboard; choosing it opens the dashboard as a click on the item does elsewhere.
+    void menuOffersTheDashboardWhereAClickOpensTheMenu_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("entries");
+        const QString both = "[(2, {'label': <'Open Pellum'>}), (1, {'label': <'Quit Pellum'>})]";
+        const QString quit = "[(1, {'label': <'Quit Pellum'>})]";
+        QTest::newRow("gnome-shell") << "gnome-shell" << both;
+        QTest::newRow("xfce4-panel") << "xfce4-panel" << quit;
+        QTest::newRow("lxqt-panel") << "lxqt-panel" << quit;
+        QTest::newRow("kded5") << "kded5" << quit;
+    }
+
+    void menuOffersTheDashboardWhereAClickOpensTheMenu() {
+        QFETCH(QString, host);
+        QFETCH(QString, entries);
+        PrivateSessionBus bus;
+        QVERIFY2(bus.isRunning(), qPrintable(bus.error()));
+        FakePanelHost panelHost;
+        QVERIFY2(panelHost.start(host, bus.address()), qPrintable(panelHost.error()));
+        QDBusConnection reader = bus.connect("reader");
+        AppFixture fixture;
+        StatusNotifierItem& item = fixture.attach(
+            std::make_unique<StatusNotifierItem>(bus.connect("pellum"), fixture.log.logger()));
+        QTRY_VERIFY(item.host() != StatusNotifierItem::Host::unknown);
+        const auto menu = [&](const QString& method, const QVariantList& arguments) {
+            return DBusHost::text(DBusHost::call(reader, item.serviceName(), "/MenuBar",
+                                                 "com.canonical.dbusmenu", method, arguments));
+        };
+        QCOMPARE(menu("GetGroupProperties",
+                      {QVariant::fromValue(QList<int>{2, 1}), QStringList{"label"}}),
+                 entries);
+        if (host != "gnome-shell") {
+            return;
+        }
+        QVERIFY(!fixture.app->isDashboardShown());
+        QCOMPARE(menu("Event", {2, "clicked", QVariant::fromValue(QDBusVariant(0)), 0u}),
+                 QString());
+        QTRY_VERIFY(fixture.app->isDashboardShown());
+    }
+};
+
+QTEST_MAIN(StatusItemHostsTest)
+#include "tst_statusitemhosts.moc"

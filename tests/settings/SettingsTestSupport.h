@@ -1,0 +1,72 @@
+#pragma once
+
+#include "AppStatus.h"
+#include "FakeBatterySettingsLauncher.h"
+#include "FakeLaunchAtLogin.h"
+#include "SettingsServices.h"
+#include "SettingsView.h"
+#include "TestPreferences.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QList>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <memory>
+
+namespace SettingsTestSupport {
+
+// The application palette of the light or dark appearance, as the theme setting gives it.
+inline void setDarkAppearance(bool dark) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = fusion->standardPalette();
+    if (dark) {
+        palette.setColor(QPalette::Window, QColor(0x32, 0x32, 0x34));
+        palette.setColor(QPalette::WindowText, QColor(0xF2, 0xF2, 0xF7));
+        palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x26));
+        palette.setColor(QPalette::Text, QColor(0xF2, 0xF2, 0xF7));
+        palette.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3C));
+        palette.setColor(QPalette::ButtonText, QColor(0xF2, 0xF2, 0xF7));
+    }
+    QApplication::setPalette(palette);
+}
+
+// The settings window's content over fakes, in a window of its own.
+struct Fixture {
+    TestPreferences preferences;
+    AppStatus status;
+    FakeLaunchAtLogin launchAtLogin;
+    FakeBatterySettingsLauncher batterySettings;
+    QList<AppColorScheme> applied;
+    std::unique_ptr<SettingsView> view;
+
+    Fixture() { build(); }
+
+    void build() {
+        view = std::make_unique<SettingsView>(SettingsServices{status, preferences.suite(),
+                                                               launchAtLogin, batterySettings,
+                                                               [this](AppColorScheme scheme) {
+                                                                   applied.append(scheme);
+                                                               }});
+    }
+
+    // Shown in an active window, as the user sees it.
+    bool open() {
+        view->show();
+        view->activateWindow();
+        return QTest::qWaitForWindowActive(view.get());
+    }
+};
+
+// The widget as it looks, at twice the resolution.
+inline QImage render(QWidget& widget) {
+    QImage image(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(widget.palette().color(QPalette::Window));
+    widget.render(&image);
+    return image;
+}
+
+} // namespace SettingsTestSupport
