@@ -257,6 +257,32 @@ private Q_SLOTS:
         QCOMPARE(item.content == content, item.contentWrites == before);
     }
 
+    // The status item alone needs neither the dashboard nor the settings window: each is built
+    // when it first opens, and once.
+    void windowsAreBuiltWhenFirstOpened() {
+        AppFixture fixture;
+        fixture.attach();
+        const auto built = [] {
+            int dashboards = 0;
+            int settingsWindows = 0;
+            for (QWidget* widget : QApplication::allWidgets()) {
+                dashboards += dynamic_cast<DashboardView*>(widget) != nullptr ? 1 : 0;
+                settingsWindows += dynamic_cast<SettingsWindow*>(widget) != nullptr ? 1 : 0;
+            }
+            return QStringLiteral("%1 %2").arg(dashboards).arg(settingsWindows);
+        };
+        QCOMPARE(built(), "0 0");
+        fixture.app->setDashboardShown(true);
+        QVERIFY(fixture.app->isDashboardShown());
+        QCOMPARE(built(), "1 0");
+        fixture.app->openSettings();
+        QVERIFY(!fixture.app->isDashboardShown());
+        QVERIFY(fixture.app->settingsWindow().isVisible());
+        fixture.app->setDashboardShown(true);
+        fixture.app->openSettings();
+        QCOMPARE(built(), "1 1");
+    }
+
     void settingsEntryOpensTheSettingsWindow() {
         AppFixture fixture;
         fixture.attach();
