@@ -7,7 +7,9 @@
 #   [PELLUM=EXECUTABLE] bench/idle_side_by_side.sh BUILD_DIR [DISPLAY_NUMBER]
 #
 # BUILD_DIR is a RelWithDebInfo build with -DPELLUM_BUILD_BENCHMARKS=ON; PELLUM, when given, is the
-# Pellum to measure instead of BUILD_DIR/src/pellum (an earlier build, say).
+# Pellum to measure instead of BUILD_DIR/src/pellum (an earlier build, say). Pellum's first
+# automatic update check falls into the 60 s (a minute after the start): NO_UPDATE_CHECK=1 turns
+# automatic checks off in its preferences, for the cost of the ticks alone.
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
@@ -46,7 +48,7 @@ A: technology=Li-ion
 A: model_name=Bench Battery
 A: manufacturer=Pellum
 DEVICES
-    umockdev-run -d "$work/laptop.umockdev" -- "$(realpath "$0")" --inside "$build" "$display" "$work" "$pellum"
+    NO_UPDATE_CHECK=${NO_UPDATE_CHECK:-} umockdev-run -d "$work/laptop.umockdev" -- "$(realpath "$0")" --inside "$build" "$display" "$work" "$pellum"
     exit
 fi
 
@@ -70,10 +72,24 @@ export DISPLAY=:$display
 plain trayer --edge top --align right --widthtype request --height 24 >"$work/trayer.log" 2>&1 &
 pids+=($!)
 
-plain dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/system.sock" &
-pids+=($!)
-plain dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/session.sock" &
-pids+=($!)
+# Buses that start no services: a portal or an accessibility bus started for one program would
+# run on for both.
+for bus in system session; do
+    cat >"$work/$bus.conf" <<CONFIG
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$work/$bus.sock</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONFIG
+    plain dbus-daemon --config-file="$work/$bus.conf" --nofork --nopidfile &
+    pids+=($!)
+done
 for _ in $(seq 100); do
     [[ -S $work/system.sock && -S $work/session.sock ]] && break
     sleep 0.05
@@ -100,6 +116,10 @@ start() {
         LD_PRELOAD=$preload "$@" >"$work/$name.log" 2>&1 &
     pids+=($!)
 }
+if [[ ${NO_UPDATE_CHECK:-} == 1 ]]; then
+    mkdir -p "$work/pellum/config"
+    printf '[General]\nautomaticallyChecksForUpdates=false\n' >"$work/pellum/config/org.pellum.Pellum.conf"
+fi
 start pellum "$pellum_program"
 pellum=$!
 start bare "$build/bench/bare_tray"
