@@ -62,14 +62,16 @@ cleanup() {
 trap cleanup EXIT
 
 # Only the battery readers see the fake /sys: the X server, the tray and the buses run plainly.
-plain() { env -u LD_PRELOAD "$@"; }
+# A command, not a function: a function in the background is a subshell, whose PID is not the
+# program's.
+plain=(env -u LD_PRELOAD)
 
-plain Xvfb ":$display" -nolisten tcp -screen 0 1280x800x24 >"$work/xvfb.log" 2>&1 &
+"${plain[@]}" Xvfb ":$display" -nolisten tcp -screen 0 1280x800x24 >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [[ -S /tmp/.X11-unix/X$display ]] && break; sleep 0.05; done
 [[ -S /tmp/.X11-unix/X$display ]] || { echo "Xvfb :$display did not start" >&2; exit 1; }
 export DISPLAY=:$display
-plain trayer --edge top --align right --widthtype request --height 24 >"$work/trayer.log" 2>&1 &
+"${plain[@]}" trayer --edge top --align right --widthtype request --height 24 >"$work/trayer.log" 2>&1 &
 pids+=($!)
 
 # Buses that start no services: a portal or an accessibility bus started for one program would
@@ -87,7 +89,7 @@ for bus in system session; do
   </policy>
 </busconfig>
 CONFIG
-    plain dbus-daemon --config-file="$work/$bus.conf" --nofork --nopidfile &
+    "${plain[@]}" dbus-daemon --config-file="$work/$bus.conf" --nofork --nopidfile &
     pids+=($!)
 done
 for _ in $(seq 100); do
