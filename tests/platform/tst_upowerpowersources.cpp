@@ -4,6 +4,9 @@
 #include "UPowerPowerSources.h"
 #include "UmockdevTestbed.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
 #include <QTest>
 #include <limits>
 
@@ -165,6 +168,55 @@ private Q_SLOTS:
 
         testbed.remove(battery1);
         QTRY_COMPARE(described(), QStringLiteral("line-power InternalBattery(90/0) battery"));
+    }
+
+    // Between full readings a snapshot asks the daemon nothing: the devices come from its
+    // signals, and the ping goes to the daemon's unique name, not to UPower's.
+    void aSnapshotAsksTheDaemonNothing() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        testbed.addSupply(QStringLiteral("BAT0"), battery("Discharging", "10000000"));
+        PrivateUPower upower(folder());
+        QString why;
+        QVERIFY2(upower.startBus(&why) && upower.startDaemon(&why), qPrintable(why));
+        UPowerPowerSources sources(upower.busAddress(), std::chrono::milliseconds(0));
+        QVERIFY(sources.snapshot());
+
+        QProcess monitor;
+        QByteArray seen;
+        connect(&monitor, &QProcess::readyReadStandardOutput, this,
+                [&] { seen += monitor.readAllStandardOutput(); });
+        monitor.start(QStringLiteral("dbus-monitor"),
+                      {QStringLiteral("--address"), upower.busAddress(),
+                       QStringLiteral("type='method_call',destination='org.freedesktop.UPower'"),
+                       QStringLiteral("type='method_call',member='GetNameOwner'")});
+        QVERIFY2(monitor.waitForStarted(), "dbus-monitor does not start");
+        QDBusConnection probe =
+            QDBusConnection::connectToBus(upower.busAddress(), QStringLiteral("probe"));
+        // A call of the test's own shows when the monitor listens, and when it has seen all.
+        const auto probed = [&](const char* member) {
+            probe.call(QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.UPower"), QStringLiteral("/org/freedesktop/UPower"),
+                QStringLiteral("org.freedesktop.UPower"), QLatin1String(member)));
+            return seen.contains(QByteArray("member=") + member);
+        };
+        QTRY_VERIFY(probed("GetCriticalAction"));
+        seen.clear();
+
+        for (int tick = 0; tick < 5; ++tick) {
+            const auto snapshot = sources.snapshot();
+            QVERIFY(snapshot);
+            QCOMPARE(describe(*snapshot),
+                     QStringLiteral("line-power InternalBattery(180/0) battery"));
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(probed("GetDisplayDevice"));
+        QVERIFY2(!seen.contains("member=GetAll") && !seen.contains("member=EnumerateDevices") &&
+                     !seen.contains("member=GetNameOwner"),
+                 seen.constData());
+        monitor.kill();
+        monitor.waitForFinished();
+        QDBusConnection::disconnectFromBus(QStringLiteral("probe"));
     }
 
     // A daemon that stops answering (stopped, not gone: its name stays owned) is found out by
