@@ -1,9 +1,14 @@
 #include "AppStatus.h"
+#include "BatteryData.h"
 #include "BatterySettingsLauncher.h"
 #include "LaunchAtLogin.h"
+#include "LogSink.h"
+#include "Logger.h"
 #include "PreferenceSuite.h"
+#include "SettingsData.h"
 #include "SettingsServices.h"
 #include "SettingsView.h"
+#include "UrlOpener.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,6 +25,16 @@ public:
     void setEnabled(bool) override {}
 };
 
+class SilentLog final : public LogSink {
+public:
+    void write(LogLevel, const QString&) override {}
+};
+
+class NoUrlOpener final : public UrlOpener {
+public:
+    bool openUrl(const QUrl&) override { return false; }
+};
+
 class NoBatterySettings final : public BatterySettingsLauncher {
 public:
     bool open() override { return false; }
@@ -29,11 +44,24 @@ struct Services {
     QTemporaryDir dir;
     PreferenceSuite suite{dir.filePath(QStringLiteral("prefs.ini"))};
     AppStatus status;
+    SilentLog log;
+    Logger logger{log};
+    SettingsData menuBarSettings{suite, logger, QStringLiteral("1.0")};
+    BatteryData battery;
     OffLaunchAtLogin launchAtLogin;
     NoBatterySettings batterySettings;
+    NoUrlOpener urlOpener;
 
     SettingsServices services() {
-        return {status, suite, launchAtLogin, batterySettings, [](AppColorScheme) {
+        return {status,
+                suite,
+                menuBarSettings,
+                battery,
+                launchAtLogin,
+                batterySettings,
+                urlOpener,
+                nullptr,
+                [](AppColorScheme) {
                 }};
     }
 };

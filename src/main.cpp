@@ -52,8 +52,7 @@ int main(int argc, char* argv[]) {
         tray->demo ? BatterySourceChoice::demo : BatterySourceChoice::system);
     PellumApp pellum({PreferenceSuite::shared(), battery, StoredData::shared(), AppStatus::shared(),
                       MenuBarItemProvider::shared(), DesktopAppearance::shared()});
-    QObject::connect(session.get(), &SessionInstance::settingsRequested, &pellum,
-                     &PellumApp::openSettings);
+    pellum.attachSession(*session);
     pellum.start();
     if (tray->settings) {
         pellum.openSettings();

@@ -11,10 +11,13 @@
 #include "MenuBarItemProvider.h"
 #include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
+#include "SessionInstance.h"
 #include "SettingsServices.h"
 #include "SettingsWindow.h"
 #include "StatusItem.h"
 #include "StatusItemFactory.h"
+#include "Updater.h"
+#include "UrlOpener.h"
 
 #include <QApplication>
 
@@ -102,11 +105,12 @@ void PellumApp::quit() {
 
 SettingsWindow& PellumApp::settingsWindow() {
     if (!settingsWindow_) {
-        settingsWindow_ = std::make_unique<SettingsWindow>(
-            SettingsServices{status_, defaults_, *launchAtLogin_, BatterySettingsLauncher::shared(),
-                             [&desktop = desktop_](AppColorScheme scheme) {
-                                 AppColorSchemeProvider::apply(scheme, desktop);
-                             }});
+        settingsWindow_ = std::make_unique<SettingsWindow>(SettingsServices{
+            status_, defaults_, menuBarItem_.settings(), battery_.data(), *launchAtLogin_,
+            BatterySettingsLauncher::shared(), UrlOpener::shared(), &AppUpdater::shared().updater(),
+            [&desktop = desktop_](AppColorScheme scheme) {
+                AppColorSchemeProvider::apply(scheme, desktop);
+            }});
         connect(settingsWindow_.get(), &SettingsWindow::quitRequested, this, &PellumApp::quit);
     }
     return *settingsWindow_;
@@ -115,4 +119,13 @@ SettingsWindow& PellumApp::settingsWindow() {
 void PellumApp::openSettings() {
     setDashboardShown(false);
     settingsWindow().open();
+}
+
+void PellumApp::attachSession(SessionInstance& session) {
+    connect(&session, &SessionInstance::settingsRequested, this, &PellumApp::openSettings);
+    // The relaunched version claims the session at its start; while this process still held it,
+    // the new one would hand over to it and end, and the update would be rolled back.
+    Updater& updater = AppUpdater::shared().updater();
+    connect(&updater, &Updater::relaunchStarting, &session, &SessionInstance::release);
+    connect(&updater, &Updater::relaunchFailed, &session, [&session] { session.claim(); });
 }

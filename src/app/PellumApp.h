@@ -16,6 +16,7 @@ class DesktopAppearance;
 class LaunchAtLogin;
 class MenuBarItemProvider;
 class PreferenceSuite;
+class SessionInstance;
 class SettingsWindow;
 class StatusItem;
 class StoredData;
@@ -62,6 +63,10 @@ public:
 
     // Closes the dashboard and brings the settings window to the front.
     void openSettings();
+
+    // This process is the session's Pellum: a later start asks it for the settings window, and an
+    // update's relaunch takes the session over from it.
+    void attachSession(SessionInstance& session);
 
 Q_SIGNALS:
     void dashboardShownChanged(bool shown);

@@ -22,6 +22,9 @@ class MenuBarItemProvider : public QObject {
     Q_OBJECT
 
 public:
+    // The choices the item shows, for the settings page that changes them.
+    SettingsData& settings() const { return settings_; }
+
     MenuBarItemProvider(BatteryDataProvider& battery, SettingsData& settings,
                         PreferenceSuite& defaults, Logger& logger, QObject* parent = nullptr);
     ~MenuBarItemProvider() override;

@@ -42,8 +42,14 @@ std::optional<Fit> fittingSize(const QStringList& lines, double width, int large
 }
 
 // The charge with its percent sign where that fits at a legible size, without it otherwise
-// ("100" reads as full as well as "100%" does).
+// ("100" reads as full as well as "100%" does). An unknown charge ("??") stands alone: beside a
+// sign it is narrowed to fit, and two narrow question marks before a "%" read as "77%".
 QString chargeLine(const QString& charge, double width, int largest) {
+    bool isNumber = false;
+    charge.toInt(&isNumber);
+    if (!isNumber) {
+        return charge;
+    }
     const QString withSign = charge + QLatin1Char('%');
     return fittingSize({withSign}, width, largest) ? withSign : charge;
 }

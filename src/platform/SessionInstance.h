@@ -19,8 +19,12 @@ public:
 
     using QObject::QObject;
 
-    // Claims the session for this process; once, at start.
+    // Claims the session for this process: at start, and again after release() when the process
+    // that was to take over did not start.
     virtual Claim claim() = 0;
+    // Gives the session up, so that a Pellum started now becomes the session's: the relaunch of an
+    // updated version, which would otherwise hand over to this process and end.
+    virtual void release() = 0;
     // Asks the Pellum that runs in the session to open its settings window; the reason when it
     // did not answer.
     virtual std::optional<QString> openSettingsInRunning() = 0;

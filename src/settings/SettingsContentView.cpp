@@ -1,11 +1,13 @@
 #include "SettingsContentView.h"
 
+#include "AcknowledgementsView.h"
 #include "AppStatus.h"
 #include "NamedColors.h"
 #include "SettingsAboutView.h"
 #include "SettingsGeneralView.h"
 #include "SettingsMBIMainView.h"
 #include "SettingsSupportView.h"
+#include "SettingsUpdatesView.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -34,14 +36,20 @@ void SettingsContentView::showPage(SettingsMenuButton button) {
         page_ = new SettingsGeneralView(services_, this);
         break;
     case SettingsMenuButton::icon:
-        page_ = new SettingsMBIMainView(this);
+        page_ = new SettingsMBIMainView(services_.menuBarSettings, services_.battery, this);
         break;
     case SettingsMenuButton::support:
-        page_ = new SettingsSupportView(this);
+        page_ = new SettingsSupportView(services_.urlOpener, this);
         break;
-    case SettingsMenuButton::about:
-        page_ = new SettingsAboutView(this);
+    case SettingsMenuButton::about: {
+        auto* about = new SettingsAboutView(services_.urlOpener,
+                                            AcknowledgementsView::embeddedNotices(), this);
+        if (services_.updater != nullptr) {
+            about->setUpdatesSection(new SettingsUpdatesView(*services_.updater));
+        }
+        page_ = about;
         break;
+    }
     case SettingsMenuButton::quit:
         return;
     }

@@ -5,17 +5,29 @@
 #include <functional>
 
 class AppStatus;
+class BatteryData;
 class BatterySettingsLauncher;
 class LaunchAtLogin;
 class PreferenceSuite;
+class SettingsData;
+class Updater;
+class UrlOpener;
 
 // What the settings window's pages read and change: the selected page, the preferences, the
-// login registration, the desktop's power settings and the application-wide theme.
+// status item's choices and the battery its previews sample, the login registration, the
+// desktop's power settings, the desktop's opener for links, the updater and the application-wide
+// theme.
 struct SettingsServices {
     AppStatus& status;
     PreferenceSuite& defaults;
+    SettingsData& menuBarSettings;
+    BatteryData& battery;
     LaunchAtLogin& launchAtLogin;
     BatterySettingsLauncher& batterySettings;
+    // Opens the Support page's links and the acknowledgements' links through the desktop.
+    UrlOpener& urlOpener;
+    // The software updates the About page's Updates section shows; none, no section.
+    Updater* updater;
     // Switches the whole application to the theme.
     std::function<void(AppColorScheme)> applyColorScheme;
 };

@@ -43,6 +43,7 @@ private Q_SLOTS:
         QTest::newRow("launcher") << "share/applications/org.pellum.Pellum.desktop";
         QTest::newRow("description") << "share/metainfo/org.pellum.Pellum.metainfo.xml";
         QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/org.pellum.Pellum.svg";
+        QTest::newRow("licence") << "share/doc/pellum/LICENSE";
     }
 
     void installedWhereDesktopsLook() {

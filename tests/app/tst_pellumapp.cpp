@@ -1,8 +1,10 @@
 #include "AppFixture.h"
+#include "AppUpdater.h"
 #include "CardView.h"
 #include "DashboardPanel.h"
 #include "DashboardSection.h"
 #include "DashboardView.h"
+#include "FakeSessionInstance.h"
 #include "MainContentView.h"
 #include "MainMenuView.h"
 #include "MenuBarItemProvider.h"
@@ -22,6 +24,7 @@
 #include "SettingsView.h"
 #include "SettingsWindow.h"
 #include "ThemePicker.h"
+#include "Updater.h"
 #include "WindowActivation.h"
 
 #include <QApplication>
@@ -431,6 +434,25 @@ private Q_SLOTS:
 private:
     QString platformStyle_;
     QPalette platformPalette_;
+
+    // The session's Pellum opens its settings window for a later start, and hands the session
+    // to an update's relaunch, taking it back when the new version did not start.
+    void sessionFollowsSettingsRequestsAndAnUpdatesRelaunch() {
+        AppFixture fixture;
+        FakeSessionInstance session;
+        fixture.app->attachSession(session);
+        Q_EMIT session.settingsRequested();
+        QTRY_VERIFY(fixture.app->settingsWindow().isVisible());
+        fixture.app->settingsWindow().close();
+
+        Updater& updater = AppUpdater::shared().updater();
+        Q_EMIT updater.relaunchStarting();
+        QCOMPARE(session.releases, 1);
+        QCOMPARE(session.claims, 0);
+        Q_EMIT updater.relaunchFailed();
+        QCOMPARE(session.claims, 1);
+        QCOMPARE(session.releases, 1);
+    }
 };
 
 QTEST_MAIN(PellumAppTest)

@@ -1,5 +1,6 @@
 #include "BatteryData.h"
 #include "CapturingLogSink.h"
+#include "EmbeddedFonts.h"
 #include "IconView.h"
 #include "MenuBarBatteryFaultView.h"
 #include "MenuBarItemSelectedItemView.h"
@@ -66,6 +67,13 @@ Ink inkOf(const QImage& shown, QRgb plate) {
         }
     }
     return ink;
+}
+
+// The ink's width over its height in the rows from `firstRow` down.
+double inkAspect(const QImage& shown, QRgb background, int firstRow) {
+    const Ink ink =
+        inkOf(shown.copy(0, firstRow, shown.width(), shown.height() - firstRow), background);
+    return ink.bounds.isEmpty() ? 0.0 : double(ink.bounds.width()) / ink.bounds.height();
 }
 
 } // namespace
@@ -187,6 +195,43 @@ private Q_SLOTS:
         QCOMPARE(svg.count("<rect "), 1);
         QCOMPARE(svg.count("<mask "), 1);
         QVERIFY(svg.contains("data:image/png;base64,"));
+    }
+
+    // An unknown charge keeps the shape of two question marks in the forms that show it, alone and
+    // under the crossed-out battery: squeezed in beside a "%", narrow question marks read as
+    // "77%" on a machine that has no battery at all.
+    void unknownChargeKeepsItsShape() {
+        QImage reference(400, 200, QImage::Format_RGB32);
+        reference.fill(Qt::black);
+        {
+            QPainter painter(&reference);
+            QFont font(EmbeddedFonts::dashboardFamily());
+            font.setPixelSize(100);
+            font.setWeight(QFont::Bold);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(QPointF(20, 150), QStringLiteral("??"));
+        }
+        const double natural = inkAspect(reference, qRgb(0, 0, 0), 0);
+        QVERIFY(natural > 0.5);
+
+        const MenuBarBatteryFaultView fault(50, BatteryChargingStatus::unknown);
+        for (const bool icon : {false, true}) {
+            for (const int pixels : {22, 44}) {
+                const QImage shown = onBar(
+                    MenuBarSquareIcon::render(elements(icon, true, false, "??"), &fault, pixels),
+                    MenuBarSquareIcon::PLATE);
+                // Under the icon, the text has the square's lower rows to itself.
+                const int firstRow = icon ? pixels * 13 / 22 : 0;
+                const double aspect =
+                    inkAspect(shown, MenuBarSquareIcon::PLATE.rgb(), firstRow) / natural;
+                QVERIFY2(aspect > 0.8 && aspect < 1.25,
+                         qPrintable(QStringLiteral("icon %1, %2 px: %3 of the natural width")
+                                        .arg(icon)
+                                        .arg(pixels)
+                                        .arg(aspect)));
+            }
+        }
     }
 
     // Without a battery service: the crossed-out battery over "??", and nothing of it clipped.

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "AppStatus.h"
+#include "BatteryData.h"
+#include "CapturingLogSink.h"
 #include "FakeBatterySettingsLauncher.h"
 #include "FakeLaunchAtLogin.h"
+#include "FakeUrlOpener.h"
+#include "SettingsData.h"
 #include "SettingsServices.h"
 #include "SettingsView.h"
 #include "TestPreferences.h"
@@ -36,20 +40,24 @@ inline void setDarkAppearance(bool dark) {
 // The settings window's content over fakes, in a window of its own.
 struct Fixture {
     TestPreferences preferences;
+    CapturingLogSink log;
+    SettingsData menuBarSettings{preferences.suite(), log.logger(), QStringLiteral("1.0")};
+    BatteryData battery;
     AppStatus status;
     FakeLaunchAtLogin launchAtLogin;
     FakeBatterySettingsLauncher batterySettings;
+    FakeUrlOpener urlOpener;
     QList<AppColorScheme> applied;
     std::unique_ptr<SettingsView> view;
 
     Fixture() { build(); }
 
     void build() {
-        view = std::make_unique<SettingsView>(SettingsServices{status, preferences.suite(),
-                                                               launchAtLogin, batterySettings,
-                                                               [this](AppColorScheme scheme) {
-                                                                   applied.append(scheme);
-                                                               }});
+        view = std::make_unique<SettingsView>(
+            SettingsServices{status, preferences.suite(), menuBarSettings, battery, launchAtLogin,
+                             batterySettings, urlOpener, nullptr, [this](AppColorScheme scheme) {
+                                 applied.append(scheme);
+                             }});
     }
 
     // Shown in an active window, as the user sees it.

@@ -368,6 +368,14 @@ private Q_SLOTS:
         const QByteArray archive = goodArchive();
         f.publish(archive);
         QSignalSpy quit(f.updater.get(), &Updater::quitRequested);
+        QSignalSpy failed(f.updater.get(), &Updater::relaunchFailed);
+        // The session is handed on before the new version starts, or it would find this process
+        // still holding it and end.
+        const QString relaunchedWith =
+            qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/relaunched-with";
+        QList<bool> startedBeforeHandOver;
+        connect(f.updater.get(), &Updater::relaunchStarting, this,
+                [&] { startedBeforeHandOver << QFileInfo::exists(relaunchedWith); });
         f.updater->checkForUpdates();
         QTRY_COMPARE(f.driver.shown.size(), 2);
         f.updater->installUpdate();
@@ -380,8 +388,11 @@ private Q_SLOTS:
         // Nothing is swapped in before the user says so.
         QCOMPARE(readFile(f.prefix + "/bin/pellum"), QByteArray("#!/bin/sh\n# old version\n"));
 
+        QVERIFY(startedBeforeHandOver.isEmpty());
         f.updater->installAndRelaunch();
         QTRY_COMPARE(quit.count(), 1);
+        QCOMPARE(startedBeforeHandOver, QList<bool>{false});
+        QCOMPARE(failed.count(), 0);
         QVERIFY(readFile(f.prefix + "/bin/pellum").contains("# new version"));
         QCOMPARE(readFile(f.prefix + "/share/pellum/notes.txt"), QByteArray("release 0.2.0"));
         QVERIFY(readFile(f.prefix + "/share/pellum/archive-install.manifest")
@@ -410,14 +421,19 @@ private Q_SLOTS:
         f.publish(releaseArchive("0.2.0", "2", program));
         const auto before = snapshotTree(f.prefix);
         QSignalSpy quit(f.updater.get(), &Updater::quitRequested);
+        QSignalSpy starting(f.updater.get(), &Updater::relaunchStarting);
+        QSignalSpy failed(f.updater.get(), &Updater::relaunchFailed);
         f.updater->checkForUpdates();
         QTRY_COMPARE(f.driver.shown.size(), 2);
         f.updater->installUpdate();
         QTRY_VERIFY(f.updater->state() == Updater::State::readyToInstall);
         f.updater->installAndRelaunch();
+        QCOMPARE(starting.count(), 1);
         QCOMPARE(f.updater->state(), Updater::State::installing);
         QTRY_VERIFY_WITH_TIMEOUT(f.driver.error.has_value(), 10000);
         QCOMPARE(f.driver.error->kind, UpdateErrorKind::launch);
+        // This process stays the session's Pellum.
+        QCOMPARE(failed.count(), 1);
         QCOMPARE(quit.count(), 0);
         QCOMPARE(snapshotTree(f.prefix), before);
         QVERIFY(!QFileInfo::exists(f.prefix + ".pellum-update"));

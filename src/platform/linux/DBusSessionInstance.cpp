@@ -47,6 +47,16 @@ SessionInstance::Claim DBusSessionInstance::claim() {
     return Claim::running;
 }
 
+void DBusSessionInstance::release() {
+    if (!owner_) {
+        return;
+    }
+    // The name first, so that a caller never reaches a name whose interface is already gone.
+    bus_.unregisterService(QLatin1String(SERVICE));
+    bus_.unregisterObject(QLatin1String(PATH));
+    owner_ = false;
+}
+
 std::optional<QString> DBusSessionInstance::openSettingsInRunning() {
     const QDBusMessage call =
         QDBusMessage::createMethodCall(QLatin1String(SERVICE), QLatin1String(PATH),

@@ -25,6 +25,7 @@ public:
     ~DBusSessionInstance() override;
 
     Claim claim() override;
+    void release() override;
     std::optional<QString> openSettingsInRunning() override;
 
 public Q_SLOTS:

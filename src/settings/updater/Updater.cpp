@@ -344,9 +344,11 @@ void Updater::installAndRelaunch() {
         Q_EMIT quitRequested();
     });
     connect(relaunch_.get(), &UpdateRelaunch::failed, this, [this](const QString& detail) {
+        Q_EMIT relaunchFailed();
         fail({UpdateErrorKind::launch,
               tr("The new version did not start, so the previous version was put back."), detail});
     });
+    Q_EMIT relaunchStarting();
     relaunch_->start();
 }
 

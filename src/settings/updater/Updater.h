@@ -93,6 +93,10 @@ Q_SIGNALS:
     void openUrlRequested(const QUrl& url);
     // The new version runs: this process should end.
     void quitRequested();
+    // The new version is about to start and must find the session free; it did not start, and
+    // this process goes on as the session's Pellum.
+    void relaunchStarting();
+    void relaunchFailed();
 
 private:
     void setState(State state);

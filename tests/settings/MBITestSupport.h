@@ -1,0 +1,162 @@
+#pragma once
+
+#include "../app/FakeStatusItem.h"
+#include "BatteryDataProvider.h"
+#include "CapturingLogSink.h"
+#include "ChooseIconButtonView.h"
+#include "FakePowerSourceListing.h"
+#include "FakeSmartBatterySource.h"
+#include "IconView.h"
+#include "MenuBarItemProvider.h"
+#include "MenuBarText.h"
+#include "MockupWithChargeIconView.h"
+#include "MockupWithChargeTimeIconView.h"
+#include "MockupWithChargeTimeView.h"
+#include "MockupWithChargeView.h"
+#include "MockupWithIconView.h"
+#include "MockupWithTimeIconView.h"
+#include "MockupWithTimeView.h"
+#include "SettingsData.h"
+#include "SettingsMBIIconsView.h"
+#include "SettingsMBIMainView.h"
+#include "SettingsMBIPopoverButtonView.h"
+#include "SettingsMBISectionView.h"
+#include "StoredData.h"
+#include "TestPreferences.h"
+
+#include <QTest>
+#include <memory>
+#include <optional>
+
+// The menu bar icon page over a laptop discharging at 37 % with 4:29 left, and the status item
+// that the same settings drive, as in the running program.
+struct MBIFixture {
+    MBIFixture() {
+        battery->set("ExternalConnected", false);
+        battery->set("IsCharging", false);
+        battery->set("FullyCharged", false);
+        battery->set("CurrentCapacity", qint64(37));
+        battery->set("MaxCapacity", qint64(100));
+        battery->set("TimeRemaining", qint64(269));
+        powerSources->sources = {FakePowerSourceListing::internalBattery(269, 0)};
+        provider.emplace(
+            BatteryDataProvider::Sources{std::make_unique<FakeSmartBatterySource>(battery),
+                                         std::make_unique<FakePowerSourceListing>(powerSources),
+                                         "true"},
+            store, log.logger());
+        settings.emplace(preferences.suite(), log.logger(), "1.0");
+        menuBarItem.emplace(*provider, *settings, preferences.suite(), log.logger());
+        menuBarItem->setStatusItem(&statusItem);
+        menuBarItem->update();
+    }
+
+    void build() { page = std::make_unique<SettingsMBIMainView>(*settings, data()); }
+
+    // Shown in an active window, as the user sees it.
+    bool open() {
+        if (!page) {
+            build();
+        }
+        page->show();
+        page->activateWindow();
+        return QTest::qWaitForWindowActive(page.get());
+    }
+
+    BatteryData& data() { return provider->data(); }
+
+    std::shared_ptr<FakeSmartBatterySource::State> battery =
+        std::make_shared<FakeSmartBatterySource::State>();
+    std::shared_ptr<FakePowerSourceListing::State> powerSources =
+        std::make_shared<FakePowerSourceListing::State>();
+    TestPreferences preferences;
+    CapturingLogSink log;
+    StoredData store{preferences.suite(), log.logger()};
+    FakeStatusItem statusItem;
+    std::optional<BatteryDataProvider> provider;
+    std::optional<SettingsData> settings;
+    std::optional<MenuBarItemProvider> menuBarItem;
+    std::unique_ptr<SettingsMBIMainView> page;
+};
+
+// What the tests read off the page: the icon and texts a layout draws, which preview is shown,
+// a section by its state, and a picker opened by its choose button.
+namespace MBITest {
+
+// The icon a layout draws, wherever it sits in it.
+inline std::optional<Icon> iconIn(const Drawable& drawable) {
+    if (const auto* icon = dynamic_cast<const IconView*>(&drawable)) {
+        return icon->icon();
+    }
+    if (const auto* stack = dynamic_cast<const DrawableStack*>(&drawable)) {
+        for (std::size_t index = 0; index < stack->count(); ++index) {
+            if (const Drawable* item = stack->item(index)) {
+                if (const std::optional<Icon> found = iconIn(*item)) {
+                    return found;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+inline QString mockupName(const SettingsMBIMockupView* mockup) {
+    if (dynamic_cast<const MockupWithChargeTimeIconView*>(mockup)) {
+        return QStringLiteral("ChargeTimeIcon");
+    }
+    if (dynamic_cast<const MockupWithChargeIconView*>(mockup)) {
+        return QStringLiteral("ChargeIcon");
+    }
+    if (dynamic_cast<const MockupWithTimeIconView*>(mockup)) {
+        return QStringLiteral("TimeIcon");
+    }
+    if (dynamic_cast<const MockupWithChargeTimeView*>(mockup)) {
+        return QStringLiteral("ChargeTime");
+    }
+    if (dynamic_cast<const MockupWithIconView*>(mockup)) {
+        return QStringLiteral("Icon");
+    }
+    if (dynamic_cast<const MockupWithChargeView*>(mockup)) {
+        return QStringLiteral("Charge");
+    }
+    if (dynamic_cast<const MockupWithTimeView*>(mockup)) {
+        return QStringLiteral("Time");
+    }
+    return QStringLiteral("none");
+}
+
+// The texts a layout shows, top to bottom and left to right.
+inline QStringList textsIn(const Drawable& drawable) {
+    if (const auto* text = dynamic_cast<const MenuBarText*>(&drawable)) {
+        return {text->text()};
+    }
+    QStringList texts;
+    if (const auto* stack = dynamic_cast<const DrawableStack*>(&drawable)) {
+        for (std::size_t index = 0; index < stack->count(); ++index) {
+            if (const Drawable* item = stack->item(index)) {
+                texts += textsIn(*item);
+            }
+        }
+    }
+    return texts;
+}
+
+inline SettingsMBISectionView* section(MBIFixture& fixture, BatteryChargingStatus status) {
+    switch (status) {
+    case BatteryChargingStatus::discharging:
+        return fixture.page->dischargingSection();
+    case BatteryChargingStatus::charging:
+        return fixture.page->chargingSection();
+    default:
+        return fixture.page->chargedSection();
+    }
+}
+inline SettingsMBIIconsView* openPicker(SettingsMBISectionView* section) {
+    SettingsMBIPopoverButtonView* button = section->chooseIconButton()->button();
+    if (button == nullptr) {
+        return nullptr;
+    }
+    button->click();
+    return qobject_cast<SettingsMBIIconsView*>(button->shownView());
+}
+
+} // namespace MBITest

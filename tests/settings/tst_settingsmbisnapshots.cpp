@@ -1,0 +1,77 @@
+#include "ChooseIconButtonView.h"
+#include "MBITestSupport.h"
+#include "MoreInfoPopover.h"
+#include "SettingsMBIPopoverButtonView.h"
+#include "SettingsMBISectionView.h"
+#include "SettingsTestSupport.h"
+
+#include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace SettingsTestSupport;
+
+// Pictures of the menu bar icon page for a person to look at, under the build tree's snapshots
+// folder: the page (also scrolled to its end) and each state's icon picker, light and dark, at
+// twice the size.
+class TestSettingsMBISnapshots : public QObject {
+    Q_OBJECT
+
+    const QString dir_ = QStringLiteral(PELLUM_SNAPSHOT_DIR "/settings");
+
+    void save(const QImage& image, const QString& name) {
+        QVERIFY2(image.save(dir_ + QLatin1Char('/') + name + QStringLiteral(".png")),
+                 qPrintable(name));
+    }
+
+    static QString appearance(bool dark) {
+        return dark ? QStringLiteral("dark") : QStringLiteral("light");
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(QDir().mkpath(dir_)); }
+    void cleanupTestCase() { setDarkAppearance(false); }
+
+    void page() {
+        for (const bool dark : {false, true}) {
+            setDarkAppearance(dark);
+            MBIFixture fixture;
+            QVERIFY(fixture.open());
+            save(render(*fixture.page), QStringLiteral("mbi-page-%1").arg(appearance(dark)));
+            QScrollBar* bar = fixture.page->scrollArea()->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            bar->setValue(bar->maximum());
+            save(render(*fixture.page), QStringLiteral("mbi-page-end-%1").arg(appearance(dark)));
+        }
+    }
+
+    void pickers_data() {
+        QTest::addColumn<int>("section");
+        QTest::newRow("discharging") << 0;
+        QTest::newRow("charging") << 1;
+        QTest::newRow("charged") << 2;
+    }
+
+    void pickers() {
+        QFETCH(int, section);
+        for (const bool dark : {false, true}) {
+            setDarkAppearance(dark);
+            MBIFixture fixture;
+            QVERIFY(fixture.open());
+            SettingsMBISectionView* sections[] = {fixture.page->dischargingSection(),
+                                                  fixture.page->chargingSection(),
+                                                  fixture.page->chargedSection()};
+            SettingsMBIPopoverButtonView* button = sections[section]->chooseIconButton()->button();
+            QVERIFY(button != nullptr);
+            button->click();
+            QVERIFY(button->popover() != nullptr && button->popover()->isVisible());
+            save(button->popover()->render(2),
+                 QStringLiteral("mbi-picker-%1-%2")
+                     .arg(QString::fromLatin1(QTest::currentDataTag()), appearance(dark)));
+            button->click();
+        }
+    }
+};
+
+QTEST_MAIN(TestSettingsMBISnapshots)
+#include "tst_settingsmbisnapshots.moc"
