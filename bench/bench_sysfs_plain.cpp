@@ -1,12 +1,24 @@
 // Cost of one sysfs reading and the properties a tick asks for, over a plain folder laid out like
-// /sys/class/power_supply: the parsing and file handling without umockdev's interception.
+// /sys/class/power_supply: the parsing and file handling without umockdev's interception; and of
+// a whole provider tick over it, without UPower and with UPower mirrored (the daemon on a private
+// bus, over this machine's own /sys).
+#include "BatteryDataProvider.h"
+#include "CapturingLogSink.h"
+#include "FakePowerSourceListing.h"
+#include "PrivateUPower.h"
 #include "SmartBatteryProperties.h"
+#include "StoredData.h"
 #include "SysfsPowerSupplies.h"
+#include "SysfsSmartBatterySource.h"
+#include "TestPreferences.h"
+#include "UPowerPowerSources.h"
 #include "UsbVendorNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -22,9 +34,7 @@ void writeSupply(const QString& root, const QString& name,
     }
 }
 
-void sysfsReadingOnPlainFiles(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString root = dir.path();
+void writeLaptop(const QString& root) {
     writeSupply(root, QStringLiteral("AC"), {{"type", "Mains"}, {"online", "0"}});
     writeSupply(root, QStringLiteral("BAT0"),
                 {{"type", "Battery"},
@@ -38,6 +48,12 @@ void sysfsReadingOnPlainFiles(benchmark::State& state) {
                  {"voltage_min_design", "11400000"},
                  {"voltage_now", "12000000"},
                  {"cycle_count", "123"}});
+}
+
+void sysfsReadingOnPlainFiles(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    writeLaptop(root);
     const SysfsPowerSupplies supplies(root);
     UsbVendorNames vendors;
     const QStringList names{
@@ -54,6 +70,59 @@ void sysfsReadingOnPlainFiles(benchmark::State& state) {
     }
 }
 BENCHMARK(sysfsReadingOnPlainFiles)->Unit(benchmark::kMicrosecond);
+
+// Ticks come five seconds apart, and the daemon's signals arrive between them: wait and let the
+// event loop run between iterations, outside the timing.
+void ticks(benchmark::State& state, BatteryDataProvider& provider) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        QThread::msleep(110);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        provider.updatePeriodicData();
+    }
+}
+
+void tickOnPlainFiles(benchmark::State& state) {
+    QTemporaryDir dir;
+    writeLaptop(dir.path());
+    CapturingLogSink log;
+    TestPreferences preferences;
+    StoredData store(preferences.suite(), log.logger());
+    BatteryDataProvider provider(
+        {std::make_unique<SysfsSmartBatterySource>(SysfsPowerSupplies(dir.path())),
+         std::make_unique<FakePowerSourceListing>(), QString()},
+        store, log.logger());
+    ticks(state, provider);
+}
+BENCHMARK(tickOnPlainFiles)->Unit(benchmark::kMicrosecond)->Iterations(40);
+
+void tickOnPlainFilesWithUPower(benchmark::State& state) {
+    QTemporaryDir dir;
+    writeLaptop(dir.path());
+    QTemporaryDir busDir(QStringLiteral("/tmp/pellum-bench-XXXXXX"));
+    PrivateUPower upower(busDir.path());
+    QString why;
+    if (!upower.startBus(&why) || !upower.startDaemon(&why)) {
+        state.SkipWithError(qPrintable(why));
+        return;
+    }
+    CapturingLogSink log;
+    TestPreferences preferences;
+    StoredData store(preferences.suite(), log.logger());
+    BatteryDataProvider provider(
+        {std::make_unique<SysfsSmartBatterySource>(SysfsPowerSupplies(dir.path())),
+         std::make_unique<UPowerPowerSources>(upower.busAddress()), QString()},
+        store, log.logger());
+    ticks(state, provider);
+}
+BENCHMARK(tickOnPlainFilesWithUPower)->Unit(benchmark::kMicrosecond)->Iterations(40);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

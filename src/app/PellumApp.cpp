@@ -24,44 +24,50 @@
 PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
     : QObject(parent)
     , defaults_(collaborators.defaults)
+    , battery_(collaborators.battery)
+    , stored_(collaborators.stored)
+    , status_(collaborators.status)
     , menuBarItem_(collaborators.menuBarItem)
     , desktop_(collaborators.desktop)
-    , dashboardPanel_(std::make_unique<DashboardPanel>())
-    , dashboard_(new DashboardView(
-          collaborators.battery.data(), collaborators.stored, collaborators.status,
-          [&battery = collaborators.battery] { battery.updateHealthData(); }))
-    , launchAtLogin_(createLaunchAtLogin())
-    , settingsWindow_(std::make_unique<SettingsWindow>(SettingsServices{
-          collaborators.status, defaults_, collaborators.menuBarItem.settings(),
-          collaborators.battery.data(), *launchAtLogin_, BatterySettingsLauncher::shared(),
-          UrlOpener::shared(), &AppUpdater::shared().updater(),
-          [&desktop = desktop_](AppColorScheme scheme) {
-              AppColorSchemeProvider::apply(scheme, desktop);
-          }})) {
-    dashboardPanel_->setContent(dashboard_);
-    dashboard_->panelClosed(); // built when the panel first opens
-    connect(dashboard_, &DashboardView::closeRequested, this, [this] { setDashboardShown(false); });
-    connect(dashboard_, &DashboardView::settingsRequested, this, &PellumApp::openSettings);
-    connect(settingsWindow_.get(), &SettingsWindow::quitRequested, this, &PellumApp::quit);
+    , launchAtLogin_(createLaunchAtLogin()) {
     AppUpdater::shared();
     // The program lives in the status area: closing its windows never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     // Whatever ends the event loop ("Quit Pellum", a signal), what was written is on disk first.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { defaults_.sync(); });
-    connect(dashboardPanel_.get(), &DashboardPanel::shownChanged, this, [this](bool shown) {
-        if (shown) {
-            dashboard_->panelOpened();
-        } else {
-            dashboard_->panelClosed();
-        }
-        if (dashboardShown_ != shown) {
-            dashboardShown_ = shown;
-            Q_EMIT dashboardShownChanged(shown);
-        }
-    });
 }
 
 PellumApp::~PellumApp() = default;
+
+DashboardPanel& PellumApp::dashboardPanel() {
+    if (!dashboardPanel_) {
+        dashboardPanel_ = std::make_unique<DashboardPanel>();
+        dashboard_ = new DashboardView(battery_.data(), stored_, status_,
+                                       [&battery = battery_] { battery.updateHealthData(); });
+        dashboardPanel_->setContent(dashboard_);
+        dashboard_->panelClosed(); // built when the panel first opens
+        connect(dashboard_, &DashboardView::closeRequested, this,
+                [this] { setDashboardShown(false); });
+        connect(dashboard_, &DashboardView::settingsRequested, this, &PellumApp::openSettings);
+        connect(dashboardPanel_.get(), &DashboardPanel::shownChanged, this, [this](bool shown) {
+            if (shown) {
+                dashboard_->panelOpened();
+            } else {
+                dashboard_->panelClosed();
+            }
+            if (dashboardShown_ != shown) {
+                dashboardShown_ = shown;
+                Q_EMIT dashboardShownChanged(shown);
+            }
+        });
+    }
+    return *dashboardPanel_;
+}
+
+DashboardView& PellumApp::dashboard() {
+    dashboardPanel();
+    return *dashboard_;
+}
 
 AppColorScheme PellumApp::appColor() const {
     const std::optional<QString> stored = defaults_.read(PreferenceKeys::appColor);
@@ -71,14 +77,14 @@ AppColorScheme PellumApp::appColor() const {
 
 void PellumApp::setDashboardShown(bool shown, QPoint point, std::optional<QRect> itemGeometry) {
     if (shown) {
-        dashboardPanel_->open(point, itemGeometry);
-    } else {
+        dashboardPanel().open(point, itemGeometry);
+    } else if (dashboardPanel_) {
         dashboardPanel_->hide();
     }
 }
 
 void PellumApp::toggleDashboard(QPoint point, std::optional<QRect> itemGeometry) {
-    dashboardPanel_->toggle(point, itemGeometry);
+    dashboardPanel().toggle(point, itemGeometry);
 }
 
 void PellumApp::start() {
@@ -99,9 +105,22 @@ void PellumApp::quit() {
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
+SettingsWindow& PellumApp::settingsWindow() {
+    if (!settingsWindow_) {
+        settingsWindow_ = std::make_unique<SettingsWindow>(SettingsServices{
+            status_, defaults_, menuBarItem_.settings(), battery_.data(), *launchAtLogin_,
+            BatterySettingsLauncher::shared(), UrlOpener::shared(), &AppUpdater::shared().updater(),
+            [&desktop = desktop_](AppColorScheme scheme) {
+                AppColorSchemeProvider::apply(scheme, desktop);
+            }});
+        connect(settingsWindow_.get(), &SettingsWindow::quitRequested, this, &PellumApp::quit);
+    }
+    return *settingsWindow_;
+}
+
 void PellumApp::openSettings() {
     setDashboardShown(false);
-    settingsWindow_->open();
+    settingsWindow().open();
 }
 
 void PellumApp::attachSession(SessionInstance& session) {

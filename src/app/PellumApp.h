@@ -47,9 +47,11 @@ public:
     void setDashboardShown(bool shown, QPoint point = QPoint(),
                            std::optional<QRect> itemGeometry = std::nullopt);
 
-    DashboardPanel& dashboardPanel() const { return *dashboardPanel_; }
-    DashboardView& dashboard() const { return *dashboard_; }
-    SettingsWindow& settingsWindow() const { return *settingsWindow_; }
+    // Built when first asked for, as the settings window below.
+    DashboardPanel& dashboardPanel();
+    DashboardView& dashboard();
+    // Built when first asked for (opened, or by a test): the status item alone needs none of it.
+    SettingsWindow& settingsWindow();
     // The item in the desktop's status area; absent until attachStatusItem().
     StatusItem* statusItem() const { return statusItem_.get(); }
 
@@ -75,11 +77,14 @@ private:
     void quit();
 
     PreferenceSuite& defaults_;
+    BatteryDataProvider& battery_;
+    StoredData& stored_;
+    AppStatus& status_;
     MenuBarItemProvider& menuBarItem_;
     DesktopAppearance& desktop_;
     bool dashboardShown_ = false;
     std::unique_ptr<DashboardPanel> dashboardPanel_;
-    DashboardView* dashboard_;
+    DashboardView* dashboard_ = nullptr;
     std::unique_ptr<LaunchAtLogin> launchAtLogin_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
     std::unique_ptr<StatusItem> statusItem_;

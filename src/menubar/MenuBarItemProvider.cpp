@@ -30,6 +30,7 @@ MenuBarItemProvider& MenuBarItemProvider::shared() {
 
 void MenuBarItemProvider::setStatusItem(StatusItem* item) {
     statusItem_ = item;
+    shown_.reset();
 }
 
 qreal MenuBarItemProvider::viewHeight() const {
@@ -50,6 +51,7 @@ void MenuBarItemProvider::update() {
     if (statusItem_) {
         statusItem_->setLength(width);
     }
+    shown_.reset();
     render();
 }
 
@@ -65,12 +67,18 @@ void MenuBarItemProvider::render() {
     if (!content_ || !statusItem_) {
         return;
     }
+    statusItem_->setToolTip(toolTip(), QStringLiteral("Pellum"));
+    // Most ticks rewrite the model with what it held (the time notifies on every write).
+    MenuBarPicture picture = content_->picture();
+    if (shown_ == picture) {
+        return;
+    }
     // The width rule runs on the selected layout, measured once per render, even
     // though the desktop shows it in another form.
     const std::unique_ptr<Drawable> body = content_->body();
     content_->applyWidthRule(body->size().width());
     statusItem_->setContent(statusItemContent(content_->elements(), *content_->iconDrawable()));
-    statusItem_->setToolTip(toolTip(), QStringLiteral("Pellum"));
+    shown_ = std::move(picture);
 }
 
 StatusItemContent MenuBarItemProvider::statusItemContent(const MenuBarElements& shown,

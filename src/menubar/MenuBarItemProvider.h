@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MenuBarPicture.h"
 #include "StatusItem.h"
 
 #include <QObject>
@@ -60,4 +61,6 @@ private:
     QPointer<StatusItem> statusItem_;
     std::unique_ptr<MenuBarItemSelectedItemView> content_;
     bool renderScheduled_ = false;
+    // What the status item shows now; a render that comes to the same draws nothing.
+    std::optional<MenuBarPicture> shown_;
 };

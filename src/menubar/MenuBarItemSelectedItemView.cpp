@@ -7,6 +7,7 @@
 #include "MenuBarChargeIconView.h"
 #include "MenuBarChargeTimeIconView.h"
 #include "MenuBarContentImage.h"
+#include "MenuBarPicture.h"
 #include "MenuBarTimeIconView.h"
 #include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
@@ -69,18 +70,42 @@ MenuBarItemSelectedItemView::MenuBarItemSelectedItemView(BatteryData& data,
             &MenuBarItemSelectedItemView::onStatusItemWidthChanged);
 }
 
+Icon MenuBarItemSelectedItemView::selectedIcon() const {
+    switch (data_.chargingStatus()) {
+    case BatteryChargingStatus::discharging:
+        return settings_.dischargingIconSelected();
+    case BatteryChargingStatus::charging:
+        return settings_.chargingIconSelected();
+    default:
+        return settings_.chargedIconSelected();
+    }
+}
+
 std::unique_ptr<Drawable> MenuBarItemSelectedItemView::iconDrawable() const {
     const BatteryChargingStatus status = data_.chargingStatus();
     if (!batteryServiceConnected_) {
         return std::make_unique<MenuBarBatteryFaultView>(iconCharge(data_), status);
     }
-    Icon icon = settings_.chargedIconSelected();
-    if (status == BatteryChargingStatus::discharging) {
-        icon = settings_.dischargingIconSelected();
-    } else if (status == BatteryChargingStatus::charging) {
-        icon = settings_.chargingIconSelected();
+    return std::make_unique<IconView>(selectedIcon(), iconCharge(data_), status);
+}
+
+MenuBarPicture MenuBarItemSelectedItemView::picture() const {
+    MenuBarPicture picture;
+    picture.elements = elements();
+    // Texts that are not shown do not count.
+    if (!picture.elements.charge) {
+        picture.elements.chargeText.clear();
     }
-    return std::make_unique<IconView>(icon, iconCharge(data_), status);
+    if (!picture.elements.time) {
+        picture.elements.timeText.clear();
+    }
+    picture.status = data_.chargingStatus();
+    if (picture.elements.icon) {
+        picture.icon = MenuBarPicture::DrawnIcon{
+            batteryServiceConnected_ ? std::optional(selectedIcon()) : std::nullopt,
+            iconCharge(data_), picture.status};
+    }
+    return picture;
 }
 
 MenuBarElements MenuBarItemSelectedItemView::elements() const {

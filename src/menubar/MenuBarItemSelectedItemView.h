@@ -9,6 +9,8 @@
 #include <memory>
 
 class BatteryData;
+struct MenuBarPicture;
+enum class Icon;
 
 // Which elements the selected layout shows, with the texts it shows them with.
 struct MenuBarElements {
@@ -45,6 +47,8 @@ public:
     std::unique_ptr<Drawable> body() const;
     // The icon of the current state, or the fault view without a smart battery.
     std::unique_ptr<Drawable> iconDrawable() const;
+    // What decides the pictures of the content as it is now.
+    MenuBarPicture picture() const;
 
     // Renders the content at its natural size at the ratio, and applies the width rule with the
     // width it measured.
@@ -60,6 +64,7 @@ Q_SIGNALS:
 
 private:
     void onStatusItemWidthChanged();
+    Icon selectedIcon() const;
 
     BatteryData& data_;
     bool batteryServiceConnected_;

@@ -1,10 +1,10 @@
 #include "MenuBarSquareIcon.h"
 
-#include "EmbeddedFonts.h"
+#include "MeasuredFont.h"
+#include "MenuBarFonts.h"
 #include "MenuBarText.h"
 #include "TemplateImage.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -20,15 +20,6 @@ constexpr int SMALLEST_TEXT = 9;
 // The least horizontal scale a line is squeezed to before a smaller size is tried.
 constexpr double NARROWEST = 0.8;
 
-QFont squareFont(int pixelSize) {
-    // The program's own face, the same on every desktop, and bold: the strokes of a regular
-    // face at 9 pixels are thinner than a pixel and fade into the plate.
-    QFont font(EmbeddedFonts::dashboardFamily());
-    font.setPixelSize(pixelSize);
-    font.setWeight(QFont::Bold);
-    return font;
-}
-
 struct Fit {
     int size;
     double squeeze;
@@ -38,10 +29,10 @@ struct Fit {
 // than NARROWEST; absent when none does.
 std::optional<Fit> fittingSize(const QStringList& lines, double width, int largest) {
     for (int size = largest; size >= SMALLEST_TEXT; --size) {
-        const QFontMetricsF metrics(squareFont(size));
+        const MeasuredFont& font = MenuBarFonts::square(size);
         double widest = 0;
         for (const QString& line : lines) {
-            widest = std::max(widest, metrics.horizontalAdvance(line));
+            widest = std::max(widest, font.horizontalAdvance(line));
         }
         if (widest * NARROWEST <= width) {
             return Fit{size, std::min(1.0, width / widest)};
@@ -66,14 +57,13 @@ QString chargeLine(const QString& charge, double width, int largest) {
 // Draws the line centred on `centre` by its ink, not by the font's line box: digits have no
 // descenders, and the square has no room to spare for them.
 void drawLine(QPainter& painter, const QString& text, const Fit& fit, const QPointF& centre) {
-    const QFont font = squareFont(fit.size);
-    const QFontMetricsF metrics(font);
+    const MeasuredFont& font = MenuBarFonts::square(fit.size);
     // Centred by the advance across (the digits' side bearings are even) and by the ink up and
     // down.
-    const QRectF tight = metrics.tightBoundingRect(text);
-    const QRectF ink(0, tight.top(), metrics.horizontalAdvance(text), tight.height());
+    const QRectF tight = font.tightBoundingRect(text);
+    const QRectF ink(0, tight.top(), font.horizontalAdvance(text), tight.height());
     painter.save();
-    painter.setFont(font);
+    painter.setFont(font.font());
     painter.setPen(MenuBarSquareIcon::INK);
     painter.setOpacity(MenuBarText::OPACITY);
     painter.translate(centre);

@@ -1,22 +1,24 @@
 #include "MenuBarText.h"
 
-#include "TextStyles.h"
+#include "MeasuredFont.h"
+#include "MenuBarFonts.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 MenuBarText::MenuBarText(QString text, int pixelSize)
     : text_(std::move(text))
-    , font_(TextStyles::systemFont(pixelSize, QFont::Normal)) {
-    const QFontMetricsF metrics(font_);
-    size_ = QSizeF(metrics.horizontalAdvance(text_), metrics.height());
+    , font_(&MenuBarFonts::text(pixelSize))
+    , size_(font_->horizontalAdvance(text_), font_->metrics().height()) {}
+
+const QFont& MenuBarText::font() const {
+    return font_->font();
 }
 
 void MenuBarText::draw(QPainter& painter, const QPointF& origin, const DrawContext& context) const {
     painter.save();
     painter.setOpacity(painter.opacity() * OPACITY);
-    painter.setFont(font_);
+    painter.setFont(font_->font());
     painter.setPen(context.textColor);
-    painter.drawText(origin + QPointF(0, QFontMetricsF(font_).ascent()), text_);
+    painter.drawText(origin + QPointF(0, font_->metrics().ascent()), text_);
     painter.restore();
 }

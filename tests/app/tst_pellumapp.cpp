@@ -205,6 +205,87 @@ private Q_SLOTS:
         QCOMPARE(item.toolTipTitle, "36%, 4:10 to empty");
     }
 
+    // A tick that leaves the pictures as they were draws and sends nothing; one that changes
+    // what shows sends once. The tool tip follows every change all the same.
+    void onlyAChangedPictureIsSent_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("the same readings") << "icon charge time"
+                                           << "none" << 0 << "37%, 4:29 to empty";
+        QTest::newRow("the time") << "icon charge time"
+                                  << "time" << 1 << "37%, 4:10 to empty";
+        QTest::newRow("the charge") << "icon charge time"
+                                    << "charge" << 1 << "36%, 4:29 to empty";
+        QTest::newRow("the time, not shown") << "icon charge"
+                                             << "time" << 0 << "37%, 4:10 to empty";
+        QTest::newRow("the charge, the icon alone: its fill and tint")
+            << "icon"
+            << "charge" << 1 << "36%, 4:29 to empty";
+        QTest::newRow("the icon chosen") << "icon charge time"
+                                         << "icon" << 1 << "37%, 4:29 to empty";
+        QTest::newRow("the icon chosen, not shown") << "charge time"
+                                                    << "icon" << 0 << "37%, 4:29 to empty";
+    }
+
+    void onlyAChangedPictureIsSent() {
+        QFETCH(QString, shown);
+        QFETCH(QString, change);
+        AppFixture fixture;
+        auto& suite = fixture.preferences.suite();
+        suite.write(PreferenceKeys::showIconWhenDischarging, shown.contains("icon"));
+        suite.write(PreferenceKeys::showChargeWhenDischarging, shown.contains("charge"));
+        suite.write(PreferenceKeys::showTimeWhenDischarging, shown.contains("time"));
+        FakeStatusItem& item = fixture.attach();
+        QTRY_COMPARE(item.lengthWrites, 2);
+        QTest::qWait(20);
+        const int before = item.contentWrites;
+        const StatusItemContent content = item.content;
+
+        if (change == "time") {
+            fixture.battery->set("TimeRemaining", qint64(250));
+        } else if (change == "charge") {
+            fixture.battery->set("CurrentCapacity", qint64(36));
+        } else if (change == "icon") {
+            const Icon icon = fixture.settings->dischargingIconSelected();
+            fixture.settings->setDischargingIconSelected(icon == Icon::bolt ? Icon::battery1V
+                                                                            : Icon::bolt);
+        }
+        fixture.provider->updatePeriodicData();
+        QTest::qWait(20);
+        QTEST(item.contentWrites - before, "sent");
+        QTEST(item.toolTipTitle, "toolTip");
+        // What was sent is what the change shows, at once.
+        QCOMPARE(item.content == content, item.contentWrites == before);
+    }
+
+    // The status item alone needs neither the dashboard nor the settings window: each is built
+    // when it first opens, and once.
+    void windowsAreBuiltWhenFirstOpened() {
+        AppFixture fixture;
+        fixture.attach();
+        const auto built = [] {
+            int dashboards = 0;
+            int settingsWindows = 0;
+            for (QWidget* widget : QApplication::allWidgets()) {
+                dashboards += dynamic_cast<DashboardView*>(widget) != nullptr ? 1 : 0;
+                settingsWindows += dynamic_cast<SettingsWindow*>(widget) != nullptr ? 1 : 0;
+            }
+            return QStringLiteral("%1 %2").arg(dashboards).arg(settingsWindows);
+        };
+        QCOMPARE(built(), "0 0");
+        fixture.app->setDashboardShown(true);
+        QVERIFY(fixture.app->isDashboardShown());
+        QCOMPARE(built(), "1 0");
+        fixture.app->openSettings();
+        QVERIFY(!fixture.app->isDashboardShown());
+        QVERIFY(fixture.app->settingsWindow().isVisible());
+        fixture.app->setDashboardShown(true);
+        fixture.app->openSettings();
+        QCOMPARE(built(), "1 1");
+    }
+
     void settingsEntryOpensTheSettingsWindow() {
         AppFixture fixture;
         fixture.attach();

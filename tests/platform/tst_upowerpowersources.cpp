@@ -4,6 +4,9 @@
 #include "UPowerPowerSources.h"
 #include "UmockdevTestbed.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
 #include <QTest>
 #include <limits>
 
@@ -119,15 +122,122 @@ private Q_SLOTS:
         QCOMPARE(reader.timeValue(true), 180);
         QCOMPARE(log.count(QStringLiteral("Connection to IOPowerSources successful")), 1);
 
+        // The mirror learns of the daemon's end from the bus, through the event loop that runs
+        // between ticks.
         upower.killDaemon();
         log.clear();
+        const auto failuresAfterTick = [&] {
+            reader.timeValue(true);
+            return log.count(QStringLiteral("IOPSCopyPowerSourcesInfo returned NULL"));
+        };
+        QTRY_COMPARE(failuresAfterTick(), 1);
         QCOMPARE(reader.timeValue(true), 180);
-        QCOMPARE(log.count(QStringLiteral("IOPSCopyPowerSourcesInfo returned NULL")), 1);
 
-        // Half the energy left: the restarted daemon's figure replaces the kept one.
+        // Half the energy left: the restarted daemon is read in full, and its figure replaces
+        // the kept one.
         testbed.set(battery0, QStringLiteral("energy_now"), QStringLiteral("15000000"));
         QVERIFY2(upower.startDaemon(&why), qPrintable(why));
-        QCOMPARE(reader.timeValue(true), 90);
+        QTRY_COMPARE(reader.timeValue(true), 90);
+    }
+
+    // Between full readings the devices come from the daemon's signals: a battery that changes,
+    // one that is added and one that is removed show in the next snapshot after the signal.
+    void followsTheDaemonsDevices() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), battery("Discharging", "10000000"));
+        PrivateUPower upower(folder());
+        QString why;
+        QVERIFY2(upower.startBus(&why) && upower.startDaemon(&why), qPrintable(why));
+        UPowerPowerSources sources(upower.busAddress());
+        const auto described = [&sources] {
+            const auto snapshot = sources.snapshot();
+            return snapshot ? describe(*snapshot) : QStringLiteral("no snapshot");
+        };
+        QCOMPARE(described(), QStringLiteral("line-power InternalBattery(180/0) battery"));
+
+        testbed.set(battery0, QStringLiteral("energy_now"), QStringLiteral("15000000"));
+        testbed.changed(battery0);
+        QTRY_COMPARE(described(), QStringLiteral("line-power InternalBattery(90/0) battery"));
+
+        const QString battery1 =
+            testbed.addSupply(QStringLiteral("BAT1"), battery("Discharging", "10000000"));
+        QTRY_COMPARE(described(),
+                     QStringLiteral("line-power battery battery InternalBattery(135/0)"));
+
+        testbed.remove(battery1);
+        QTRY_COMPARE(described(), QStringLiteral("line-power InternalBattery(90/0) battery"));
+    }
+
+    // Between full readings a snapshot asks the daemon nothing: the devices come from its
+    // signals, and the ping goes to the daemon's unique name, not to UPower's.
+    void aSnapshotAsksTheDaemonNothing() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        testbed.addSupply(QStringLiteral("BAT0"), battery("Discharging", "10000000"));
+        PrivateUPower upower(folder());
+        QString why;
+        QVERIFY2(upower.startBus(&why) && upower.startDaemon(&why), qPrintable(why));
+        UPowerPowerSources sources(upower.busAddress(), std::chrono::milliseconds(0));
+        QVERIFY(sources.snapshot());
+
+        QProcess monitor;
+        QByteArray seen;
+        connect(&monitor, &QProcess::readyReadStandardOutput, this,
+                [&] { seen += monitor.readAllStandardOutput(); });
+        monitor.start(QStringLiteral("dbus-monitor"),
+                      {QStringLiteral("--address"), upower.busAddress(),
+                       QStringLiteral("type='method_call',destination='org.freedesktop.UPower'"),
+                       QStringLiteral("type='method_call',member='GetNameOwner'")});
+        QVERIFY2(monitor.waitForStarted(), "dbus-monitor does not start");
+        QDBusConnection probe =
+            QDBusConnection::connectToBus(upower.busAddress(), QStringLiteral("probe"));
+        // A call of the test's own shows when the monitor listens, and when it has seen all.
+        const auto probed = [&](const char* member) {
+            probe.call(QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.UPower"), QStringLiteral("/org/freedesktop/UPower"),
+                QStringLiteral("org.freedesktop.UPower"), QLatin1String(member)));
+            return seen.contains(QByteArray("member=") + member);
+        };
+        QTRY_VERIFY(probed("GetCriticalAction"));
+        seen.clear();
+
+        for (int tick = 0; tick < 5; ++tick) {
+            const auto snapshot = sources.snapshot();
+            QVERIFY(snapshot);
+            QCOMPARE(describe(*snapshot),
+                     QStringLiteral("line-power InternalBattery(180/0) battery"));
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(probed("GetDisplayDevice"));
+        QVERIFY2(!seen.contains("member=GetAll") && !seen.contains("member=EnumerateDevices") &&
+                     !seen.contains("member=GetNameOwner"),
+                 seen.constData());
+        monitor.kill();
+        monitor.waitForFinished();
+        QDBusConnection::disconnectFromBus(QStringLiteral("probe"));
+    }
+
+    // A daemon that stops answering (stopped, not gone: its name stays owned) is found out by
+    // the ping that goes with a snapshot; no snapshot then, until it answers again.
+    void aDaemonThatStopsAnsweringIsNoSnapshot() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        testbed.addSupply(QStringLiteral("BAT0"), battery("Discharging", "10000000"));
+        PrivateUPower upower(folder());
+        QString why;
+        QVERIFY2(upower.startBus(&why) && upower.startDaemon(&why), qPrintable(why));
+        UPowerPowerSources sources(upower.busAddress(), std::chrono::milliseconds(0));
+        QVERIFY(sources.snapshot());
+
+        upower.freezeDaemon();
+        QTRY_VERIFY(!sources.snapshot());
+        upower.thawDaemon();
+        QTRY_VERIFY(sources.snapshot());
+        const auto snapshot = sources.snapshot();
+        QVERIFY(snapshot);
+        QCOMPARE(describe(*snapshot), QStringLiteral("line-power InternalBattery(180/0) battery"));
     }
 
     // A peer's doubles become integers only where they are finite and in range: NaN and ±1e308

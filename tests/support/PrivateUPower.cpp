@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
+#include <csignal>
 
 namespace {
 constexpr int START_TIMEOUT_MS = 10'000;
@@ -104,5 +105,17 @@ void PrivateUPower::killDaemon() {
     if (daemon_.state() != QProcess::NotRunning) {
         daemon_.kill();
         daemon_.waitForFinished();
+    }
+}
+
+void PrivateUPower::freezeDaemon() {
+    if (daemon_.state() == QProcess::Running) {
+        ::kill(pid_t(daemon_.processId()), SIGSTOP);
+    }
+}
+
+void PrivateUPower::thawDaemon() {
+    if (daemon_.state() == QProcess::Running) {
+        ::kill(pid_t(daemon_.processId()), SIGCONT);
     }
 }

@@ -19,6 +19,9 @@ public:
     // Starts upowerd and waits until it owns its name on the bus.
     bool startDaemon(QString* why);
     void killDaemon();
+    // Stops the daemon without ending it (it no longer answers), and lets it go on.
+    void freezeDaemon();
+    void thawDaemon();
 
 private:
     bool nameOwned() const;

@@ -62,6 +62,8 @@ void UmockdevTestbed::changed(const QString& device) {
 }
 
 void UmockdevTestbed::remove(const QString& device) {
+    // As the kernel does, so that a daemon watching the devices sees it go.
+    umockdev_testbed_uevent(testbed_, device.toUtf8().constData(), "remove");
     umockdev_testbed_remove_device(testbed_, device.toUtf8().constData());
 }
 

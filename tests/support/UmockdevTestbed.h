@@ -34,6 +34,7 @@ public:
     void set(const QString& device, const QString& attribute, const QString& value);
     // Sends a change uevent, which UPower reacts to at once.
     void changed(const QString& device);
+    // Sends a remove uevent and takes the device away.
     void remove(const QString& device);
     // Where the test bed keeps a sysfs path in the real file system.
     QString realPath(const QString& sysfsPath) const;

@@ -82,114 +82,177 @@ UPowerPowerSources::UPowerPowerSources(QString busAddress,
     , connection_(connectionName_) {}
 
 UPowerPowerSources::~UPowerPowerSources() {
+    mirror_.reset();
     QDBusConnection::disconnectFromBus(connectionName_);
 }
 
 QDBusConnection& UPowerPowerSources::connection() {
     if (!connection_.isConnected()) {
         // A bus that was missing or went away: try again, it may be back.
+        mirror_.reset();
+        ping_.reset();
         QDBusConnection::disconnectFromBus(connectionName_);
         connection_ =
             busAddress_.isEmpty()
                 ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, connectionName_)
                 : QDBusConnection::connectToBus(busAddress_, connectionName_);
+        if (connection_.isConnected()) {
+            // Subscribed before the first reading, so that no change after it goes unseen.
+            mirror_ = std::make_unique<UPowerDeviceMirror>(connection_);
+            describedGeneration_ = 0;
+            descriptions_.clear();
+        }
     }
     return connection_;
 }
 
 std::unique_ptr<PowerSourceSnapshot> UPowerPowerSources::snapshot() {
-    if (!readingAge_.isValid() || readingAge_.elapsed() >= readingLifetime_.count()) {
-        reading_ = read();
-        readingAge_.start();
-    }
-    if (!reading_) {
-        return nullptr;
-    }
-    if (!*reading_) {
-        return std::make_unique<UPowerSnapshot>();
-    }
-    return std::make_unique<UPowerSnapshot>(**reading_);
-}
-
-std::optional<std::optional<QList<std::optional<QVariantMap>>>> UPowerPowerSources::read() {
-    using Descriptions = QList<std::optional<QVariantMap>>;
-    const std::optional<Descriptions> noList;
     QDBusConnection& bus = connection();
     if (!bus.isConnected()) {
-        return std::nullopt;
+        return nullptr;
     }
+    if (mirror_->isCurrent() && pingFailed()) {
+        mirror_->invalidate();
+    }
+    const Reading reading = mirror_->isCurrent() ? readStale(bus) : readInFull(bus);
+    if (reading == Reading::NoDaemon) {
+        mirror_->invalidate();
+        ping_.reset();
+        return nullptr;
+    }
+    if (reading == Reading::NoList) {
+        return std::make_unique<UPowerSnapshot>();
+    }
+    ping(bus);
+    return std::make_unique<UPowerSnapshot>(descriptions());
+}
+
+bool UPowerPowerSources::pingFailed() const {
+    // Not yet answered is not a failure: the timeout decides, and the next snapshot looks again.
+    return ping_ && ping_->isFinished() && ping_->isError() && daemonUnreachable(ping_->error());
+}
+
+void UPowerPowerSources::ping(QDBusConnection& bus) {
+    if (ping_ && !ping_->isFinished()) {
+        return;
+    }
+    if (ping_ && pingAge_.isValid() && pingAge_.elapsed() < readingLifetime_.count()) {
+        return;
+    }
+    // To the daemon the mirror was read from: a successor under the same name is a new daemon.
+    ping_ = bus.asyncCall(QDBusMessage::createMethodCall(
+                              mirror_->owner(), DAEMON_PATH,
+                              QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+                          int(CALL_TIMEOUT.count()));
+    pingAge_.start();
+}
+
+namespace {
+QList<QDBusPendingCall> askForProperties(QDBusConnection& bus,
+                                         const QList<QDBusObjectPath>& paths) {
+    QList<QDBusPendingCall> calls;
+    calls.reserve(paths.size());
+    for (const QDBusObjectPath& path : paths) {
+        QDBusMessage getAll = QDBusMessage::createMethodCall(
+            SERVICE, path.path(), QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("GetAll"));
+        getAll << DEVICE_INTERFACE;
+        calls.append(bus.asyncCall(getAll, int(UPowerPowerSources::CALL_TIMEOUT.count())));
+    }
+    return calls;
+}
+} // namespace
+
+UPowerPowerSources::Reading UPowerPowerSources::readInFull(QDBusConnection& bus) {
     const int timeout = int(CALL_TIMEOUT.count());
-    const auto askAll = [&bus, timeout](const QList<QDBusObjectPath>& paths) {
-        QList<QDBusPendingCall> calls;
-        calls.reserve(paths.size());
-        for (const QDBusObjectPath& path : paths) {
-            QDBusMessage getAll = QDBusMessage::createMethodCall(
-                SERVICE, path.path(), QStringLiteral("org.freedesktop.DBus.Properties"),
-                QStringLiteral("GetAll"));
-            getAll << DEVICE_INTERFACE;
-            calls.append(bus.asyncCall(getAll, timeout));
-        }
-        return calls;
-    };
-    // The devices rarely change: ask for the list and, at the same time, for the properties of
-    // the devices listed last time, so that a tick waits for one round trip, not two.
+    // The owner, for telling the daemon's signals from anyone else's; asked together with the
+    // listing, so that a reading waits for one round trip, then one more for the devices.
+    QDBusMessage getOwner = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    getOwner << SERVICE;
+    QDBusPendingCall pendingOwner = bus.asyncCall(getOwner, timeout);
     QDBusPendingCall pendingListing =
         bus.asyncCall(QDBusMessage::createMethodCall(SERVICE, DAEMON_PATH, SERVICE,
                                                      QStringLiteral("EnumerateDevices")),
                       timeout);
-    QList<QDBusPendingCall> calls = askAll(devicePaths_);
     pendingListing.waitForFinished();
+    pendingOwner.waitForFinished();
     const QDBusMessage listing = pendingListing.reply();
     if (listing.type() != QDBusMessage::ReplyMessage) {
-        devicePaths_.clear();
-        if (daemonUnreachable(QDBusError(listing))) {
-            return std::nullopt;
-        }
-        return noList;
+        return daemonUnreachable(QDBusError(listing)) ? Reading::NoDaemon : Reading::NoList;
+    }
+    const QDBusMessage owner = pendingOwner.reply();
+    if (owner.type() != QDBusMessage::ReplyMessage || owner.arguments().size() != 1) {
+        return Reading::NoDaemon;
     }
     if (listing.arguments().size() != 1 ||
         !listing.arguments().first().canConvert<QDBusArgument>()) {
-        devicePaths_.clear();
-        return noList;
+        return Reading::NoList;
     }
     QList<QDBusObjectPath> paths =
         qdbus_cast<QList<QDBusObjectPath>>(listing.arguments().first().value<QDBusArgument>());
     paths.append(QDBusObjectPath(DISPLAY_DEVICE_PATH));
-    if (paths != devicePaths_) {
-        devicePaths_ = paths;
-        calls = askAll(paths);
-    }
 
+    const QList<QDBusPendingCall> calls = askForProperties(bus, paths);
     QList<std::optional<QVariantMap>> properties;
     properties.reserve(calls.size());
-    int poweringBatteries = 0;
-    int lastPoweringBattery = -1;
+    for (const QDBusPendingCall& call : calls) {
+        QDBusPendingReply<QVariantMap> reply(call);
+        reply.waitForFinished();
+        properties.append(reply.isError() ? std::nullopt : std::optional(reply.value()));
+    }
+    mirror_->reset(owner.arguments().first().toString(), paths, properties);
+    // A ping still out went to the daemon before.
+    ping_.reset();
+    return Reading::Done;
+}
+
+UPowerPowerSources::Reading UPowerPowerSources::readStale(QDBusConnection& bus) {
+    const QList<QDBusObjectPath> stale = mirror_->staleDevices();
+    if (stale.isEmpty()) {
+        return Reading::Done;
+    }
+    const QList<QDBusPendingCall> calls = askForProperties(bus, stale);
     for (int index = 0; index < calls.size(); ++index) {
         QDBusPendingReply<QVariantMap> reply(calls[index]);
         reply.waitForFinished();
-        if (reply.isError()) {
-            properties.append(std::nullopt);
-            continue;
+        if (reply.isError() && daemonUnreachable(reply.error())) {
+            return Reading::NoDaemon;
         }
-        const QVariantMap device = reply.value();
-        const bool isDisplayDevice = index == calls.size() - 1;
-        if (!isDisplayDevice && device.value(QStringLiteral("Type")).toUInt() == KIND_BATTERY &&
-            device.value(QStringLiteral("PowerSupply")).toBool()) {
+        // A device that cannot be read stays to be read again.
+        mirror_->update(stale[index],
+                        reply.isError() ? std::nullopt : std::optional(reply.value()));
+    }
+    return Reading::Done;
+}
+
+const QList<std::optional<QVariantMap>>& UPowerPowerSources::descriptions() {
+    if (describedGeneration_ == mirror_->generation()) {
+        return descriptions_;
+    }
+    const QList<std::optional<QVariantMap>> properties = mirror_->properties();
+    int poweringBatteries = 0;
+    int lastPoweringBattery = -1;
+    for (int index = 0; index + 1 < properties.size(); ++index) {
+        const std::optional<QVariantMap>& device = properties[index];
+        if (device && device->value(QStringLiteral("Type")).toUInt() == KIND_BATTERY &&
+            device->value(QStringLiteral("PowerSupply")).toBool()) {
             ++poweringBatteries;
             lastPoweringBattery = index;
         }
-        properties.append(device);
     }
     // One battery is the machine's battery itself; several are summed up by the display device.
     const int internal = poweringBatteries > 1 ? int(properties.size()) - 1 : lastPoweringBattery;
-    Descriptions descriptions;
-    descriptions.reserve(properties.size());
+    descriptions_.clear();
+    descriptions_.reserve(properties.size());
     for (int index = 0; index < properties.size(); ++index) {
-        descriptions.append(properties[index]
-                                ? std::optional(describe(*properties[index], index == internal))
-                                : std::nullopt);
+        descriptions_.append(properties[index]
+                                 ? std::optional(describe(*properties[index], index == internal))
+                                 : std::nullopt);
     }
-    return std::optional(std::move(descriptions));
+    describedGeneration_ = mirror_->generation();
+    return descriptions_;
 }
 
 QVariantMap UPowerPowerSources::describe(const QVariantMap& properties, bool internal) {

@@ -1,26 +1,34 @@
 #pragma once
 
 #include "PowerSourceListing.h"
+#include "UPowerDeviceMirror.h"
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 #include <chrono>
+#include <memory>
+#include <optional>
 
 // The power sources on Linux: the devices of the UPower daemon on the system bus. The battery
 // that powers the machine is described with "Type" "InternalBattery" (the display device when
 // several batteries power it), with "Time to Empty" and "Time to Full Charge" in whole minutes,
 // −1 while UPower has no estimate for the way the battery is going.
 //
-// Every call is bounded by a short timeout so that a hung daemon cannot hold up the tick. A bus
-// or daemon that is missing gives no snapshot; the source connects again when the bus is back.
+// The devices are read in full once, and again after the daemon reappears; in between the
+// daemon's signals keep a local copy in step (which needs the thread's event loop), so that a
+// snapshot costs no round trip. A ping that goes out with a snapshot and is looked at with the
+// next one tells a daemon that stopped answering. Every call is bounded by a short timeout so
+// that a hung daemon cannot hold up the tick. A bus or daemon that is missing gives no snapshot;
+// the source connects again when the bus is back.
 class UPowerPowerSources final : public PowerSourceListing {
 public:
     static constexpr std::chrono::milliseconds CALL_TIMEOUT{250};
-    // A tick asks for a snapshot twice in a row; a reading this young serves both.
+    // A tick asks for a snapshot twice in a row; one ping serves both.
     static constexpr std::chrono::milliseconds DEFAULT_READING_LIFETIME{100};
 
     // An empty bus address means the system bus.
@@ -39,18 +47,27 @@ public:
     static QVariantMap describe(const QVariantMap& properties, bool internal);
 
 private:
+    enum class Reading { Done, NoDaemon, NoList };
+
     QDBusConnection& connection();
-    // The descriptions, or absent when there is no list; nullptr as the outer value: no daemon.
-    std::optional<std::optional<QList<std::optional<QVariantMap>>>> read();
+    // Reads every device into the mirror.
+    Reading readInFull(QDBusConnection& bus);
+    // Reads again the devices whose properties the mirror lacks.
+    Reading readStale(QDBusConnection& bus);
+    // Whether the last ping went unanswered.
+    bool pingFailed() const;
+    void ping(QDBusConnection& bus);
+    const QList<std::optional<QVariantMap>>& descriptions();
 
     std::chrono::milliseconds readingLifetime_;
-    QElapsedTimer readingAge_;
-    std::optional<std::optional<QList<std::optional<QVariantMap>>>> reading_;
+    std::optional<QDBusPendingCall> ping_;
+    QElapsedTimer pingAge_;
 
-    // The devices (display device last) of the latest listing.
-    QList<QDBusObjectPath> devicePaths_;
+    quint64 describedGeneration_ = 0;
+    QList<std::optional<QVariantMap>> descriptions_;
 
     QString busAddress_;
     QString connectionName_;
     QDBusConnection connection_;
+    std::unique_ptr<UPowerDeviceMirror> mirror_;
 };

@@ -1,0 +1,24 @@
+// The floor of any tray utility: a Qt application that shows one static tray icon and does
+// nothing else. bench/idle_side_by_side.sh measures Pellum against it.
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QPixmap picture(22, 22);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::black);
+        painter.drawRect(2, 6, 16, 10);
+        painter.fillRect(4, 8, 8, 6, Qt::black);
+    }
+    QSystemTrayIcon tray{QIcon(picture)};
+    tray.setToolTip(QStringLiteral("60%"));
+    tray.show();
+    return application.exec();
+}

@@ -1,0 +1,90 @@
+// One whole tick as the running program does it, over fake battery sources: the provider writes
+// the model, the status item's content renders after the tick and hands the status notifier
+// item (on no bus: its own work, not a daemon's) its forms. An idle tick reads what the last one
+// did; a changed tick moves the charge and the time.
+#include "BatteryDataProvider.h"
+#include "CapturingLogSink.h"
+#include "FakePowerSourceListing.h"
+#include "FakeSmartBatterySource.h"
+#include "MenuBarItemProvider.h"
+#include "SettingsData.h"
+#include "StatusNotifierItem.h"
+#include "StoredData.h"
+#include "TestPreferences.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Program {
+    Program() {
+        battery->set(QStringLiteral("ExternalConnected"), false);
+        battery->set(QStringLiteral("IsCharging"), false);
+        battery->set(QStringLiteral("FullyCharged"), false);
+        battery->set(QStringLiteral("CurrentCapacity"), qint64(37));
+        battery->set(QStringLiteral("MaxCapacity"), qint64(100));
+        battery->set(QStringLiteral("AppleRawMaxCapacity"), qint64(4000));
+        battery->set(QStringLiteral("TimeRemaining"), qint64(269));
+        powerSources->sources = {FakePowerSourceListing::internalBattery(269, 0)};
+        item.setStatusItem(&statusItem);
+        item.update();
+        QCoreApplication::processEvents();
+    }
+    void tick() {
+        provider.updatePeriodicData();
+        // The content renders once the tick is over.
+        QCoreApplication::processEvents();
+    }
+
+    std::shared_ptr<FakeSmartBatterySource::State> battery =
+        std::make_shared<FakeSmartBatterySource::State>();
+    std::shared_ptr<FakePowerSourceListing::State> powerSources =
+        std::make_shared<FakePowerSourceListing::State>();
+    TestPreferences preferences;
+    CapturingLogSink log;
+    StoredData store{preferences.suite(), log.logger()};
+    BatteryDataProvider provider{
+        BatteryDataProvider::Sources{std::make_unique<FakeSmartBatterySource>(battery),
+                                     std::make_unique<FakePowerSourceListing>(powerSources),
+                                     QString()},
+        store, log.logger()};
+    SettingsData settings{preferences.suite(), log.logger(), QStringLiteral("1.0")};
+    MenuBarItemProvider item{provider, settings, preferences.suite(), log.logger()};
+    StatusNotifierItem statusItem{QDBusConnection(QStringLiteral("none")), log.logger()};
+};
+
+void idleTick(benchmark::State& state) {
+    Program program;
+    for (auto _ : state) {
+        program.tick();
+        program.log.clear();
+    }
+}
+BENCHMARK(idleTick)->Unit(benchmark::kMicrosecond);
+
+void changedTick(benchmark::State& state) {
+    Program program;
+    qint64 charge = 37;
+    for (auto _ : state) {
+        charge = charge == 37 ? 36 : 37;
+        program.battery->set(QStringLiteral("CurrentCapacity"), charge);
+        program.battery->set(QStringLiteral("TimeRemaining"), charge * 7);
+        program.tick();
+        program.log.clear();
+    }
+}
+BENCHMARK(changedTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

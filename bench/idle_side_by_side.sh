@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Idle cost of Pellum against the floor of any tray utility (bench/bare_tray: one static Qt tray
+# icon), side by side in one run: the same umockdev laptop (upowerd on a private system bus),
+# Xvfb with an XEmbed tray (trayer), nothing changing. Prints the resident memory of both after
+# 10 s and their CPU time over the following 60 s, with the ratios.
+#
+#   [PELLUM=EXECUTABLE] bench/idle_side_by_side.sh BUILD_DIR [DISPLAY_NUMBER]
+#
+# BUILD_DIR is a RelWithDebInfo build with -DPELLUM_BUILD_BENCHMARKS=ON; PELLUM, when given, is the
+# Pellum to measure instead of BUILD_DIR/src/pellum (an earlier build, say). Pellum's first
+# automatic update check falls into the 60 s (a minute after the start): NO_UPDATE_CHECK=1 turns
+# automatic checks off in its preferences, for the cost of the ticks alone.
+set -euo pipefail
+
+if [[ ${1:-} != --inside ]]; then
+    build=$(cd "${1:?usage: bench/idle_side_by_side.sh BUILD_DIR [DISPLAY_NUMBER]}" && pwd)
+    display=${2:-101}
+    pellum=$(realpath "${PELLUM:-$build/src/pellum}")
+    for program in "$pellum" "$build/bench/bare_tray"; do
+        [[ -x $program ]] || { echo "missing $program" >&2; exit 1; }
+    done
+    for tool in Xvfb trayer dbus-daemon umockdev-run /usr/libexec/upowerd; do
+        command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
+    done
+    work=$(mktemp -d /tmp/pellum-idle.XXXXXX)
+    trap 'rm -rf "$work"' EXIT
+    # A laptop on battery: 30 of 50 Wh at 10 W, the adapter unplugged.
+    cat >"$work/laptop.umockdev" <<'DEVICES'
+P: /devices/platform/AC
+E: SUBSYSTEM=power_supply
+A: type=Mains
+A: online=0
+
+P: /devices/platform/BAT0
+E: SUBSYSTEM=power_supply
+A: type=Battery
+A: present=1
+A: status=Discharging
+A: capacity=60
+A: energy_now=30000000
+A: energy_full=50000000
+A: energy_full_design=57000000
+A: power_now=10000000
+A: voltage_min_design=11400000
+A: voltage_now=12000000
+A: cycle_count=123
+A: technology=Li-ion
+A: model_name=Bench Battery
+A: manufacturer=Pellum
+DEVICES
+    NO_UPDATE_CHECK=${NO_UPDATE_CHECK:-} umockdev-run -d "$work/laptop.umockdev" -- "$(realpath "$0")" --inside "$build" "$display" "$work" "$pellum"
+    exit
+fi
+
+build=$2 display=$3 work=$4 pellum_program=$5
+preload=${LD_PRELOAD:-}
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Only the battery readers see the fake /sys: the X server, the tray and the buses run plainly.
+# A command, not a function: a function in the background is a subshell, whose PID is not the
+# program's.
+plain=(env -u LD_PRELOAD)
+
+"${plain[@]}" Xvfb ":$display" -nolisten tcp -screen 0 1280x800x24 >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -S /tmp/.X11-unix/X$display ]] && break; sleep 0.05; done
+[[ -S /tmp/.X11-unix/X$display ]] || { echo "Xvfb :$display did not start" >&2; exit 1; }
+export DISPLAY=:$display
+"${plain[@]}" trayer --edge top --align right --widthtype request --height 24 >"$work/trayer.log" 2>&1 &
+pids+=($!)
+
+# Buses that start no services: a portal or an accessibility bus started for one program would
+# run on for both.
+for bus in system session; do
+    cat >"$work/$bus.conf" <<CONFIG
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$work/$bus.sock</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONFIG
+    "${plain[@]}" dbus-daemon --config-file="$work/$bus.conf" --nofork --nopidfile &
+    pids+=($!)
+done
+for _ in $(seq 100); do
+    [[ -S $work/system.sock && -S $work/session.sock ]] && break
+    sleep 0.05
+done
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/system.sock
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/session.sock
+
+printf '[UPower]\nEnableWattsUpPro=false\nNoPollBatteries=false\nUsePercentageForPolicy=true\n'\
+'PercentageLow=10\nPercentageCritical=3\nPercentageAction=2\nCriticalPowerAction=HybridSleep\n' \
+    >"$work/upower.conf"
+UPOWER_CONF_FILE_NAME=$work/upower.conf UPOWER_HISTORY_DIR=$work/history \
+    SYSTEMD_DEVICE_VERIFY_SYSFS=0 /usr/libexec/upowerd -r >"$work/upowerd.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+# Each program with folders of its own, on X11, in the C.UTF-8 locale.
+start() {
+    local name=$1
+    shift
+    mkdir -p "$work/$name/config" "$work/$name/cache" "$work/$name/runtime"
+    chmod 700 "$work/$name/runtime"
+    XDG_CONFIG_HOME=$work/$name/config XDG_CACHE_HOME=$work/$name/cache \
+        XDG_RUNTIME_DIR=$work/$name/runtime QT_QPA_PLATFORM=xcb LANG=C.UTF-8 NO_AT_BRIDGE=1 \
+        LD_PRELOAD=$preload "$@" >"$work/$name.log" 2>&1 &
+    pids+=($!)
+}
+if [[ ${NO_UPDATE_CHECK:-} == 1 ]]; then
+    mkdir -p "$work/pellum/config"
+    printf '[General]\nautomaticallyChecksForUpdates=false\n' >"$work/pellum/config/org.pellum.Pellum.updates.conf"
+fi
+start pellum "$pellum_program"
+pellum=$!
+start bare "$build/bench/bare_tray"
+bare=$!
+
+# CPU time of every thread of a process, in nanoseconds (the scheduler's own account, finer
+# than the clock ticks of /proc/PID/stat).
+cpu_ns() {
+    local total=0 task
+    for task in /proc/$1/task/*/schedstat; do
+        read -r run _ <"$task" && total=$((total + run))
+    done
+    echo $total
+}
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+
+sleep 10
+for pid in $pellum $bare; do
+    kill -0 "$pid" 2>/dev/null || { echo "a program ended early; see $work" >&2; exit 1; }
+done
+pellum_rss=$(rss_kb "$pellum") bare_rss=$(rss_kb "$bare")
+pellum_cpu0=$(cpu_ns "$pellum") bare_cpu0=$(cpu_ns "$bare")
+sleep 60
+pellum_cpu=$(($(cpu_ns "$pellum") - pellum_cpu0)) bare_cpu=$(($(cpu_ns "$bare") - bare_cpu0))
+
+awk -v prss="$pellum_rss" -v brss="$bare_rss" -v pcpu="$pellum_cpu" -v bcpu="$bare_cpu" 'BEGIN {
+    printf "%-34s %12s %14s\n", "", "resident 10 s", "CPU over 60 s"
+    printf "%-34s %9.1f MB %11.1f ms\n", "Pellum", prss / 1024, pcpu / 1e6
+    printf "%-34s %9.1f MB %11.1f ms\n", "bare Qt tray (bench/bare_tray)", brss / 1024, bcpu / 1e6
+    printf "%-34s %11.2f x %12.2f x\n", "Pellum / bare Qt tray", prss / brss, pcpu / bcpu
+    printf "%-34s %9.1f MB %11.1f ms   (recorded, not run)\n", "cbatticon, earlier run", 25.8, 11.2
+    printf "%-34s %11.2f x %12.2f x\n", "Pellum / cbatticon recorded", prss / 1024 / 25.8, pcpu / 1e6 / 11.2
+}'
