@@ -13,6 +13,10 @@
 #include <memory>
 
 namespace {
+// How long a Pellum may take to start, own its name or map its window: ASan builds started
+// with an empty font cache on two busy cores took over 20 s now and then. The waits end as
+// soon as the thing happens, so a generous bound costs nothing.
+constexpr int WAIT_MS = 60'000;
 const QString SERVICE = "org.pellum.Pellum";
 const QString PATH = "/org/pellum/Pellum";
 const QString INTERFACE = "org.pellum.Pellum";
@@ -155,12 +159,12 @@ private Q_SLOTS:
     void aSecondPellumHandsOver() {
         QFETCH(QStringList, arguments);
         QProcess& first = start({"--demo"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
         QVERIFY(!x_->shows(SETTINGS_TITLE));
         QByteArray errors;
         QCOMPARE(run(arguments, &errors), 0);
         QVERIFY2(!errors.contains("pellum:"), errors.constData());
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
         QCOMPARE(first.state(), QProcess::Running);
         const QString owner = peer_.interface()->serviceOwner(SERVICE).value();
         QCOMPARE(qint64(peer_.interface()->servicePid(owner).value()), first.processId());
@@ -168,8 +172,8 @@ private Q_SLOTS:
 
     void settingsStartsPellumIfNeeded() {
         QProcess& first = start({"--demo", "--settings"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
         QCOMPARE(first.state(), QProcess::Running);
     }
 
@@ -212,7 +216,7 @@ private Q_SLOTS:
         QFETCH(QVariantList, arguments);
         QFETCH(QString, error);
         QProcess& first = start({"--demo"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
         const QDBusMessage reply = call(interface, method, arguments);
         if (error.isEmpty() && method != "OpenSettings") {
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
@@ -222,7 +226,7 @@ private Q_SLOTS:
         } else if (error.isEmpty()) {
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
             QVERIFY(reply.arguments().isEmpty());
-            QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), 10'000);
+            QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
             // Asked again while it is open: it stays open, one window.
             QCOMPARE(call(INTERFACE, "OpenSettings").type(), QDBusMessage::ReplyMessage);
         } else {
@@ -237,7 +241,7 @@ private Q_SLOTS:
 
     void theInterfaceIsIntrospectable() {
         start({"--demo"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
         const QDBusMessage reply = call("org.freedesktop.DBus.Introspectable", "Introspect");
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         const QString xml = reply.arguments().value(0).toString();
@@ -280,7 +284,7 @@ private Q_SLOTS:
                            "unix:path=" + qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/none");
         QProcess& first = start({"--demo"}, environment);
         QProcess& second = start({"--demo", "--settings"}, environment);
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
         QTest::qWait(500);
         QCOMPARE(first.state(), QProcess::Running);
         QCOMPARE(second.state(), QProcess::Running);
@@ -290,7 +294,7 @@ private Q_SLOTS:
     // watcher.
     void anAutostartBeforeThePanelWaitsForIt() {
         QProcess& pellum = start({"--demo"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
         QTest::qWait(500);
         FakeStatusNotifierWatcher panel(bus_->connect("panel"));
         QVERIFY(panel.start());
@@ -337,7 +341,7 @@ private Q_SLOTS:
         environment.remove("QT_QPA_PLATFORM");
         environment.insert("WAYLAND_DISPLAY", "wayland-pellum-test");
         start({"--demo", "--settings"}, environment);
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
     }
 };
 
