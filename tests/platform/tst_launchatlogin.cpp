@@ -125,7 +125,7 @@ private Q_SLOTS:
 
     void cleanup() { QDir(scratch_).removeRecursively(); }
 
-    // What is written starts this executable, quoted as the Desktop Entry specification says,
+    // What is written starts this executable, quoted as desktop entries require,
     // and passes desktop-file-validate.
     void onWritesAValidEntry_data() {
         QTest::addColumn<QString>("executable");
@@ -336,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(!launch.isEnabled());
     }
 
-    // The XDG Base Directory specification: relative paths in the variables are ignored.
+    // The XDG base-directory rules: relative paths in the variables are ignored.
     void relativeConfigFoldersAreIgnored_data() {
         QTest::addColumn<QString>("configHome");
         QTest::addColumn<QString>("configDirs");

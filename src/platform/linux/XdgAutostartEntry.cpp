@@ -20,7 +20,7 @@ struct GFree {
 };
 using GText = std::unique_ptr<gchar, GFree>;
 
-// An absolute path, or absent: the XDG specification ignores relative ones.
+// An absolute path, or absent: the XDG base-directory rules ignore relative ones.
 std::optional<QString> absoluteFolder(const QString& path) {
     if (path.isEmpty() || QDir::isRelativePath(path)) {
         return std::nullopt;
@@ -53,7 +53,7 @@ bool hasText(GKeyFile* file, const char* key) {
     return value && *value.get() != '\0';
 }
 
-// Characters that make the Desktop Entry specification quote an argument of Exec.
+// Characters that make a desktop entry quote an argument of Exec.
 bool needsQuotes(const QString& argument) {
     static const QString RESERVED = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
     return argument.isEmpty() || std::any_of(argument.begin(), argument.end(), [](QChar character) {

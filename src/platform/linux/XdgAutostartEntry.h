@@ -11,7 +11,7 @@ class XdgAutostartEntry {
 public:
     static constexpr const char* FILE_NAME = "org.pellum.Pellum.desktop";
 
-    // The folders as the XDG Base Directory specification finds them in the environment: a
+    // The folders as the XDG base-directory rules find them in the environment: a
     // relative or empty XDG_CONFIG_HOME counts as unset ($HOME/.config), and relative entries of
     // XDG_CONFIG_DIRS are ignored (/etc/xdg when none is left).
     static XdgAutostartEntry fromEnvironment();
@@ -32,7 +32,7 @@ public:
     // writes a user entry with Hidden=true over it. Gives the reason on failure.
     std::optional<QString> disable(const QString& executable) const;
 
-    // The Exec value that starts the executable: quoted where the Desktop Entry specification
+    // The Exec value that starts the executable: quoted where desktop entries
     // asks for it, with literal percent signs doubled.
     static QString execValue(const QString& executable);
     // Whether the file is a valid desktop entry that starts an application at login.
