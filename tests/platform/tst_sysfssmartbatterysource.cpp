@@ -7,6 +7,7 @@
 #include "TestPreferences.h"
 #include "UmockdevTestbed.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <sys/stat.h>
@@ -586,6 +587,41 @@ private Q_SLOTS:
         QVERIFY(provider.batteryIOService().connected());
         QCOMPARE(provider.data().charge(), 60);
         QCOMPARE(provider.data().chargingStatus(), BatteryChargingStatus::charging);
+    }
+
+    // Files stay open from one reading to the next: a value rewritten in place (as the kernel's
+    // are) and a file replaced (as the test bed does) both read as they are now, and a battery
+    // that goes and comes back leaves no descriptor behind.
+    void keptFilesFollowTheirValuesAndCloseWithTheirEntry() {
+        UmockdevTestbed testbed;
+        QString battery0 = testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        const SysfsPowerSupplies supplies(root());
+        QCOMPARE(supplies.read().batteries.value(0).capacity, 60);
+        const auto openDescriptors = [] {
+            return QDir(QStringLiteral("/proc/self/fd"))
+                .entryList(QDir::Files | QDir::System)
+                .size();
+        };
+        const qsizetype opened = openDescriptors();
+
+        QFile inPlace(testbed.realPath(battery0 + QStringLiteral("/capacity")));
+        QVERIFY(inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        inPlace.write("7\n");
+        inPlace.close();
+        QCOMPARE(supplies.read().batteries.value(0).capacity, 7);
+        testbed.set(battery0, QStringLiteral("capacity"), QStringLiteral("59"));
+        QCOMPARE(supplies.read().batteries.value(0).capacity, 59);
+        QCOMPARE(supplies.read().batteries.value(0).capacity, 59);
+
+        for (int round = 0; round < 20; ++round) {
+            testbed.remove(battery0);
+            QCOMPARE(supplies.read().batteries.size(), 0);
+            battery0 = testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Charging"));
+            const PowerSupplySnapshot snapshot = supplies.read();
+            QCOMPARE(snapshot.batteries.size(), 1);
+            QCOMPARE(snapshot.batteries[0].status, "Charging");
+        }
+        QCOMPARE(openDescriptors(), opened);
     }
 
     // One tick's properties come from one reading, so that they agree with each other.

@@ -1,12 +1,17 @@
 #include "SysfsPowerSupplies.h"
 
 #include "SysfsAttribute.h"
+#include "SysfsFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <algorithm>
 #include <dirent.h>
+#include <map>
 
 namespace {
 
@@ -29,23 +34,45 @@ QStringList entryNames(const QString& directory) {
 } // namespace
 
 // One entry's folder and the attributes its driver publishes. A reading lists the folder once and
-// opens only what is there: most drivers publish a third of the attributes asked for.
+// reads only what is there: most drivers publish a third of the attributes asked for.
 struct EntryFiles {
-    explicit EntryFiles(const QString& entryPath) : path(entryPath) {
-        for (const QString& attribute : entryNames(entryPath)) {
-            names.insert(attribute);
+    EntryFiles(QString entryPath, SysfsFolder& entryFolder)
+        : path(std::move(entryPath))
+        , folder(entryFolder) {
+        for (SysfsFolder::Item& item : folder.list()) {
+            QByteArray name = item.name;
+            items.insert(std::move(name), std::move(item));
         }
     }
 
     std::optional<QByteArray> read(const char* attribute) const {
-        if (!names.contains(QLatin1String(attribute))) {
+        const auto item = items.constFind(QByteArray::fromRawData(attribute, qstrlen(attribute)));
+        if (item == items.cend()) {
             return std::nullopt;
         }
-        return SysfsAttribute::read(path + QLatin1Char('/') + QLatin1String(attribute));
+        QByteArray value = folder.read(*item).value_or(QByteArray()).trimmed();
+        if (value.isEmpty()) {
+            return std::nullopt;
+        }
+        return value;
     }
 
     QString path;
-    QSet<QString> names;
+    SysfsFolder& folder;
+    QHash<QByteArray, SysfsFolder::Item> items;
+};
+
+// The folders kept open from one reading to the next: the class's own and each entry's, by the
+// entry's name and the inode it was listed with, so that an entry that went and came back is
+// opened anew. Copies of a reader share them.
+struct SysfsPowerSupplies::OpenFolders {
+    struct Entry {
+        ino_t inode = 0;
+        SysfsFolder folder;
+    };
+    QMutex mutex;
+    SysfsFolder root;
+    std::map<QByteArray, Entry> entries;
 };
 
 namespace {
@@ -107,15 +134,39 @@ constexpr quint64 VENDOR_ID_MASK = 0xffff;
 
 SysfsPowerSupplies::SysfsPowerSupplies(QString root)
     : root_(std::move(root))
-    , typeCRoot_(QDir::cleanPath(root_ + QLatin1String("/../typec"))) {}
+    , typeCRoot_(QDir::cleanPath(root_ + QLatin1String("/../typec")))
+    , open_(std::make_shared<OpenFolders>()) {}
 
 PowerSupplySnapshot SysfsPowerSupplies::read() const {
     PowerSupplySnapshot snapshot;
-    for (const QString& entryName : entryNames(root_)) {
+    const QMutexLocker lock(&open_->mutex);
+    OpenFolders& open = *open_;
+    if (!open.root.isOpen() && !open.root.open(QFile::encodeName(root_))) {
+        open.entries.clear();
+        return snapshot;
+    }
+    const QList<SysfsFolder::Item> listed = open.root.list();
+    if (listed.isEmpty()) {
+        // An empty class may be a folder that has since been replaced: looked up afresh next time.
+        open.root = SysfsFolder();
+    }
+    std::map<QByteArray, OpenFolders::Entry> kept;
+    for (const SysfsFolder::Item& item : listed) {
+        OpenFolders::Entry entry;
+        if (const auto before = open.entries.find(item.name);
+            before != open.entries.end() && before->second.inode == item.inode) {
+            entry = std::move(before->second);
+        } else {
+            entry.inode = item.inode;
+        }
+        if (!entry.folder.isOpen() && !entry.folder.open(item.name, open.root.descriptor())) {
+            continue;
+        }
+        OpenFolders::Entry& current = kept[item.name] = std::move(entry);
         PowerSupplyReading reading;
-        reading.name = entryName;
-        reading.path = root_ + QLatin1Char('/') + entryName;
-        const EntryFiles files(reading.path);
+        reading.name = QFile::decodeName(item.name);
+        reading.path = root_ + QLatin1Char('/') + reading.name;
+        const EntryFiles files(reading.path, current.folder);
         if (text(files, "scope") == "Device") {
             continue;
         }
@@ -135,6 +186,8 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
             snapshot.adapters.append(std::move(reading));
         }
     }
+    // Entries that are gone close their folders and files here.
+    open.entries = std::move(kept);
     return snapshot;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 // The entries of the power_supply class that concern the machine itself, read at one moment.
 struct PowerSupplySnapshot {
@@ -17,7 +18,8 @@ struct EntryFiles;
 
 // Reads the kernel's power_supply class under a root directory (/sys/class/power_supply on a
 // running system). Entries whose scope is Device (a mouse's or a keyboard's battery) and batteries
-// whose present is 0 are left out.
+// whose present is 0 are left out. The folders and files read stay open for the next reading
+// (copies share them); a reader may be used from several threads.
 class SysfsPowerSupplies {
 public:
     static constexpr const char* SYSTEM_ROOT = "/sys/class/power_supply";
@@ -32,6 +34,9 @@ private:
     void readAdapter(PowerSupplyReading& reading, const EntryFiles& entry) const;
     std::optional<quint16> typeCPartnerVendor(const PowerSupplyReading& reading) const;
 
+    struct OpenFolders;
+
     QString root_;
     QString typeCRoot_;
+    std::shared_ptr<OpenFolders> open_;
 };

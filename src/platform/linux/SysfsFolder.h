@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <dirent.h>
+#include <fcntl.h>
+#include <optional>
+#include <sys/types.h>
+
+// A sysfs folder kept open between readings, with the attribute files read from it. A tick then
+// costs one listing and one read per attribute, where opening each file by its path cost a path
+// walk, an open, a status and a close. The kernel produces an attribute's value afresh at each
+// read from its start, so a file stays open for good; one that another file has replaced (a
+// different inode under its name, as after a device came back) is opened anew, and one that is no
+// longer listed is closed.
+class SysfsFolder {
+public:
+    struct Item {
+        QByteArray name;
+        ino_t inode = 0;
+        // The listing's file type (DT_REG, DT_DIR, DT_LNK…); DT_UNKNOWN where the file system
+        // does not say.
+        unsigned char type = DT_UNKNOWN;
+    };
+
+    SysfsFolder() = default;
+    ~SysfsFolder();
+    SysfsFolder(SysfsFolder&& other) noexcept;
+    SysfsFolder& operator=(SysfsFolder&& other) noexcept;
+    SysfsFolder(const SysfsFolder&) = delete;
+    SysfsFolder& operator=(const SysfsFolder&) = delete;
+
+    // Opens the folder at the path, which is relative to the open folder given, or absolute;
+    // false (and closed) when it is not a folder that can be read.
+    bool open(const QByteArray& path, int relativeTo = AT_FDCWD);
+    bool isOpen() const { return listing_ != nullptr; }
+    int descriptor() const;
+
+    // The folder's entries in name order, without the hidden ones, as they are now. Files read
+    // before and no longer listed are closed.
+    QList<Item> list();
+
+    // The first bytes of the item's file (at most READ_LIMIT), read from its start; absent when
+    // it is not a regular file or cannot be read. Non-blocking throughout, so that a FIFO or a
+    // device in an attribute's place cannot hold up the caller.
+    std::optional<QByteArray> read(const Item& item);
+
+    // Large enough for every numeric attribute and for names and serial numbers; sysfs values are
+    // at most a page, and longer texts are of no use here.
+    static constexpr qsizetype READ_LIMIT = 256;
+
+private:
+    struct OpenFile {
+        int descriptor = -1;
+        ino_t inode = 0;
+    };
+
+    void close();
+    void closeFile(const QByteArray& name);
+
+    DIR* listing_ = nullptr;
+    QHash<QByteArray, OpenFile> files_;
+};
