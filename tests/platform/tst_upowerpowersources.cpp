@@ -171,7 +171,7 @@ private Q_SLOTS:
     }
 
     // Between full readings a snapshot asks the daemon nothing: the devices come from its
-    // signals, and the ping goes to the daemon's unique name, not to UPower's.
+    // signals, and a daemon heard from lately is not even pinged.
     void aSnapshotAsksTheDaemonNothing() {
         UmockdevTestbed testbed;
         testbed.addSupply(QStringLiteral("AC"), mains("0"));
@@ -189,7 +189,8 @@ private Q_SLOTS:
         monitor.start(QStringLiteral("dbus-monitor"),
                       {QStringLiteral("--address"), upower.busAddress(),
                        QStringLiteral("type='method_call',destination='org.freedesktop.UPower'"),
-                       QStringLiteral("type='method_call',member='GetNameOwner'")});
+                       QStringLiteral("type='method_call',member='GetNameOwner'"),
+                       QStringLiteral("type='method_call',member='Ping'")});
         QVERIFY2(monitor.waitForStarted(), "dbus-monitor does not start");
         QDBusConnection probe =
             QDBusConnection::connectToBus(upower.busAddress(), QStringLiteral("probe"));
@@ -212,7 +213,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(probed("GetDisplayDevice"));
         QVERIFY2(!seen.contains("member=GetAll") && !seen.contains("member=EnumerateDevices") &&
-                     !seen.contains("member=GetNameOwner"),
+                     !seen.contains("member=GetNameOwner") && !seen.contains("member=Ping"),
                  seen.constData());
         monitor.kill();
         monitor.waitForFinished();
@@ -220,7 +221,8 @@ private Q_SLOTS:
     }
 
     // A daemon that stops answering (stopped, not gone: its name stays owned) is found out by
-    // the ping that goes with a snapshot; no snapshot then, until it answers again.
+    // the ping that goes with a snapshot once it has been silent a while; no snapshot then,
+    // until it answers again.
     void aDaemonThatStopsAnsweringIsNoSnapshot() {
         UmockdevTestbed testbed;
         testbed.addSupply(QStringLiteral("AC"), mains("0"));
@@ -228,7 +230,8 @@ private Q_SLOTS:
         PrivateUPower upower(folder());
         QString why;
         QVERIFY2(upower.startBus(&why) && upower.startDaemon(&why), qPrintable(why));
-        UPowerPowerSources sources(upower.busAddress(), std::chrono::milliseconds(0));
+        UPowerPowerSources sources(upower.busAddress(), std::chrono::milliseconds(0),
+                                   std::chrono::milliseconds(300));
         QVERIFY(sources.snapshot());
 
         upower.freezeDaemon();

@@ -51,7 +51,15 @@ void UPowerDeviceMirror::reset(const QString& owner, const QList<QDBusObjectPath
             stale_.insert(path);
         }
     }
+    heard_.start();
     ++generation_;
+}
+
+std::optional<std::chrono::milliseconds> UPowerDeviceMirror::silence() const {
+    if (owner_.isEmpty() || !heard_.isValid()) {
+        return std::nullopt;
+    }
+    return std::chrono::milliseconds(heard_.elapsed());
 }
 
 void UPowerDeviceMirror::invalidate() {
@@ -103,7 +111,11 @@ bool UPowerDeviceMirror::fromOwner(const QDBusMessage& message) const {
 }
 
 void UPowerDeviceMirror::deviceAdded(const QDBusObjectPath& path, const QDBusMessage& message) {
-    if (!fromOwner(message) || paths_.contains(path)) {
+    if (!fromOwner(message)) {
+        return;
+    }
+    heard_.start();
+    if (paths_.contains(path)) {
         return;
     }
     // Listed devices come before the display device, which a full reading appends last.
@@ -113,7 +125,11 @@ void UPowerDeviceMirror::deviceAdded(const QDBusObjectPath& path, const QDBusMes
 }
 
 void UPowerDeviceMirror::deviceRemoved(const QDBusObjectPath& path, const QDBusMessage& message) {
-    if (!fromOwner(message) || !paths_.removeOne(path)) {
+    if (!fromOwner(message)) {
+        return;
+    }
+    heard_.start();
+    if (!paths_.removeOne(path)) {
         return;
     }
     properties_.remove(path.path());
@@ -125,8 +141,11 @@ void UPowerDeviceMirror::propertiesChanged(const QString& interface, const QVari
                                            const QStringList& invalidated,
                                            const QDBusMessage& message) {
     const QString path = message.path();
-    if (!fromOwner(message) || interface != DEVICE_INTERFACE ||
-        !paths_.contains(QDBusObjectPath(path))) {
+    if (!fromOwner(message)) {
+        return;
+    }
+    heard_.start();
+    if (interface != DEVICE_INTERFACE || !paths_.contains(QDBusObjectPath(path))) {
         return;
     }
     const auto found = properties_.find(path);

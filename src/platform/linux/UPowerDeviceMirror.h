@@ -3,12 +3,14 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <chrono>
 #include <optional>
 
 class QDBusServiceWatcher;
@@ -35,6 +37,9 @@ public:
     const QString& owner() const { return owner_; }
     // Changes with every change to the copy, so that what is made from it can be kept.
     quint64 generation() const { return generation_; }
+    // How long the daemon has been silent: since the full reading or its last signal; absent
+    // when the copy is not current.
+    std::optional<std::chrono::milliseconds> silence() const;
 
     // The copy as a full reading gave it: the devices in order (the display device last), each
     // with its properties or absent where they could not be read.
@@ -64,6 +69,7 @@ private:
     QDBusServiceWatcher* watcher_;
     QString owner_;
     quint64 generation_ = 0;
+    QElapsedTimer heard_;
     QList<QDBusObjectPath> paths_;
     QHash<QString, QVariantMap> properties_;
     QSet<QString> stale_;

@@ -74,8 +74,10 @@ qint64 minutesOrUnknown(const QVariant& seconds, bool inMatchingState) {
 } // namespace
 
 UPowerPowerSources::UPowerPowerSources(QString busAddress,
-                                       std::chrono::milliseconds readingLifetime)
+                                       std::chrono::milliseconds readingLifetime,
+                                       std::chrono::milliseconds quietBeforePing)
     : readingLifetime_(readingLifetime)
+    , quietBeforePing_(quietBeforePing)
     , busAddress_(std::move(busAddress))
     , connectionName_(QStringLiteral("pellum-upower-") +
                       QUuid::createUuid().toString(QUuid::WithoutBraces))
@@ -134,6 +136,17 @@ bool UPowerPowerSources::pingFailed() const {
 
 void UPowerPowerSources::ping(QDBusConnection& bus) {
     if (ping_ && !ping_->isFinished()) {
+        return;
+    }
+    if (ping_ && !ping_->isError()) {
+        answered_.start();
+        ping_.reset();
+    }
+    const std::optional<std::chrono::milliseconds> silence = mirror_->silence();
+    const bool heardLately =
+        (silence && *silence < quietBeforePing_) ||
+        (answered_.isValid() && answered_.elapsed() < quietBeforePing_.count());
+    if (heardLately) {
         return;
     }
     if (ping_ && pingAge_.isValid() && pingAge_.elapsed() < readingLifetime_.count()) {
@@ -203,8 +216,9 @@ UPowerPowerSources::Reading UPowerPowerSources::readInFull(QDBusConnection& bus)
         properties.append(reply.isError() ? std::nullopt : std::optional(reply.value()));
     }
     mirror_->reset(owner.arguments().first().toString(), paths, properties);
-    // A ping still out went to the daemon before.
+    // A ping still out, or its answer, came from the daemon before.
     ping_.reset();
+    answered_.invalidate();
     return Reading::Done;
 }
 

@@ -21,20 +21,24 @@
 //
 // The devices are read in full once, and again after the daemon reappears; in between the
 // daemon's signals keep a local copy in step (which needs the thread's event loop), so that a
-// snapshot costs no round trip. A ping that goes out with a snapshot and is looked at with the
-// next one tells a daemon that stopped answering. Every call is bounded by a short timeout so
-// that a hung daemon cannot hold up the tick. A bus or daemon that is missing gives no snapshot;
-// the source connects again when the bus is back.
+// snapshot costs no round trip. A daemon that stopped answering is told by a ping that goes out
+// with a snapshot and is looked at with the next one; the ping goes only after the daemon has been
+// silent for a while (its signals and answers show it alive), so that an idle tick sends nothing.
+// Every call is bounded by a short timeout so that a hung daemon cannot hold up the tick. A bus or
+// daemon that is missing gives no snapshot; the source connects again when the bus is back.
 class UPowerPowerSources final : public PowerSourceListing {
 public:
     static constexpr std::chrono::milliseconds CALL_TIMEOUT{250};
     // A tick asks for a snapshot twice in a row; one ping serves both.
     static constexpr std::chrono::milliseconds DEFAULT_READING_LIFETIME{100};
+    // UPower refreshes a battery's properties every half minute or so, and signals each change.
+    static constexpr std::chrono::milliseconds DEFAULT_QUIET_BEFORE_PING{30'000};
 
     // An empty bus address means the system bus.
     explicit UPowerPowerSources(
         QString busAddress = QString(),
-        std::chrono::milliseconds readingLifetime = DEFAULT_READING_LIFETIME);
+        std::chrono::milliseconds readingLifetime = DEFAULT_READING_LIFETIME,
+        std::chrono::milliseconds quietBeforePing = DEFAULT_QUIET_BEFORE_PING);
     ~UPowerPowerSources() override;
 
     UPowerPowerSources(const UPowerPowerSources&) = delete;
@@ -60,8 +64,10 @@ private:
     const QList<std::optional<QVariantMap>>& descriptions();
 
     std::chrono::milliseconds readingLifetime_;
+    std::chrono::milliseconds quietBeforePing_;
     std::optional<QDBusPendingCall> ping_;
     QElapsedTimer pingAge_;
+    QElapsedTimer answered_;
 
     quint64 describedGeneration_ = 0;
     QList<std::optional<QVariantMap>> descriptions_;
