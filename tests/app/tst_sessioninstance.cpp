@@ -79,6 +79,20 @@ private:
 };
 
 const QString SETTINGS_TITLE = "Pellum Settings";
+
+// How a pellum that should still run ended, with what it printed, for the failure message;
+// empty while it runs.
+QByteArray ending(QProcess& process) {
+    if (process.state() != QProcess::NotRunning) {
+        return {};
+    }
+    QByteArray how = process.error() == QProcess::FailedToStart
+                         ? "it did not start: " + process.errorString().toUtf8()
+                     : process.exitStatus() == QProcess::CrashExit
+                         ? "it crashed (signal " + QByteArray::number(process.exitCode()) + ")"
+                         : "it exited with status " + QByteArray::number(process.exitCode());
+    return how + "; its standard error:\n" + process.readAllStandardError();
+}
 } // namespace
 
 // One Pellum per session, with real pellum processes on a private session bus and X server.
@@ -165,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(run(arguments, &errors), 0);
         QVERIFY2(!errors.contains("pellum:"), errors.constData());
         QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
-        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
         const QString owner = peer_.interface()->serviceOwner(SERVICE).value();
         QCOMPARE(qint64(peer_.interface()->servicePid(owner).value()), first.processId());
     }
@@ -174,7 +188,7 @@ private Q_SLOTS:
         QProcess& first = start({"--demo", "--settings"});
         QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
-        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
     }
 
     // The exported interface as any peer on the session bus calls it.
@@ -235,7 +249,7 @@ private Q_SLOTS:
             QTest::qWait(300);
             QVERIFY(!x_->shows(SETTINGS_TITLE));
         }
-        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
         QVERIFY(owned());
     }
 
@@ -261,10 +275,10 @@ private Q_SLOTS:
                                  20'000);
         QProcess& ended = first.state() == QProcess::NotRunning ? first : second;
         QProcess& running = &ended == &first ? second : first;
-        QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(ended.exitCode(), 0);
+        QVERIFY2(ended.exitStatus() == QProcess::NormalExit && ended.exitCode() == 0,
+                 ending(ended).constData());
         QTest::qWait(500);
-        QCOMPARE(running.state(), QProcess::Running);
+        QVERIFY2(running.state() == QProcess::Running, ending(running).constData());
         QVERIFY(owned());
     }
 
@@ -284,10 +298,10 @@ private Q_SLOTS:
                            "unix:path=" + qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/none");
         QProcess& first = start({"--demo"}, environment);
         QProcess& second = start({"--demo", "--settings"}, environment);
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
+        QTRY_VERIFY2_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), ending(second).constData(), WAIT_MS);
         QTest::qWait(500);
-        QCOMPARE(first.state(), QProcess::Running);
-        QCOMPARE(second.state(), QProcess::Running);
+        QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
+        QVERIFY2(second.state() == QProcess::Running, ending(second).constData());
     }
 
     // Started at login before the panel: Pellum waits, and its item appears with the panel's
@@ -301,7 +315,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(panel.registeredItems().size(), 1, 10'000);
         const QString owner = peer_.interface()->serviceOwner(SERVICE).value();
         QCOMPARE(panel.registeringSenders(), QStringList{owner});
-        QCOMPARE(pellum.state(), QProcess::Running);
+        QVERIFY2(pellum.state() == QProcess::Running, ending(pellum).constData());
     }
 
     // Without DISPLAY and WAYLAND_DISPLAY there is nowhere to show the status item; the
