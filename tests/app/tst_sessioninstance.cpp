@@ -30,8 +30,12 @@ public:
             if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
                 continue;
             }
-            server_.start("Xvfb", {QString(":%1").arg(number), "-nolisten", "tcp", "-screen", "0",
-                                   "1280x800x24"});
+            // -noreset: by default the server resets when its last client leaves, and a reset
+            // drops every client still connecting. Each xdotool search is such a last client
+            // while the pellums start, and a pellum dropped so ends with "could not connect to
+            // display".
+            server_.start("Xvfb", {QString(":%1").arg(number), "-noreset", "-nolisten", "tcp",
+                                   "-screen", "0", "1280x800x24"});
             if (!server_.waitForStarted(5000)) {
                 continue;
             }
