@@ -137,6 +137,14 @@ class SessionInstanceTest : public QObject {
         return ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
+    // Whether the settings window is up, or the pellum that should show it has ended. QTRY counts
+    // its steps rather than the time, and each step here runs xdotool: waiting for a window that
+    // an ended pellum will never show would outlast ctest's limit, and the failure would not say
+    // how the pellum ended.
+    bool settingsShownOrEnded(const QProcess& pellum) const {
+        return pellum.state() == QProcess::NotRunning || x_->shows(SETTINGS_TITLE);
+    }
+
     bool owned() const { return peer_.interface()->isServiceRegistered(SERVICE).value(); }
 
     QDBusMessage call(const QString& interface, const QString& method,
@@ -182,7 +190,7 @@ private Q_SLOTS:
         QByteArray errors;
         QCOMPARE(run(arguments, &errors), 0);
         QVERIFY2(!errors.contains("pellum:"), errors.constData());
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
         QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
         const QString owner = peer_.interface()->serviceOwner(SERVICE).value();
         QCOMPARE(qint64(peer_.interface()->servicePid(owner).value()), first.processId());
@@ -191,7 +199,7 @@ private Q_SLOTS:
     void settingsStartsPellumIfNeeded() {
         QProcess& first = start({"--demo", "--settings"});
         QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
         QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
     }
 
@@ -244,7 +252,8 @@ private Q_SLOTS:
         } else if (error.isEmpty()) {
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
             QVERIFY(reply.arguments().isEmpty());
-            QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
+            QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
             // Asked again while it is open: it stays open, one window.
             QCOMPARE(call(INTERFACE, "OpenSettings").type(), QDBusMessage::ReplyMessage);
         } else {
@@ -302,7 +311,8 @@ private Q_SLOTS:
                            "unix:path=" + qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/none");
         QProcess& first = start({"--demo"}, environment);
         QProcess& second = start({"--demo", "--settings"}, environment);
-        QTRY_VERIFY2_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), ending(second).constData(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(second), WAIT_MS);
+        QVERIFY2(second.state() == QProcess::Running, ending(second).constData());
         QTest::qWait(500);
         QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
         QVERIFY2(second.state() == QProcess::Running, ending(second).constData());
@@ -358,8 +368,9 @@ private Q_SLOTS:
         QProcessEnvironment environment = this->environment();
         environment.remove("QT_QPA_PLATFORM");
         environment.insert("WAYLAND_DISPLAY", "wayland-pellum-test");
-        start({"--demo", "--settings"}, environment);
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
+        QProcess& pellum = start({"--demo", "--settings"}, environment);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(pellum), WAIT_MS);
+        QVERIFY2(pellum.state() == QProcess::Running, ending(pellum).constData());
     }
 };
 
