@@ -30,8 +30,12 @@ public:
             if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
                 continue;
             }
-            server_.start("Xvfb", {QString(":%1").arg(number), "-nolisten", "tcp", "-screen", "0",
-                                   "1280x800x24"});
+            // -noreset: by default the server resets when its last client leaves, and a reset
+            // drops every client still connecting. Each xdotool search is such a last client
+            // while the pellums start, and a pellum dropped so ends with "could not connect to
+            // display".
+            server_.start("Xvfb", {QString(":%1").arg(number), "-noreset", "-nolisten", "tcp",
+                                   "-screen", "0", "1280x800x24"});
             if (!server_.waitForStarted(5000)) {
                 continue;
             }
@@ -79,6 +83,20 @@ private:
 };
 
 const QString SETTINGS_TITLE = "Pellum Settings";
+
+// How a pellum that should still run ended, with what it printed, for the failure message;
+// empty while it runs.
+QByteArray ending(QProcess& process) {
+    if (process.state() != QProcess::NotRunning) {
+        return {};
+    }
+    QByteArray how = process.error() == QProcess::FailedToStart
+                         ? "it did not start: " + process.errorString().toUtf8()
+                     : process.exitStatus() == QProcess::CrashExit
+                         ? "it crashed (signal " + QByteArray::number(process.exitCode()) + ")"
+                         : "it exited with status " + QByteArray::number(process.exitCode());
+    return how + "; its standard error:\n" + process.readAllStandardError();
+}
 } // namespace
 
 // One Pellum per session, with real pellum processes on a private session bus and X server.
@@ -117,6 +135,14 @@ class SessionInstanceTest : public QObject {
             *errors = process.readAllStandardError();
         }
         return ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    // Whether the settings window is up, or the pellum that should show it has ended. QTRY counts
+    // its steps rather than the time, and each step here runs xdotool: waiting for a window that
+    // an ended pellum will never show would outlast ctest's limit, and the failure would not say
+    // how the pellum ended.
+    bool settingsShownOrEnded(const QProcess& pellum) const {
+        return pellum.state() == QProcess::NotRunning || x_->shows(SETTINGS_TITLE);
     }
 
     bool owned() const { return peer_.interface()->isServiceRegistered(SERVICE).value(); }
@@ -164,8 +190,8 @@ private Q_SLOTS:
         QByteArray errors;
         QCOMPARE(run(arguments, &errors), 0);
         QVERIFY2(!errors.contains("pellum:"), errors.constData());
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
-        QCOMPARE(first.state(), QProcess::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
+        QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
         const QString owner = peer_.interface()->serviceOwner(SERVICE).value();
         QCOMPARE(qint64(peer_.interface()->servicePid(owner).value()), first.processId());
     }
@@ -173,8 +199,8 @@ private Q_SLOTS:
     void settingsStartsPellumIfNeeded() {
         QProcess& first = start({"--demo", "--settings"});
         QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
-        QCOMPARE(first.state(), QProcess::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
+        QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
     }
 
     // The exported interface as any peer on the session bus calls it.
@@ -226,7 +252,8 @@ private Q_SLOTS:
         } else if (error.isEmpty()) {
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
             QVERIFY(reply.arguments().isEmpty());
-            QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
+            QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
             // Asked again while it is open: it stays open, one window.
             QCOMPARE(call(INTERFACE, "OpenSettings").type(), QDBusMessage::ReplyMessage);
         } else {
@@ -235,7 +262,7 @@ private Q_SLOTS:
             QTest::qWait(300);
             QVERIFY(!x_->shows(SETTINGS_TITLE));
         }
-        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
         QVERIFY(owned());
     }
 
@@ -261,10 +288,10 @@ private Q_SLOTS:
                                  20'000);
         QProcess& ended = first.state() == QProcess::NotRunning ? first : second;
         QProcess& running = &ended == &first ? second : first;
-        QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(ended.exitCode(), 0);
+        QVERIFY2(ended.exitStatus() == QProcess::NormalExit && ended.exitCode() == 0,
+                 ending(ended).constData());
         QTest::qWait(500);
-        QCOMPARE(running.state(), QProcess::Running);
+        QVERIFY2(running.state() == QProcess::Running, ending(running).constData());
         QVERIFY(owned());
     }
 
@@ -284,10 +311,11 @@ private Q_SLOTS:
                            "unix:path=" + qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/none");
         QProcess& first = start({"--demo"}, environment);
         QProcess& second = start({"--demo", "--settings"}, environment);
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(second), WAIT_MS);
+        QVERIFY2(second.state() == QProcess::Running, ending(second).constData());
         QTest::qWait(500);
-        QCOMPARE(first.state(), QProcess::Running);
-        QCOMPARE(second.state(), QProcess::Running);
+        QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
+        QVERIFY2(second.state() == QProcess::Running, ending(second).constData());
     }
 
     // Started at login before the panel: Pellum waits, and its item appears with the panel's
@@ -301,7 +329,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(panel.registeredItems().size(), 1, 10'000);
         const QString owner = peer_.interface()->serviceOwner(SERVICE).value();
         QCOMPARE(panel.registeringSenders(), QStringList{owner});
-        QCOMPARE(pellum.state(), QProcess::Running);
+        QVERIFY2(pellum.state() == QProcess::Running, ending(pellum).constData());
     }
 
     // Without DISPLAY and WAYLAND_DISPLAY there is nowhere to show the status item; the
@@ -340,8 +368,9 @@ private Q_SLOTS:
         QProcessEnvironment environment = this->environment();
         environment.remove("QT_QPA_PLATFORM");
         environment.insert("WAYLAND_DISPLAY", "wayland-pellum-test");
-        start({"--demo", "--settings"}, environment);
-        QTRY_VERIFY_WITH_TIMEOUT(x_->shows(SETTINGS_TITLE), WAIT_MS);
+        QProcess& pellum = start({"--demo", "--settings"}, environment);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(pellum), WAIT_MS);
+        QVERIFY2(pellum.state() == QProcess::Running, ending(pellum).constData());
     }
 };
 
