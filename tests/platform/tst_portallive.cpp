@@ -22,8 +22,9 @@ class PortalLiveTest : public QObject {
         // The display numbers this suite keeps for its portal test.
         for (int number = 61; number <= 69; ++number) {
             display_.start(QStringLiteral("Xvfb"),
-                           {QStringLiteral(":%1").arg(number), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                           {QStringLiteral(":%1").arg(number), QStringLiteral("-noreset"),
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                            QStringLiteral("-screen"), QStringLiteral("0"),
                             QStringLiteral("320x240x24")});
             if (!display_.waitForStarted() || display_.waitForFinished(500)) {
                 continue; // taken, or Xvfb missing

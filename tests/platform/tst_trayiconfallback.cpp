@@ -29,9 +29,12 @@ public:
 
     // The reason when it fails, empty on success.
     QString start() {
-        // -displayfd picks a free display and prints its number once the server accepts clients.
+        // -displayfd picks a free display and prints its number once the server accepts clients;
+        // -noreset keeps a client that is still connecting when the last one leaves (each
+        // xdotool run is such a client).
         server_.setProgram("Xvfb");
-        server_.setArguments({"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+        server_.setArguments(
+            {"-displayfd", "1", "-noreset", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_.start();
         if (!server_.waitForStarted(5000)) {
