@@ -8,12 +8,6 @@
 
 namespace SysfsAttribute {
 
-namespace {
-// Large enough for every numeric attribute and for names and serial numbers; sysfs values are
-// at most a page, and longer texts are of no use here.
-constexpr qsizetype READ_LIMIT = 256;
-} // namespace
-
 std::optional<QByteArray> read(const QString& path) {
     const QByteArray localPath = path.toLocal8Bit();
     // Opened without blocking and read only when it is a regular file, as every sysfs attribute
@@ -24,20 +18,28 @@ std::optional<QByteArray> read(const QString& path) {
         return std::nullopt;
     }
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return std::nullopt;
+    std::optional<QByteArray> raw;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        raw = readFromStart(descriptor);
     }
+    ::close(descriptor);
+    return raw ? trimmed(*raw) : std::nullopt;
+}
+
+std::optional<QByteArray> readFromStart(int descriptor) {
     char buffer[READ_LIMIT];
     ssize_t length = -1;
     do {
-        length = ::read(descriptor, buffer, sizeof buffer);
+        length = ::pread(descriptor, buffer, sizeof buffer, 0);
     } while (length < 0 && errno == EINTR);
-    ::close(descriptor);
-    if (length <= 0) {
+    if (length < 0) {
         return std::nullopt;
     }
-    QByteArray value = QByteArray(buffer, length).trimmed();
+    return QByteArray(buffer, length);
+}
+
+std::optional<QByteArray> trimmed(const QByteArray& raw) {
+    QByteArray value = raw.trimmed();
     if (value.isEmpty()) {
         return std::nullopt;
     }

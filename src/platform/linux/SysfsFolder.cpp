@@ -1,8 +1,8 @@
 #include "SysfsFolder.h"
 
-#include <QSet>
+#include "SysfsAttribute.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -56,16 +56,10 @@ QList<SysfsFolder::Item> SysfsFolder::list() {
     }
     std::sort(items.begin(), items.end(),
               [](const Item& left, const Item& right) { return left.name < right.name; });
-    if (!files_.isEmpty()) {
-        QSet<QByteArray> listed;
-        for (const Item& item : std::as_const(items)) {
-            listed.insert(item.name);
-        }
-        const QList<QByteArray> open = files_.keys();
-        for (const QByteArray& name : open) {
-            if (!listed.contains(name)) {
-                closeFile(name);
-            }
+    const QList<QByteArray> open = files_.keys();
+    for (const QByteArray& name : open) {
+        if (!find(items, name)) {
+            closeFile(name);
         }
     }
     return items;
@@ -96,18 +90,20 @@ std::optional<QByteArray> SysfsFolder::read(const Item& item) {
         }
         file = files_.insert(item.name, {descriptor, item.inode});
     }
-    char buffer[READ_LIMIT];
-    ssize_t length = -1;
-    do {
-        length = ::pread(file->descriptor, buffer, sizeof buffer, 0);
-    } while (length < 0 && errno == EINTR);
-    if (length < 0) {
+    std::optional<QByteArray> value = SysfsAttribute::readFromStart(file->descriptor);
+    if (!value) {
         // Gone with its device, or not a file that can be read from its start: opened afresh
         // next time.
         closeFile(item.name);
-        return std::nullopt;
     }
-    return QByteArray(buffer, length);
+    return value;
+}
+
+const SysfsFolder::Item* SysfsFolder::find(const QList<Item>& items, QByteArrayView name) {
+    const auto found = std::lower_bound(
+        items.cbegin(), items.cend(), name,
+        [](const Item& item, QByteArrayView wanted) { return item.name < wanted; });
+    return found != items.cend() && found->name == name ? &*found : nullptr;
 }
 
 void SysfsFolder::closeFile(const QByteArray& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <dirent.h>
@@ -40,15 +41,13 @@ public:
     // The folder's entries in name order, without the hidden ones, as they are now. Files read
     // before and no longer listed are closed.
     QList<Item> list();
+    // The item of that name in a listing, or null.
+    static const Item* find(const QList<Item>& items, QByteArrayView name);
 
-    // The first bytes of the item's file (at most READ_LIMIT), read from its start; absent when
-    // it is not a regular file or cannot be read. Non-blocking throughout, so that a FIFO or a
-    // device in an attribute's place cannot hold up the caller.
+    // The item's file as SysfsAttribute::readFromStart gives it; absent when it is not a regular
+    // file or cannot be read. Non-blocking throughout, so that a FIFO or a device in an
+    // attribute's place cannot hold up the caller.
     std::optional<QByteArray> read(const Item& item);
-
-    // Large enough for every numeric attribute and for names and serial numbers; sysfs values are
-    // at most a page, and longer texts are of no use here.
-    static constexpr qsizetype READ_LIMIT = 256;
 
 private:
     struct OpenFile {

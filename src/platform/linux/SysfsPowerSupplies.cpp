@@ -6,9 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QMutex>
-#include <QSet>
 #include <algorithm>
 #include <dirent.h>
 #include <map>
@@ -36,30 +34,16 @@ QStringList entryNames(const QString& directory) {
 // One entry's folder and the attributes its driver publishes. A reading lists the folder once and
 // reads only what is there: most drivers publish a third of the attributes asked for.
 struct EntryFiles {
-    EntryFiles(QString entryPath, SysfsFolder& entryFolder)
-        : path(std::move(entryPath))
-        , folder(entryFolder) {
-        for (SysfsFolder::Item& item : folder.list()) {
-            QByteArray name = item.name;
-            items.insert(std::move(name), std::move(item));
-        }
-    }
+    explicit EntryFiles(SysfsFolder& entryFolder) : folder(entryFolder), items(folder.list()) {}
 
     std::optional<QByteArray> read(const char* attribute) const {
-        const auto item = items.constFind(QByteArray::fromRawData(attribute, qstrlen(attribute)));
-        if (item == items.cend()) {
-            return std::nullopt;
-        }
-        QByteArray value = folder.read(*item).value_or(QByteArray()).trimmed();
-        if (value.isEmpty()) {
-            return std::nullopt;
-        }
-        return value;
+        const SysfsFolder::Item* item = SysfsFolder::find(items, attribute);
+        const std::optional<QByteArray> raw = item ? folder.read(*item) : std::nullopt;
+        return raw ? SysfsAttribute::trimmed(*raw) : std::nullopt;
     }
 
-    QString path;
     SysfsFolder& folder;
-    QHash<QByteArray, SysfsFolder::Item> items;
+    QList<SysfsFolder::Item> items;
 };
 
 // The folders kept open from one reading to the next: the class's own and each entry's, by the
@@ -166,7 +150,7 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
         PowerSupplyReading reading;
         reading.name = QFile::decodeName(item.name);
         reading.path = root_ + QLatin1Char('/') + reading.name;
-        const EntryFiles files(reading.path, current.folder);
+        const EntryFiles files(current.folder);
         if (text(files, "scope") == "Device") {
             continue;
         }
