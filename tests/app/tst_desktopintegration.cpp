@@ -51,6 +51,18 @@ private Q_SLOTS:
         QVERIFY2(QFile::exists(prefix_.filePath(path)), qPrintable(path));
     }
 
+    // The updater loads its plugin from the place the program's build names, beside bin/.
+    void updatePluginWhereTheProgramLooks() {
+        const QString plugin =
+            QDir::cleanPath(prefix_.filePath("bin") + "/" + PELLUM_UPDATE_PLUGIN_FROM_EXECUTABLE);
+        QVERIFY2(plugin.startsWith(prefix_.path() + "/lib"), qPrintable(plugin));
+        QVERIFY2(QFile::exists(plugin), qPrintable(plugin));
+        QFile manifest(prefix_.filePath("share/pellum/archive-install.manifest"));
+        QVERIFY(manifest.open(QIODevice::ReadOnly));
+        const QString listed = "file " + QDir(prefix_.path()).relativeFilePath(plugin) + "\n";
+        QVERIFY2(manifest.readAll().contains(listed.toUtf8()), qPrintable(listed));
+    }
+
     void launcherIsValid() {
         const QString launcher = prefix_.filePath("share/applications/org.pellum.Pellum.desktop");
         const Run validation = run("desktop-file-validate", {launcher});

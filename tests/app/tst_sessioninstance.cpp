@@ -196,6 +196,21 @@ private Q_SLOTS:
         QCOMPARE(qint64(peer_.interface()->servicePid(owner).value()), first.processId());
     }
 
+    // The network, signature and archive libraries come with the updater's plugin, at its first
+    // check: a pellum that only shows the battery holds none of them.
+    void aRunningPellumHoldsNoUpdateLibraries() {
+        QProcess& pellum = start({"--demo"});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
+        QVERIFY2(pellum.state() == QProcess::Running, ending(pellum).constData());
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(pellum.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Core"));
+        for (const char* library : {"libQt6Network", "libsodium", "libarchive", "pellum-updates"}) {
+            QVERIFY2(!mapped.contains(library), library);
+        }
+    }
+
     void settingsStartsPellumIfNeeded() {
         QProcess& first = start({"--demo", "--settings"});
         QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);

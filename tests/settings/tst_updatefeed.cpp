@@ -1,4 +1,5 @@
 #include "Appcast.h"
+#include "ArchiveEntryPath.h"
 #include "ArchiveExtractor.h"
 #include "InstallManifest.h"
 #include "UpdateSignature.h"
@@ -41,6 +42,14 @@ private Q_SLOTS:
         QTest::newRow("http 127.1.2.3") << "http://127.1.2.3/a" << true;
         QTest::newRow("http localhost") << "http://localhost/a" << true;
         QTest::newRow("http ::1") << "http://[::1]:99/a" << true;
+        QTest::newRow("http 127.1, short form") << "http://127.1/a" << true;
+        QTest::newRow("http 0x7f000001") << "http://0x7f000001/a" << true;
+        QTest::newRow("http ::ffff:127.0.0.1") << "http://[::ffff:127.0.0.1]/a" << true;
+        QTest::newRow("http 0:0:0:0:0:0:0:1") << "http://[0:0:0:0:0:0:0:1]/a" << true;
+        QTest::newRow("http 128.0.0.1") << "http://128.0.0.1/a" << false;
+        QTest::newRow("http 0.0.0.0") << "http://0.0.0.0/a" << false;
+        QTest::newRow("http ::2") << "http://[::2]/a" << false;
+        QTest::newRow("http ::ffff:10.0.0.1") << "http://[::ffff:10.0.0.1]/a" << false;
         QTest::newRow("http lookalike host") << "http://127.0.0.1.pellum.example/a" << false;
         QTest::newRow("file") << "file:///etc/passwd" << false;
         QTest::newRow("ftp") << "ftp://pellum.example/a" << false;
@@ -204,7 +213,7 @@ private Q_SLOTS:
     void entryPaths() {
         QFETCH(QString, path);
         QFETCH(std::optional<QString>, safe);
-        QCOMPARE(ArchiveExtractor::safeEntryPath(path), safe);
+        QCOMPARE(ArchiveEntryPath::safe(path), safe);
     }
 
     void unsafeArchives_data() {

@@ -2,10 +2,13 @@
 #include "CapturingLogSink.h"
 #include "LoopbackHttpServer.h"
 #include "PreferenceSuite.h"
+#include "UpdateBackendLoader.h"
 #include "UpdateTestSupport.h"
 #include "Updater.h"
 #include "UpdaterKeys.h"
 
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +37,8 @@ class TestUpdater : public QObject {
         std::unique_ptr<Updater> updater;
 
         explicit Fixture(bool installable = true, std::chrono::milliseconds launchTimeout = 10s,
-                         std::chrono::milliseconds inactivity = 5s) {
+                         std::chrono::milliseconds inactivity = 5s,
+                         const QString& backendPath = QStringLiteral(PELLUM_UPDATE_PLUGIN)) {
             if (!server.listen() || !makeInstalledPrefix(prefix)) {
                 qFatal("fixture");
             }
@@ -49,6 +53,7 @@ class TestUpdater : public QObject {
                 config.install = ArchiveInstall(prefix);
             }
             config.arguments = {QStringLiteral("--demo"), QStringLiteral("two words")};
+            config.backendPath = backendPath;
             config.inactivityTimeout = inactivity;
             config.launchTimeout = launchTimeout;
             updater = std::make_unique<Updater>(
@@ -260,6 +265,75 @@ private Q_SLOTS:
     }
 
     // Background checks say nothing unless there is something new.
+    // The network, signature and archive code is a plugin beside the program; without it, a
+    // check says so and changes nothing, and a background check only logs it.
+    void withoutItsPluginAChecksFails_data() {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("missing")
+            << QStringLiteral("/nonexistent/pellum-updates.so")
+            << QStringLiteral("the update plugin /nonexistent/pellum-updates.so is missing");
+        QTest::newRow("relative path")
+            << QStringLiteral("pellum-updates.so")
+            << QStringLiteral("the update plugin path pellum-updates.so is not absolute");
+        QTest::newRow("not a library") << QStringLiteral("TEXT") << QStringLiteral("does not load");
+        QTest::newRow("another Qt plugin") << QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                                  QStringLiteral("/imageformats/libqgif.so")
+                                           << QStringLiteral("is not Pellum's update plugin");
+    }
+    void withoutItsPluginAChecksFails() {
+        QFETCH(QString, plugin);
+        QFETCH(QString, problem);
+        QTemporaryDir scratch;
+        if (plugin == QLatin1String("TEXT")) {
+            plugin = scratch.filePath(QStringLiteral("pellum-updates.so"));
+            QFile text(plugin);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("not an ELF file\n");
+        } else if (plugin.startsWith(QLatin1Char('/')) &&
+                   !plugin.startsWith(QLatin1String("/nonexistent"))) {
+            QVERIFY2(QFileInfo::exists(plugin), qPrintable(plugin));
+        }
+        for (const bool userInitiated : {true, false}) {
+            Fixture f(true, 10s, 5s, plugin);
+            f.publish(goodArchive());
+            if (userInitiated) {
+                f.updater->checkForUpdates();
+                QCOMPARE(f.driver.shown, (QStringList{"checking", "error"}));
+                QVERIFY(f.driver.error);
+                QCOMPARE(f.driver.error->kind, UpdateErrorKind::unavailable);
+                QCOMPARE(f.driver.error->message,
+                         QStringLiteral("Pellum's update component is missing or damaged. "
+                                        "Reinstall Pellum to receive updates."));
+                QVERIFY2(f.driver.error->detail.contains(problem),
+                         qPrintable(f.driver.error->detail));
+            } else {
+                f.updater->checkInBackground();
+                QCOMPARE(f.driver.shown, QStringList());
+                QVERIFY2(f.log.messages().join(u'\n').contains(problem),
+                         qPrintable(f.log.messages().join(u'\n')));
+            }
+            QCOMPARE(f.updater->state(), Updater::State::idle);
+            QVERIFY(f.updater->canCheckForUpdates());
+            QCOMPARE(f.server.requests().size(), 0);
+        }
+    }
+
+    // Loaded once, the plugin serves every check of the process.
+    void pluginLoadedOnceServesEveryCheck() {
+        const UpdateBackendLoader::Loaded first =
+            UpdateBackendLoader::load(QStringLiteral(PELLUM_UPDATE_PLUGIN));
+        QVERIFY2(first.backend != nullptr, qPrintable(first.problem));
+        QCOMPARE(UpdateBackendLoader::load(QStringLiteral(PELLUM_UPDATE_PLUGIN)).backend,
+                 first.backend);
+        for (int round = 0; round < 2; ++round) {
+            Fixture f;
+            f.publish(goodArchive());
+            f.updater->checkForUpdates();
+            QTRY_COMPARE(f.driver.shown, (QStringList{"checking", "found 0.2.0"}));
+        }
+    }
+
     void backgroundChecksAreSilent_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");

@@ -1,5 +1,7 @@
 #include "ArchiveExtractor.h"
 
+#include "ArchiveEntryPath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -19,33 +21,6 @@ QString entryText(const char* utf8, const char* raw) {
 }
 
 } // namespace
-
-std::optional<QString> ArchiveExtractor::safeEntryPath(const QString& path, int maxLength) {
-    if (path.isEmpty() || path.size() > maxLength || path.startsWith(QLatin1Char('/')) ||
-        path.contains(QChar(0))) {
-        return std::nullopt;
-    }
-    QStringList parts;
-    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String("..")) {
-            return std::nullopt;
-        }
-        if (part != QLatin1String(".")) {
-            parts.append(part);
-        }
-    }
-    return parts.join(QLatin1Char('/'));
-}
-
-bool ArchiveExtractor::isSafeLinkTarget(const QString& target) {
-    // A relative target without ".." can only lead to the link's own folder or below it, and so
-    // can every link it leads through: the whole chain stays inside the tree.
-    if (target.isEmpty() || target.startsWith(QLatin1Char('/'))) {
-        return false;
-    }
-    const QStringList parts = target.split(QLatin1Char('/'));
-    return !parts.contains(QLatin1String(".."));
-}
 
 ArchiveExtractor::Result ArchiveExtractor::extract(const QString& archivePath,
                                                    const QString& destination,
@@ -87,7 +62,7 @@ ArchiveExtractor::Result ArchiveExtractor::extract(const QString& archivePath,
         }
         const QString name =
             entryText(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
-        const std::optional<QString> path = safeEntryPath(name, limits.maxPathLength);
+        const std::optional<QString> path = ArchiveEntryPath::safe(name, limits.maxPathLength);
         if (!path) {
             return refuse(QStringLiteral("the archive holds the unsafe path \"%1\"").arg(name));
         }
@@ -129,7 +104,7 @@ ArchiveExtractor::Result ArchiveExtractor::extract(const QString& archivePath,
         if (type == AE_IFLNK) {
             const QString linkTarget =
                 entryText(archive_entry_symlink_utf8(entry), archive_entry_symlink(entry));
-            if (!isSafeLinkTarget(linkTarget)) {
+            if (!ArchiveEntryPath::isSafeLinkTarget(linkTarget)) {
                 return refuse(QStringLiteral("the link \"%1\" leads out of the tree (%2)")
                                   .arg(name, linkTarget));
             }

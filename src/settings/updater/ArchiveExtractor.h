@@ -28,10 +28,4 @@ public:
     static Result extract(const QString& archivePath, const QString& destination) {
         return extract(archivePath, destination, Limits{});
     }
-
-    // The entry's path made relative and checked: absent when it is absolute, climbs with "..",
-    // is empty or too long.
-    static std::optional<QString> safeEntryPath(const QString& path, int maxLength = 1024);
-    // A link's target stays inside the tree when it is relative and never climbs.
-    static bool isSafeLinkTarget(const QString& target);
 };

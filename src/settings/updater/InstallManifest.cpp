@@ -1,6 +1,6 @@
 #include "InstallManifest.h"
 
-#include "ArchiveExtractor.h"
+#include "ArchiveEntryPath.h"
 
 #include <QFile>
 
@@ -31,7 +31,7 @@ std::optional<InstallManifest> InstallManifest::parse(const QByteArray& text) {
         } else if (key == QLatin1String("build")) {
             manifest.build = value.trimmed();
         } else if (key == QLatin1String("file")) {
-            const std::optional<QString> path = ArchiveExtractor::safeEntryPath(value);
+            const std::optional<QString> path = ArchiveEntryPath::safe(value);
             if (path && !path->isEmpty() && *path != QLatin1String(RELATIVE_PATH)) {
                 manifest.files.append(*path);
             }

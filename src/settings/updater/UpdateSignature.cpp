@@ -23,15 +23,6 @@ bool verifyBytes(const unsigned char* data, qint64 size, const QByteArray& signa
 
 } // namespace
 
-QByteArray decodePublicKey(const QString& base64) {
-    const auto decoded = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() != PUBLIC_KEY_BYTES) {
-        return {};
-    }
-    return decoded.decoded;
-}
-
 bool verify(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey) {
     return verifyBytes(reinterpret_cast<const unsigned char*>(message.constData()), message.size(),
                        signature, publicKey);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UpdateBackend.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -12,38 +14,13 @@ class QIODevice;
 class QNetworkAccessManager;
 class QNetworkReply;
 
-enum class TransferFailure {
-    network,        // no connection, a refused or broken one
-    timedOut,       // the server stopped sending
-    httpStatus,     // an answer other than 2xx
-    refusedAddress, // a redirect to an address the updater does not talk to
-    tooLarge,       // more bytes than allowed or announced
-    truncated,      // fewer bytes than announced
-    writeFailed,    // the bytes could not be stored
-    cancelled,
-};
-
-struct TransferResult {
-    std::optional<TransferFailure> failure;
-    int httpStatus = 0;
-    QString detail;
-};
-
 // One GET of the updater: only a User-Agent of its own, no cookies, redirects held to the
 // address rule, a byte limit, and a timeout when the server goes quiet. The body goes to a sink.
 class UpdateTransfer : public QObject {
     Q_OBJECT
 
 public:
-    struct Limits {
-        qint64 maxBytes = 0;
-        // The longest silence of the server, and the longest the whole transfer may take.
-        std::chrono::milliseconds inactivityTimeout{30'000};
-        std::optional<std::chrono::milliseconds> totalTimeout;
-        int maxRedirects = 5;
-        // The exact length of the body, where the feed announced it.
-        std::optional<qint64> exactLength;
-    };
+    using Limits = TransferLimits;
 
     UpdateTransfer(QNetworkAccessManager& network, const QUrl& url, const QByteArray& userAgent,
                    QIODevice& sink, const Limits& limits, QObject* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "UpdateUrlPolicy.h"
 
-#include <QHostAddress>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 namespace UpdateUrlPolicy {
 
@@ -8,8 +9,24 @@ bool isLoopbackHost(const QString& host) {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
         return true;
     }
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    // QUrl writes every spelling of an IP address (127.1, 0x7f000001, [0:0::1]) in its one
+    // canonical form, which the C library's strict parser then reads.
+    QUrl url;
+    url.setHost(host);
+    if (!url.isValid()) {
+        return false;
+    }
+    const QByteArray canonical = url.host().toLatin1();
+    in_addr v4{};
+    if (inet_pton(AF_INET, canonical.constData(), &v4) == 1) {
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    }
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, canonical.constData(), &v6) == 1) {
+        // An IPv4 loopback address written as IPv6 (::ffff:127.0.0.1) is one too.
+        return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
+    }
+    return false;
 }
 
 bool isAllowed(const QUrl& url) {

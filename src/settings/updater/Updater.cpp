@@ -1,16 +1,14 @@
 #include "Updater.h"
 
 #include "Appcast.h"
-#include "ArchiveExtractor.h"
 #include "Logger.h"
 #include "PreferenceSuite.h"
-#include "UpdateSignature.h"
+#include "UpdateBackendLoader.h"
 #include "UpdateUserDriver.h"
 #include "UpdaterKeys.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 
 Updater::Updater(Config config, PreferenceSuite& storage, UpdateSchedule::Clock clock,
                  Logger& logger, QObject* parent)
@@ -18,8 +16,7 @@ Updater::Updater(Config config, PreferenceSuite& storage, UpdateSchedule::Clock 
     , config_(std::move(config))
     , storage_(storage)
     , logger_(logger)
-    , schedule_(storage, std::move(clock))
-    , network_(std::make_unique<QNetworkAccessManager>()) {
+    , schedule_(storage, std::move(clock)) {
     connect(&schedule_, &UpdateSchedule::checkDue, this, &Updater::checkInBackground);
     if (QCoreApplication* application = QCoreApplication::instance()) {
         connect(application, &QCoreApplication::aboutToQuit, this, &Updater::installOnQuit);
@@ -103,13 +100,31 @@ void Updater::startCheck(bool userInitiated) {
     feed_.close();
     feed_.setData(QByteArray());
     feed_.open(QIODevice::WriteOnly);
-    UpdateTransfer::Limits limits;
+    UpdateBackend* network = backend();
+    if (network == nullptr) {
+        return;
+    }
+    TransferLimits limits;
     limits.maxBytes = MAX_FEED_BYTES;
     limits.inactivityTimeout = config_.inactivityTimeout;
     limits.totalTimeout = config_.feedTimeout;
-    transfer_ =
-        std::make_unique<UpdateTransfer>(*network_, config_.feedUrl, userAgent(), feed_, limits);
-    connect(transfer_.get(), &UpdateTransfer::finished, this, &Updater::feedFinished);
+    transfer_ = network->get(config_.feedUrl, userAgent(), feed_, limits, {},
+                             [this](const TransferResult& result) { feedFinished(result); });
+}
+
+UpdateBackend* Updater::backend() {
+    if (backend_ == nullptr) {
+        const UpdateBackendLoader::Loaded loaded = UpdateBackendLoader::load(config_.backendPath);
+        if (loaded.backend == nullptr) {
+            fail({UpdateErrorKind::unavailable,
+                  tr("Pellum's update component is missing or damaged. Reinstall Pellum to "
+                     "receive updates."),
+                  loaded.problem});
+            return nullptr;
+        }
+        backend_ = loaded.backend;
+    }
+    return backend_;
 }
 
 UpdateError Updater::transferError(const TransferResult& result, bool feed) const {
@@ -146,7 +161,7 @@ UpdateError Updater::transferError(const TransferResult& result, bool feed) cons
 }
 
 void Updater::feedFinished(const TransferResult& result) {
-    transfer_.release()->deleteLater();
+    transfer_.reset();
     feed_.close();
     if (result.failure == TransferFailure::cancelled) {
         setState(State::idle);
@@ -262,22 +277,26 @@ void Updater::startDownload(bool silent) {
     if (!silent && driver_ != nullptr) {
         driver_->showDownloadProgress(0, item_->archiveLength);
     }
-    UpdateTransfer::Limits limits;
+    TransferLimits limits;
     limits.maxBytes = item_->archiveLength;
     limits.exactLength = item_->archiveLength;
     limits.inactivityTimeout = config_.inactivityTimeout;
-    transfer_ = std::make_unique<UpdateTransfer>(*network_, item_->archiveUrl, userAgent(),
-                                                 archive_, limits);
-    connect(transfer_.get(), &UpdateTransfer::progress, this, [this](qint64 received) {
-        if (!silentDownload_ && driver_ != nullptr) {
-            driver_->showDownloadProgress(received, item_->archiveLength);
-        }
-    });
-    connect(transfer_.get(), &UpdateTransfer::finished, this, &Updater::downloadFinished);
+    UpdateBackend* network = backend();
+    if (network == nullptr) {
+        return;
+    }
+    transfer_ = network->get(
+        item_->archiveUrl, userAgent(), archive_, limits,
+        [this](qint64 received) {
+            if (!silentDownload_ && driver_ != nullptr) {
+                driver_->showDownloadProgress(received, item_->archiveLength);
+            }
+        },
+        [this](const TransferResult& result) { downloadFinished(result); });
 }
 
 void Updater::downloadFinished(const TransferResult& result) {
-    transfer_.release()->deleteLater();
+    transfer_.reset();
     const bool flushed = archive_.flush();
     archive_.close();
     if (result.failure == TransferFailure::cancelled) {
@@ -291,16 +310,16 @@ void Updater::downloadFinished(const TransferResult& result) {
         return;
     }
     // Nothing of the archive is looked at before its signature holds.
-    if (!UpdateSignature::verifyFile(config_.install->downloadPath(), item_->signature,
-                                     config_.publicKey)) {
+    if (!backend_->verifyFile(config_.install->downloadPath(), item_->signature,
+                              config_.publicKey)) {
         fail({UpdateErrorKind::signatureMismatch,
               tr("The update is not signed by the developers of Pellum."),
               QStringLiteral("the signature of %1 does not match")
                   .arg(item_->archiveUrl.toDisplayString())});
         return;
     }
-    const ArchiveExtractor::Result unpacked = ArchiveExtractor::extract(
-        config_.install->downloadPath(), config_.install->unpackedTreePath());
+    const ArchiveExtractor::Result unpacked =
+        backend_->extract(config_.install->downloadPath(), config_.install->unpackedTreePath());
     QString problem = unpacked.error;
     if (problem.isEmpty()) {
         problem = config_.install->checkTree(unpacked.files);

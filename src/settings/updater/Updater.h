@@ -2,10 +2,10 @@
 
 #include "AppcastItem.h"
 #include "ArchiveInstall.h"
+#include "UpdateBackend.h"
 #include "UpdateError.h"
 #include "UpdateRelaunch.h"
 #include "UpdateSchedule.h"
-#include "UpdateTransfer.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -20,7 +20,6 @@
 
 class Logger;
 class PreferenceSuite;
-class QNetworkAccessManager;
 class UpdateUserDriver;
 
 // The update engine: checks the feed (on the schedule and when the user asks), offers a newer
@@ -49,6 +48,8 @@ public:
         std::chrono::milliseconds inactivityTimeout{30'000};
         std::chrono::milliseconds feedTimeout{60'000};
         std::chrono::milliseconds launchTimeout{20'000};
+        // The update plugin (UpdateBackendLoader), loaded at the first check.
+        QString backendPath;
     };
 
     Updater(Config config, PreferenceSuite& storage, UpdateSchedule::Clock clock, Logger& logger,
@@ -108,19 +109,21 @@ private:
     void fail(const UpdateError& error);
     UpdateError transferError(const TransferResult& result, bool feed) const;
     QByteArray userAgent() const;
+    // The plugin, loaded on first use; null, after a failure reported, when it cannot be.
+    UpdateBackend* backend();
 
     Config config_;
     PreferenceSuite& storage_;
     Logger& logger_;
     UpdateSchedule schedule_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    UpdateBackend* backend_ = nullptr;
     UpdateUserDriver* driver_ = nullptr;
     State state_ = State::idle;
     bool userInitiated_ = false;
     bool silentDownload_ = false;
     QBuffer feed_;
     QFile archive_;
-    std::unique_ptr<UpdateTransfer> transfer_;
+    std::unique_ptr<UpdateBackend::Transfer> transfer_;
     std::optional<AppcastItem> item_;
     QStringList unpackedFiles_;
     std::unique_ptr<UpdateRelaunch> relaunch_;
