@@ -4,7 +4,7 @@
 #include "BundleInfo.h"
 #include "Logger.h"
 #include "PreferenceSuite.h"
-#include "UpdateBackendLoader.h"
+#include "ProcessUpdateBackend.h"
 #include "UpdateBuildSettings.h"
 #include "UpdateSignature.h"
 #include "UpdateWindows.h"
@@ -38,7 +38,7 @@ Updater::Config productionConfig() {
     config.systemVersion = QVersionNumber::fromString(QSysInfo::kernelVersion());
     config.install = ArchiveInstall::locate(QCoreApplication::applicationFilePath());
     config.arguments = QCoreApplication::arguments().mid(1);
-    config.backendPath = UpdateBackendLoader::installedPath();
+    config.agentPath = ProcessUpdateBackend::installedAgentPath();
     return config;
 }
 

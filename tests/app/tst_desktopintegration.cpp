@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -51,15 +52,16 @@ private Q_SLOTS:
         QVERIFY2(QFile::exists(prefix_.filePath(path)), qPrintable(path));
     }
 
-    // The updater loads its plugin from the place the program's build names, beside bin/.
-    void updatePluginWhereTheProgramLooks() {
-        const QString plugin =
-            QDir::cleanPath(prefix_.filePath("bin") + "/" + PELLUM_UPDATE_PLUGIN_FROM_EXECUTABLE);
-        QVERIFY2(plugin.startsWith(prefix_.path() + "/lib"), qPrintable(plugin));
-        QVERIFY2(QFile::exists(plugin), qPrintable(plugin));
+    // The updater runs its agent from the place the program's build names, beside bin/, and the
+    // install lists it for updates.
+    void updateAgentWhereTheProgramLooks() {
+        const QString agent =
+            QDir::cleanPath(prefix_.filePath("bin") + "/" + PELLUM_UPDATE_AGENT_FROM_EXECUTABLE);
+        QVERIFY2(agent.startsWith(prefix_.path() + "/lib"), qPrintable(agent));
+        QVERIFY2(QFileInfo(agent).isExecutable(), qPrintable(agent));
         QFile manifest(prefix_.filePath("share/pellum/archive-install.manifest"));
         QVERIFY(manifest.open(QIODevice::ReadOnly));
-        const QString listed = "file " + QDir(prefix_.path()).relativeFilePath(plugin) + "\n";
+        const QString listed = "file " + QDir(prefix_.path()).relativeFilePath(agent) + "\n";
         QVERIFY2(manifest.readAll().contains(listed.toUtf8()), qPrintable(listed));
     }
 

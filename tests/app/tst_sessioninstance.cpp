@@ -196,8 +196,8 @@ private Q_SLOTS:
         QCOMPARE(qint64(peer_.interface()->servicePid(owner).value()), first.processId());
     }
 
-    // The network, signature and archive libraries come with the updater's plugin, at its first
-    // check: a pellum that only shows the battery holds none of them.
+    // The network, signature and archive libraries are the update agent's: a pellum holds none
+    // of them.
     void aRunningPellumHoldsNoUpdateLibraries() {
         QProcess& pellum = start({"--demo"});
         QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const QByteArray mapped = maps.readAll();
         QVERIFY(mapped.contains("libQt6Core"));
-        for (const char* library : {"libQt6Network", "libsodium", "libarchive", "pellum-updates"}) {
+        for (const char* library : {"libQt6Network", "libsodium", "libarchive", "libssl"}) {
             QVERIFY2(!mapped.contains(library), library);
         }
     }

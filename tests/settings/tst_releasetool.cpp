@@ -120,7 +120,7 @@ private Q_SLOTS:
         config.publicKey = UpdateSignature::decodePublicKey(publicKey());
         config.version = "0.1.0";
         config.build = QVersionNumber(1);
-        config.backendPath = QStringLiteral(PELLUM_UPDATE_PLUGIN);
+        config.agentPath = QStringLiteral(PELLUM_UPDATE_AGENT);
         config.systemVersion = QVersionNumber(6, 1);
         config.install = ArchiveInstall(prefix);
         Updater updater(

@@ -48,7 +48,7 @@ class TestSettingsUpdatesView : public QObject {
             config.feedUrl = server.url(QStringLiteral("/appcast.xml"));
             config.version = QStringLiteral("0.1.0");
             config.build = QVersionNumber(1);
-            config.backendPath = QStringLiteral(PELLUM_UPDATE_PLUGIN);
+            config.agentPath = QStringLiteral(PELLUM_UPDATE_AGENT);
             updater = std::make_unique<Updater>(
                 config, *storage, [] { return QDateTime::currentDateTimeUtc(); }, log.logger());
         }

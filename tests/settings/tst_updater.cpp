@@ -2,13 +2,11 @@
 #include "CapturingLogSink.h"
 #include "LoopbackHttpServer.h"
 #include "PreferenceSuite.h"
-#include "UpdateBackendLoader.h"
 #include "UpdateTestSupport.h"
 #include "Updater.h"
 #include "UpdaterKeys.h"
 
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +36,7 @@ class TestUpdater : public QObject {
 
         explicit Fixture(bool installable = true, std::chrono::milliseconds launchTimeout = 10s,
                          std::chrono::milliseconds inactivity = 5s,
-                         const QString& backendPath = QStringLiteral(PELLUM_UPDATE_PLUGIN)) {
+                         const QString& agentPath = QStringLiteral(PELLUM_UPDATE_AGENT)) {
             if (!server.listen() || !makeInstalledPrefix(prefix)) {
                 qFatal("fixture");
             }
@@ -53,7 +51,7 @@ class TestUpdater : public QObject {
                 config.install = ArchiveInstall(prefix);
             }
             config.arguments = {QStringLiteral("--demo"), QStringLiteral("two words")};
-            config.backendPath = backendPath;
+            config.agentPath = agentPath;
             config.inactivityTimeout = inactivity;
             config.launchTimeout = launchTimeout;
             updater = std::make_unique<Updater>(
@@ -264,38 +262,35 @@ private Q_SLOTS:
         QTRY_COMPARE(f.driver.shown, QStringList({"checking", "found 0.2.0"}));
     }
 
-    // Background checks say nothing unless there is something new.
-    // The network, signature and archive code is a plugin beside the program; without it, a
-    // check says so and changes nothing, and a background check only logs it.
-    void withoutItsPluginAChecksFails_data() {
-        QTest::addColumn<QString>("plugin");
+    // The network, signature and archive jobs are a helper program's beside the program; without
+    // it, a check says so and changes nothing, and a background check only logs it.
+    void withoutItsAgentACheckFails_data() {
+        QTest::addColumn<QString>("agent");
         QTest::addColumn<QString>("problem");
         QTest::newRow("missing")
-            << QStringLiteral("/nonexistent/pellum-updates.so")
-            << QStringLiteral("the update plugin /nonexistent/pellum-updates.so is missing");
+            << QStringLiteral("/nonexistent/pellum-update-agent")
+            << QStringLiteral("the update agent /nonexistent/pellum-update-agent is missing");
         QTest::newRow("relative path")
-            << QStringLiteral("pellum-updates.so")
-            << QStringLiteral("the update plugin path pellum-updates.so is not absolute");
-        QTest::newRow("not a library") << QStringLiteral("TEXT") << QStringLiteral("does not load");
-        QTest::newRow("another Qt plugin") << QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                                                  QStringLiteral("/imageformats/libqgif.so")
-                                           << QStringLiteral("is not Pellum's update plugin");
+            << QStringLiteral("pellum-update-agent")
+            << QStringLiteral("the update agent path pellum-update-agent is not absolute");
+        QTest::newRow("a folder") << QStringLiteral("FOLDER") << QStringLiteral("is not a program");
+        QTest::newRow("not executable")
+            << QStringLiteral("TEXT") << QStringLiteral("is not a program");
     }
-    void withoutItsPluginAChecksFails() {
-        QFETCH(QString, plugin);
+    void withoutItsAgentACheckFails() {
+        QFETCH(QString, agent);
         QFETCH(QString, problem);
         QTemporaryDir scratch;
-        if (plugin == QLatin1String("TEXT")) {
-            plugin = scratch.filePath(QStringLiteral("pellum-updates.so"));
-            QFile text(plugin);
+        if (agent == QLatin1String("FOLDER")) {
+            agent = scratch.path();
+        } else if (agent == QLatin1String("TEXT")) {
+            agent = scratch.filePath(QStringLiteral("pellum-update-agent"));
+            QFile text(agent);
             QVERIFY(text.open(QIODevice::WriteOnly));
-            text.write("not an ELF file\n");
-        } else if (plugin.startsWith(QLatin1Char('/')) &&
-                   !plugin.startsWith(QLatin1String("/nonexistent"))) {
-            QVERIFY2(QFileInfo::exists(plugin), qPrintable(plugin));
+            text.write("#!/bin/sh\n");
         }
         for (const bool userInitiated : {true, false}) {
-            Fixture f(true, 10s, 5s, plugin);
+            Fixture f(true, 10s, 5s, agent);
             f.publish(goodArchive());
             if (userInitiated) {
                 f.updater->checkForUpdates();
@@ -319,21 +314,21 @@ private Q_SLOTS:
         }
     }
 
-    // Loaded once, the plugin serves every check of the process.
-    void pluginLoadedOnceServesEveryCheck() {
-        const UpdateBackendLoader::Loaded first =
-            UpdateBackendLoader::load(QStringLiteral(PELLUM_UPDATE_PLUGIN));
-        QVERIFY2(first.backend != nullptr, qPrintable(first.problem));
-        QCOMPARE(UpdateBackendLoader::load(QStringLiteral(PELLUM_UPDATE_PLUGIN)).backend,
-                 first.backend);
-        for (int round = 0; round < 2; ++round) {
-            Fixture f;
-            f.publish(goodArchive());
-            f.updater->checkForUpdates();
-            QTRY_COMPARE(f.driver.shown, (QStringList{"checking", "found 0.2.0"}));
-        }
+    // An agent that ends without its answer (here a program that answers nothing) fails the
+    // check; the updater goes on.
+    void anAgentWithoutAnAnswerFailsTheCheck() {
+        Fixture f(true, 10s, 5s, QStringLiteral("/bin/true"));
+        f.publish(goodArchive());
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown, (QStringList{"checking", "error"}));
+        QCOMPARE(f.driver.error->kind, UpdateErrorKind::network);
+        QVERIFY2(f.driver.error->detail.contains(
+                     QStringLiteral("the update agent ended without a result (status 0)")),
+                 qPrintable(f.driver.error->detail));
+        QVERIFY(f.updater->canCheckForUpdates());
     }
 
+    // Background checks say nothing unless there is something new.
     void backgroundChecksAreSilent_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");

@@ -42,7 +42,7 @@ class TestUpdateWindows : public QObject {
             config.publicKey = keys.publicKey;
             config.version = QStringLiteral("0.1.0");
             config.build = QVersionNumber(1);
-            config.backendPath = QStringLiteral(PELLUM_UPDATE_PLUGIN);
+            config.agentPath = QStringLiteral(PELLUM_UPDATE_AGENT);
             if (installable) {
                 config.install = ArchiveInstall(prefix);
             }

@@ -7,7 +7,7 @@
 class QNetworkAccessManager;
 
 // The updater's network, signature and archive work over Qt Network, libsodium and libarchive:
-// what the update plugin provides, and what tests use in process.
+// what the update agent does, and what tests use in process.
 class NetworkUpdateBackend : public UpdateBackend {
 public:
     NetworkUpdateBackend();

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
-#include <QtPlugin>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -40,9 +39,10 @@ struct TransferLimits {
     std::optional<qint64> exactLength;
 };
 
-// What the updater needs from the network, from libsodium and from libarchive. Those libraries
-// and Qt Network cost a resident tray program megabytes while it only waits for the next check,
-// so they live in a plugin of their own that the updater loads when it first checks.
+// What the updater needs from the network, from libsodium and from libarchive. Those libraries,
+// Qt Network and the TLS code it loads would cost a resident tray program about ten megabytes
+// from its first check on, so the program asks a helper process for each of these jobs
+// (ProcessUpdateBackend), which does them in process (NetworkUpdateBackend) and ends.
 class UpdateBackend {
 public:
     // A GET under way; destroying it cancels it without a callback, and may be done from
@@ -68,6 +68,3 @@ public:
     virtual ArchiveExtractor::Result extract(const QString& archivePath,
                                              const QString& destination) = 0;
 };
-
-#define PELLUM_UPDATE_BACKEND_IID "org.pellum.Pellum.UpdateBackend/1"
-Q_DECLARE_INTERFACE(UpdateBackend, PELLUM_UPDATE_BACKEND_IID)

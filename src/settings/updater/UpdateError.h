@@ -11,7 +11,7 @@ enum class UpdateErrorKind {
     signatureMismatch, // the archive is not signed with the program's key
     install,           // the archive cannot be installed
     launch,            // the new version did not start and the previous one was put back
-    unavailable,       // the program's own update plugin is missing or does not load
+    unavailable,       // the program's own update agent is missing or cannot be run
 };
 
 // A failure of the updater, as its error window tells it.

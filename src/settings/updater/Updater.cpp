@@ -3,7 +3,7 @@
 #include "Appcast.h"
 #include "Logger.h"
 #include "PreferenceSuite.h"
-#include "UpdateBackendLoader.h"
+#include "ProcessUpdateBackend.h"
 #include "UpdateUserDriver.h"
 #include "UpdaterKeys.h"
 
@@ -113,18 +113,18 @@ void Updater::startCheck(bool userInitiated) {
 }
 
 UpdateBackend* Updater::backend() {
-    if (backend_ == nullptr) {
-        const UpdateBackendLoader::Loaded loaded = UpdateBackendLoader::load(config_.backendPath);
-        if (loaded.backend == nullptr) {
-            fail({UpdateErrorKind::unavailable,
-                  tr("Pellum's update component is missing or damaged. Reinstall Pellum to "
-                     "receive updates."),
-                  loaded.problem});
-            return nullptr;
-        }
-        backend_ = loaded.backend;
+    if (!backend_) {
+        backend_ = std::make_unique<ProcessUpdateBackend>(config_.agentPath);
     }
-    return backend_;
+    // Looked at for each job: the agent may have been removed or put back since.
+    if (const QString problem = backend_->problem(); !problem.isEmpty()) {
+        fail({UpdateErrorKind::unavailable,
+              tr("Pellum's update component is missing or damaged. Reinstall Pellum to "
+                 "receive updates."),
+              problem});
+        return nullptr;
+    }
+    return backend_.get();
 }
 
 UpdateError Updater::transferError(const TransferResult& result, bool feed) const {
@@ -309,9 +309,12 @@ void Updater::downloadFinished(const TransferResult& result) {
                                archive_.errorString()});
         return;
     }
+    UpdateBackend* jobs = backend();
+    if (jobs == nullptr) {
+        return;
+    }
     // Nothing of the archive is looked at before its signature holds.
-    if (!backend_->verifyFile(config_.install->downloadPath(), item_->signature,
-                              config_.publicKey)) {
+    if (!jobs->verifyFile(config_.install->downloadPath(), item_->signature, config_.publicKey)) {
         fail({UpdateErrorKind::signatureMismatch,
               tr("The update is not signed by the developers of Pellum."),
               QStringLiteral("the signature of %1 does not match")
@@ -319,7 +322,7 @@ void Updater::downloadFinished(const TransferResult& result) {
         return;
     }
     const ArchiveExtractor::Result unpacked =
-        backend_->extract(config_.install->downloadPath(), config_.install->unpackedTreePath());
+        jobs->extract(config_.install->downloadPath(), config_.install->unpackedTreePath());
     QString problem = unpacked.error;
     if (problem.isEmpty()) {
         problem = config_.install->checkTree(unpacked.files);

@@ -19,6 +19,7 @@
 #include <optional>
 
 class Logger;
+class ProcessUpdateBackend;
 class PreferenceSuite;
 class UpdateUserDriver;
 
@@ -48,8 +49,9 @@ public:
         std::chrono::milliseconds inactivityTimeout{30'000};
         std::chrono::milliseconds feedTimeout{60'000};
         std::chrono::milliseconds launchTimeout{20'000};
-        // The update plugin (UpdateBackendLoader), loaded at the first check.
-        QString backendPath;
+        // The update agent (ProcessUpdateBackend), which does the network, signature and archive
+        // jobs in processes of their own.
+        QString agentPath;
     };
 
     Updater(Config config, PreferenceSuite& storage, UpdateSchedule::Clock clock, Logger& logger,
@@ -109,14 +111,14 @@ private:
     void fail(const UpdateError& error);
     UpdateError transferError(const TransferResult& result, bool feed) const;
     QByteArray userAgent() const;
-    // The plugin, loaded on first use; null, after a failure reported, when it cannot be.
+    // The agent's jobs; null, after a failure reported, when the agent is not there.
     UpdateBackend* backend();
 
     Config config_;
     PreferenceSuite& storage_;
     Logger& logger_;
     UpdateSchedule schedule_;
-    UpdateBackend* backend_ = nullptr;
+    std::unique_ptr<ProcessUpdateBackend> backend_;
     UpdateUserDriver* driver_ = nullptr;
     State state_ = State::idle;
     bool userInitiated_ = false;
