@@ -41,6 +41,10 @@ ProcessUpdateTransfer::ProcessUpdateTransfer(const QString& agent,
 }
 
 ProcessUpdateTransfer::~ProcessUpdateTransfer() {
+    stopAgent();
+}
+
+void ProcessUpdateTransfer::stopAgent() {
     agent_.disconnect(this);
     if (agent_.state() != QProcess::NotRunning) {
         agent_.kill();
@@ -53,11 +57,7 @@ void ProcessUpdateTransfer::abandon() {
     progress_ = nullptr;
     finished_ = nullptr;
     silence_.stop();
-    agent_.disconnect(this);
-    if (agent_.state() != QProcess::NotRunning) {
-        agent_.kill();
-        agent_.waitForFinished();
-    }
+    stopAgent();
     if (inCallback_) {
         deleteLater();
     } else {
@@ -123,11 +123,7 @@ void ProcessUpdateTransfer::finish(const TransferResult& result) {
     }
     done_ = true;
     silence_.stop();
-    agent_.disconnect(this);
-    if (agent_.state() != QProcess::NotRunning) {
-        agent_.kill();
-        agent_.waitForFinished();
-    }
+    stopAgent();
     if (finished_) {
         inCallback_ = true;
         const UpdateBackend::Finished finished = finished_;

@@ -26,6 +26,7 @@ private:
     void readBody();
     void agentEnded();
     void finish(const TransferResult& result);
+    void stopAgent();
 
     QIODevice& sink_;
     TransferLimits limits_;
