@@ -145,7 +145,9 @@ void TemplateImage::draw(QPainter& painter, const QString& path, const QRectF& r
         if (images.size() >= MAX_CACHED_IMAGES) {
             images.clear();
         }
-        found = images.insert(key, tinted(std::move(mask), color));
+        // A copy is cached: an image that was painted on keeps its paint engine, and with it the
+        // engine's path buffers (tens of KB after an outline at a large size), as long as it lives.
+        found = images.insert(key, tinted(std::move(mask), color).copy());
     }
     painter.drawImage(rect.topLeft(), *found);
 }
