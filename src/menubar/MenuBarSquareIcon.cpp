@@ -163,5 +163,8 @@ QImage MenuBarSquareIcon::render(const MenuBarElements& shown, const Drawable* i
         break;
     }
     }
-    return image;
+    // The status item keeps every square until the next render; a copy leaves behind the paint
+    // engine that the painted image would keep, with its path and glyph buffers.
+    painter.end();
+    return image.copy();
 }

@@ -2,9 +2,9 @@
 
 #include "TemplateImage.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <cmath>
+#include <png.h>
 
 namespace {
 
@@ -12,6 +12,25 @@ namespace {
 // the ink.
 bool isColoured(QRgb pixel) {
     return qRed(pixel) - std::min(qGreen(pixel), qBlue(pixel)) > 64;
+}
+
+// Encoded by libpng directly: QImage::save loads every image-format plugin there is to ask which
+// of them writes PNG, and they all stay loaded for the rest of the run. Empty when it fails.
+QByteArray encodedPng(const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
+    png_image description{};
+    description.version = PNG_IMAGE_VERSION;
+    description.width = png_uint_32(pixels.width());
+    description.height = png_uint_32(pixels.height());
+    description.format = PNG_FORMAT_RGBA;
+    QByteArray encoded(qsizetype(PNG_IMAGE_PNG_SIZE_MAX(description)), Qt::Uninitialized);
+    auto size = png_alloc_size_t(encoded.size());
+    if (png_image_write_to_memory(&description, encoded.data(), &size, 0, pixels.constBits(),
+                                  png_int_32(pixels.bytesPerLine()), nullptr) == 0) {
+        return {};
+    }
+    encoded.truncate(qsizetype(size));
+    return encoded;
 }
 
 // A luminance mask: white where the part is, as opaque as it is drawn.
@@ -30,14 +49,7 @@ QByteArray maskPng(const QImage& picture, bool coloured) {
             }
         }
     }
-    if (!any) {
-        return {};
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    mask.save(&buffer, "PNG");
-    return png;
+    return any ? encodedPng(mask) : QByteArray();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "AppStatus.h"
 #include "NamedColors.h"
 #include "SymbolCatalogue.h"
+#include "TemplateImage.h"
 #include "TextStyles.h"
 
 #include <QDir>
@@ -203,6 +204,30 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(filled.pixel(inside)), 255);
         QCOMPARE(qAlpha(outline.pixel(ring)), 255);
         QCOMPARE(qAlpha(outline.pixel(inside)), 0);
+    }
+
+    // Composed symbols redraw their glyph at a stroke width of their own: only a quoted plain
+    // number is an attribute value to replace.
+    void strokeWidthsAreReplaced_data() {
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("every attribute")
+            << QStringLiteral(R"(<g stroke-width="2"><path stroke-width="1.25" d="M1 2"/></g>)")
+            << QStringLiteral(R"(<g stroke-width="2.8"><path stroke-width="2.8" d="M1 2"/></g>)");
+        QTest::newRow("values that are not a plain number stay")
+            << QStringLiteral(R"(<a stroke-width="" b stroke-width="2px" c stroke-width='2' )"
+                              R"(d stroke-width="3"/>)")
+            << QStringLiteral(R"(<a stroke-width="" b stroke-width="2px" c stroke-width='2' )"
+                              R"(d stroke-width="2.8"/>)");
+        QTest::newRow("unterminated value at the end")
+            << QStringLiteral(R"(<a stroke-width="1"/><b stroke-width="12)")
+            << QStringLiteral(R"(<a stroke-width="2.8"/><b stroke-width="12)");
+        QTest::newRow("none") << QStringLiteral("<svg/>") << QStringLiteral("<svg/>");
+    }
+    void strokeWidthsAreReplaced() {
+        QFETCH(QString, svg);
+        QFETCH(QString, expected);
+        QCOMPARE(TemplateImage::withStrokeWidth(svg, 2.8), expected);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "MenuBarSquareIcon.h"
 #include "MenuBarSymbolicIcon.h"
 #include "SettingsData.h"
+#include "TemplateImage.h"
 #include "TestPreferences.h"
 
 #include <QPainter>
@@ -195,6 +196,54 @@ private Q_SLOTS:
         QCOMPARE(svg.count("<rect "), 1);
         QCOMPARE(svg.count("<mask "), 1);
         QVERIFY(svg.contains("data:image/png;base64,"));
+    }
+
+    // The masks are the icon itself as drawn in white at the masks' resolution: the red part in
+    // the "alert" mask, the rest in the "ink" mask, each pixel as opaque as it is drawn.
+    void symbolicIconMasksHoldThePicture() {
+        const IconView low(Icon::battery2H, 10, BatteryChargingStatus::discharging);
+        const QByteArray svg = MenuBarSymbolicIcon::svg(low);
+        QList<QImage> masks;
+        const QByteArray data = "data:image/png;base64,";
+        for (qsizetype at = svg.indexOf(data); at >= 0; at = svg.indexOf(data, at)) {
+            at += data.size();
+            const QByteArray png = QByteArray::fromBase64(svg.mid(at, svg.indexOf('"', at) - at));
+            masks.append(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32));
+        }
+        QCOMPARE(masks.size(), 2);
+
+        const QSizeF natural = low.size();
+        const double side = std::ceil(std::max(natural.width(), natural.height()));
+        QImage picture =
+            TemplateImage::transparentImage(QSizeF(side, side), MenuBarSymbolicIcon::MASK_RATIO);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            low.draw(painter, QPointF((side - natural.width()) / 2, (side - natural.height()) / 2),
+                     {Qt::white});
+        }
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+        const QImage& ink = masks[0];
+        const QImage& alert = masks[1];
+        QCOMPARE(ink.size(), picture.size());
+        QCOMPARE(alert.size(), picture.size());
+        int alertPixels = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb drawn = picture.pixel(x, y);
+                const QRgb inked = ink.pixel(x, y);
+                const QRgb red = alert.pixel(x, y);
+                const QRgb inMask = qAlpha(red) > 0 ? red : inked;
+                QVERIFY2(qAlpha(inked) == 0 || qAlpha(red) == 0, qPrintable(QString::number(x)));
+                QCOMPARE(qAlpha(inMask), qAlpha(drawn));
+                if (qAlpha(inMask) > 0) {
+                    QCOMPARE(qRgb(qRed(inMask), qGreen(inMask), qBlue(inMask)),
+                             qRgb(255, 255, 255));
+                }
+                alertPixels += qAlpha(red) > 0 ? 1 : 0;
+            }
+        }
+        QVERIFY(alertPixels > 0);
     }
 
     // An unknown charge keeps the shape of two question marks in the forms that show it, alone and

@@ -157,6 +157,10 @@ private Q_SLOTS:
         QVERIFY(make(path + QStringLiteral(".Zq81Lm"), 5));    // a save of this moment
         QVERIFY(make(path + QStringLiteral(".backup"), 600));  // the user's copy
         QVERIFY(make(path + QStringLiteral(".aB3xQzz"), 600)); // not a save's name
+        QVERIFY(make(path + QStringLiteral(".aB3xQ"), 600));   // nor are these
+        QVERIFY(make(path + QStringLiteral(".aB-xQz"), 600));
+        QVERIFY(make(path + QStringLiteral(".aB3xQ\u00e9"), 600));
+        QVERIFY(make(path + QStringLiteral(".backu1"), 600)); // a save's, though nearly a word
         QVERIFY(make(home + QStringLiteral("/other.conf.aB3xQz"), 600));
         // A lock of a process that has gone (the pid of an exited child).
         QProcess gone;
@@ -176,7 +180,9 @@ private Q_SLOTS:
         QStringList left = QDir(home).entryList(QDir::Files);
         left.sort();
         QCOMPARE(left, (QStringList{"org.pellum.Pellum.conf", "org.pellum.Pellum.conf.Zq81Lm",
+                                    "org.pellum.Pellum.conf.aB-xQz", "org.pellum.Pellum.conf.aB3xQ",
                                     "org.pellum.Pellum.conf.aB3xQzz",
+                                    QStringLiteral("org.pellum.Pellum.conf.aB3xQ\u00e9"),
                                     "org.pellum.Pellum.conf.backup", "other.conf.aB3xQz"}));
     }
 

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <cmath>
 #include <memory>
@@ -67,11 +66,8 @@ void TemplateImage::drawMask(QPainter& painter, const QString& path, const QRect
         if (const auto found = renderers().constFind(key); found != renderers().constEnd()) {
             svg = found->get();
         } else {
-            QString text = QString::fromUtf8(fileContents(path));
-            static const QRegularExpression width(QStringLiteral("stroke-width=\"[0-9.]+\""));
-            text.replace(width,
-                         QStringLiteral("stroke-width=\"%1\"").arg(QString::number(*strokeWidth)));
-            svg = loadRenderer(key, text.toUtf8());
+            svg = loadRenderer(
+                key, withStrokeWidth(QString::fromUtf8(fileContents(path)), *strokeWidth).toUtf8());
         }
     } else {
         svg = renderer(path);
@@ -79,6 +75,37 @@ void TemplateImage::drawMask(QPainter& painter, const QString& path, const QRect
     if (svg != nullptr) {
         svg->render(&painter, rect);
     }
+}
+
+QString TemplateImage::withStrokeWidth(const QString& text, double strokeWidth) {
+    // Plain searching rather than a regular expression: the status item's own symbol may be one
+    // of these, and the expression engine would then stay resident for the whole run.
+    static constexpr QStringView ATTRIBUTE = u"stroke-width=\"";
+    const auto isNumberCharacter = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'.';
+    };
+    const QString replacement =
+        QStringLiteral("stroke-width=\"%1\"").arg(QString::number(strokeWidth));
+    QString result;
+    qsizetype copied = 0;
+    qsizetype at = text.indexOf(ATTRIBUTE);
+    while (at >= 0) {
+        const qsizetype valueStart = at + ATTRIBUTE.size();
+        qsizetype valueEnd = valueStart;
+        while (valueEnd < text.size() && isNumberCharacter(text[valueEnd])) {
+            ++valueEnd;
+        }
+        if (valueEnd > valueStart && valueEnd < text.size() && text[valueEnd] == u'"') {
+            result += QStringView(text).sliced(copied, at - copied);
+            result += replacement;
+            copied = valueEnd + 1;
+            at = text.indexOf(ATTRIBUTE, copied);
+        } else {
+            at = text.indexOf(ATTRIBUTE, at + 1);
+        }
+    }
+    result += QStringView(text).sliced(copied);
+    return result;
 }
 
 QImage TemplateImage::tinted(QImage mask, const QColor& color) {
@@ -118,7 +145,9 @@ void TemplateImage::draw(QPainter& painter, const QString& path, const QRectF& r
         if (images.size() >= MAX_CACHED_IMAGES) {
             images.clear();
         }
-        found = images.insert(key, tinted(std::move(mask), color));
+        // A copy is cached: an image that was painted on keeps its paint engine, and with it the
+        // engine's path buffers (tens of KB after an outline at a large size), as long as it lives.
+        found = images.insert(key, tinted(std::move(mask), color).copy());
     }
     painter.drawImage(rect.topLeft(), *found);
 }

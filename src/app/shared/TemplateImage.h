@@ -23,6 +23,9 @@ public:
     static void drawMask(QPainter& painter, const QString& path, const QRectF& rect,
                          std::optional<double> strokeWidth = std::nullopt);
 
+    // The SVG text with the value of every stroke-width="<number>" attribute set to the width.
+    static QString withStrokeWidth(const QString& text, double strokeWidth);
+
     // Paints every opaque pixel of the mask in the colour, keeping the mask's alpha.
     static QImage tinted(QImage mask, const QColor& color);
 

@@ -10,9 +10,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMetaObject>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QThread>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +65,27 @@ constexpr int MAXIMUM_LINKS = 40;
 // A save writes the whole file to "<file>.XXXXXX" (six random letters or digits) next to it and
 // renames that over the file; one older than this was left by a save that never finished.
 constexpr qint64 STALE_TEMPORARY_SECONDS = 60;
+
+// Whether the name is one that a save gives its temporary file: the file's name, a dot and six
+// ASCII letters or digits. Six lowercase letters ("backup", "before") are most likely a copy the
+// user made, and are not taken for one. Plain comparisons rather than a regular expression: this
+// runs at every start, and the expression engine would stay mapped for the whole idle run.
+bool isSaveTemporaryName(QStringView name, QStringView fileName) {
+    constexpr qsizetype SUFFIX_LENGTH = 6;
+    if (name.size() != fileName.size() + 1 + SUFFIX_LENGTH || !name.startsWith(fileName) ||
+        name[fileName.size()] != u'.') {
+        return false;
+    }
+    const QStringView suffix = name.last(SUFFIX_LENGTH);
+    const auto lowercase = [](QChar c) {
+        return c >= u'a' && c <= u'z';
+    };
+    const auto letterOrDigit = [&lowercase](QChar c) {
+        return lowercase(c) || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    };
+    return std::all_of(suffix.begin(), suffix.end(), letterOrDigit) &&
+           !std::all_of(suffix.begin(), suffix.end(), lowercase);
+}
 
 // A save holds the lock for milliseconds; at start, an older lock is stale.
 constexpr int STALE_LOCK_MILLISECONDS = 5000;
@@ -150,17 +171,13 @@ void PreferenceSuite::removeStaleFiles(const QString& resolvedPath) {
         lock.unlock();
     }
     const QFileInfo file(resolvedPath);
-    const QRegularExpression temporary(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
-    // Suffixes that are plain lowercase words ("backup", "before") are most likely the user's.
-    const QRegularExpression word(QStringLiteral("\\.[a-z]{6}$"));
+    const QString fileName = file.fileName();
     const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-STALE_TEMPORARY_SECONDS);
     const QFileInfoList entries =
         QDir(file.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
         if (!entry.isSymLink() && entry.isFile() && entry.ownerId() == ::geteuid() &&
-            temporary.match(entry.fileName()).hasMatch() &&
-            !word.match(entry.fileName()).hasMatch() && entry.lastModified() < staleBefore) {
+            isSaveTemporaryName(entry.fileName(), fileName) && entry.lastModified() < staleBefore) {
             QFile::remove(entry.absoluteFilePath());
         }
     }
