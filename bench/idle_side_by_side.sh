@@ -9,7 +9,8 @@
 # BUILD_DIR is a RelWithDebInfo build with -DPELLUM_BUILD_BENCHMARKS=ON; PELLUM, when given, is the
 # Pellum to measure instead of BUILD_DIR/src/pellum (an earlier build, say). Pellum's first
 # automatic update check falls into the 60 s (a minute after the start): NO_UPDATE_CHECK=1 turns
-# automatic checks off in its preferences, for the cost of the ticks alone.
+# automatic checks off in its preferences, for the cost of the ticks alone. A check's download
+# runs in pellum-update-agent, a process of its own that these figures do not count.
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
