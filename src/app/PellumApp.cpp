@@ -11,6 +11,7 @@
 #include "MenuBarItemProvider.h"
 #include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
+#include "ProcessMemory.h"
 #include "SessionInstance.h"
 #include "SettingsServices.h"
 #include "SettingsWindow.h"
@@ -20,6 +21,7 @@
 #include "UrlOpener.h"
 
 #include <QApplication>
+#include <QTimer>
 
 PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
     : QObject(parent)
@@ -89,6 +91,7 @@ void PellumApp::toggleDashboard(QPoint point, std::optional<QRect> itemGeometry)
 
 void PellumApp::start() {
     attachStatusItem(createStatusItem());
+    QTimer::singleShot(SETTLED_AFTER_START, this, &ProcessMemory::returnFreePages);
 }
 
 void PellumApp::attachStatusItem(std::unique_ptr<StatusItem> item) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,10 @@ public:
     SettingsWindow& settingsWindow();
     // The item in the desktop's status area; absent until attachStatusItem().
     StatusItem* statusItem() const { return statusItem_.get(); }
+
+    // How long after the start its leftovers are handed back to the system: by then the item is
+    // drawn and the first battery reading done.
+    static constexpr std::chrono::seconds SETTLED_AFTER_START{5};
 
     // Creates the desktop's status item and hands it over.
     void start();

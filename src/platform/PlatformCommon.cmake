@@ -9,6 +9,7 @@ set(PELLUM_PLATFORM_COMMON_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BatterySettingsLauncher.h
     ${CMAKE_CURRENT_LIST_DIR}/SessionInstance.h
     ${CMAKE_CURRENT_LIST_DIR}/GraphicalSession.h
+    ${CMAKE_CURRENT_LIST_DIR}/ProcessMemory.h
     ${CMAKE_CURRENT_LIST_DIR}/UrlOpener.h
     ${CMAKE_CURRENT_LIST_DIR}/DesktopUrlOpener.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DemoBattery.cpp
