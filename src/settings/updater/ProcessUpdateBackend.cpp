@@ -7,26 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QProcess>
 
 namespace {
 
 // How long a signature check or an unpacking may take: a release is a few megabytes.
 constexpr int JOB_TIMEOUT_MS = 120'000;
-
-class AgentTransfer : public UpdateBackend::Transfer {
-public:
-    explicit AgentTransfer(ProcessUpdateTransfer* transfer) : transfer_(transfer) {}
-    ~AgentTransfer() override {
-        if (transfer_) {
-            transfer_->abandon();
-        }
-    }
-
-private:
-    QPointer<ProcessUpdateTransfer> transfer_;
-};
 
 // Runs one job to its end; its status, or -1 when it did not end normally.
 int run(const QString& agent, const QStringList& arguments, QByteArray* output) {
@@ -45,6 +31,14 @@ int run(const QString& agent, const QStringList& arguments, QByteArray* output) 
 }
 
 } // namespace
+
+ProcessUpdateBackend::Transfer::Transfer(ProcessUpdateTransfer* transfer) : transfer_(transfer) {}
+
+ProcessUpdateBackend::Transfer::~Transfer() {
+    if (transfer_) {
+        transfer_->abandon();
+    }
+}
 
 ProcessUpdateBackend::ProcessUpdateBackend(QString agentPath) : agent_(std::move(agentPath)) {}
 
@@ -70,12 +64,13 @@ QString ProcessUpdateBackend::problem() const {
     return {};
 }
 
-std::unique_ptr<UpdateBackend::Transfer>
+std::unique_ptr<ProcessUpdateBackend::Transfer>
 ProcessUpdateBackend::get(const QUrl& url, const QByteArray& userAgent, QIODevice& sink,
-                          const TransferLimits& limits, Progress progress, Finished finished) {
-    return std::make_unique<AgentTransfer>(
-        new ProcessUpdateTransfer(agent_, {url, userAgent, limits}, sink, std::move(progress),
-                                  std::move(finished), &transfers_));
+                          const TransferLimits& limits, TransferProgress progress,
+                          TransferFinished finished) {
+    return std::make_unique<Transfer>(new ProcessUpdateTransfer(agent_, {url, userAgent, limits},
+                                                                sink, std::move(progress),
+                                                                std::move(finished), &transfers_));
 }
 
 bool ProcessUpdateBackend::verifyFile(const QString& path, const QByteArray& signature,

@@ -11,8 +11,8 @@ constexpr std::chrono::seconds AGENT_GRACE{10};
 
 ProcessUpdateTransfer::ProcessUpdateTransfer(const QString& agent,
                                              const UpdateAgentProtocol::GetJob& job,
-                                             QIODevice& sink, UpdateBackend::Progress progress,
-                                             UpdateBackend::Finished finished, QObject* parent)
+                                             QIODevice& sink, TransferProgress progress,
+                                             TransferFinished finished, QObject* parent)
     : QObject(parent)
     , sink_(sink)
     , limits_(job.limits)
@@ -89,7 +89,7 @@ void ProcessUpdateTransfer::readBody() {
     if (progress_) {
         inCallback_ = true;
         // A copy: the callback may abandon this transfer.
-        const UpdateBackend::Progress progress = progress_;
+        const TransferProgress progress = progress_;
         progress(received_);
         inCallback_ = false;
     }
@@ -126,7 +126,7 @@ void ProcessUpdateTransfer::finish(const TransferResult& result) {
     stopAgent();
     if (finished_) {
         inCallback_ = true;
-        const UpdateBackend::Finished finished = finished_;
+        const TransferFinished finished = finished_;
         finished(result);
         // This object may be gone (abandoned, and deleted later) only when inCallback_ was set;
         // deleteLater keeps it alive until the event loop, so the flag can be cleared.

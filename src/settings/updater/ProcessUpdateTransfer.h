@@ -1,7 +1,6 @@
 #pragma once
 
 #include "UpdateAgentProtocol.h"
-#include "UpdateBackend.h"
 
 #include <QObject>
 #include <QProcess>
@@ -15,8 +14,8 @@ class ProcessUpdateTransfer : public QObject {
 
 public:
     ProcessUpdateTransfer(const QString& agent, const UpdateAgentProtocol::GetJob& job,
-                          QIODevice& sink, UpdateBackend::Progress progress,
-                          UpdateBackend::Finished finished, QObject* parent);
+                          QIODevice& sink, TransferProgress progress, TransferFinished finished,
+                          QObject* parent);
     ~ProcessUpdateTransfer() override;
 
     // No callback any more and the agent ended; deleted now, or after the callback that asked.
@@ -30,8 +29,8 @@ private:
 
     QIODevice& sink_;
     TransferLimits limits_;
-    UpdateBackend::Progress progress_;
-    UpdateBackend::Finished finished_;
+    TransferProgress progress_;
+    TransferFinished finished_;
     QProcess agent_;
     QTimer silence_;
     qint64 received_ = 0;

@@ -1,10 +1,13 @@
 // pellum-update-agent: one network, signature or archive job of the updater, in a process of its
 // own that ends with it (the jobs and their answers: UpdateAgentProtocol.h).
-#include "NetworkUpdateBackend.h"
+#include "ArchiveExtractor.h"
 #include "UpdateAgentProtocol.h"
+#include "UpdateSignature.h"
+#include "UpdateTransfer.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <cstdio>
 #include <unistd.h>
 
@@ -30,18 +33,18 @@ int get(QCoreApplication& application, const UpdateAgentProtocol::GetJob& job) {
     if (!body.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return 1;
     }
-    NetworkUpdateBackend backend;
+    QNetworkAccessManager network;
+    UpdateTransfer transfer(network, job.url, job.userAgent, body, job.limits);
     int status = 1;
-    const auto transfer =
-        backend.get(job.url, job.userAgent, body, job.limits, {},
-                    [&application, &body, &status](const TransferResult& result) {
-                        body.close();
-                        const QByteArray line = UpdateAgentProtocol::encodeResult(result);
-                        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-                        std::fflush(stderr);
-                        status = result.failure ? 1 : 0;
-                        application.quit();
-                    });
+    QObject::connect(&transfer, &UpdateTransfer::finished, &application,
+                     [&application, &body, &status](const TransferResult& result) {
+                         body.close();
+                         const QByteArray line = UpdateAgentProtocol::encodeResult(result);
+                         std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+                         std::fflush(stderr);
+                         status = result.failure ? 1 : 0;
+                         application.quit();
+                     });
     application.exec();
     return status;
 }
@@ -62,11 +65,11 @@ int main(int argc, char** argv) {
         if (!signature || !key) {
             return usage();
         }
-        return NetworkUpdateBackend().verifyFile(arguments[1], *signature, *key) ? 0 : 1;
+        return UpdateSignature::verifyFile(arguments[1], *signature, *key) ? 0 : 1;
     }
     if (job == QLatin1String("extract") && arguments.size() == 3) {
         const ArchiveExtractor::Result result =
-            NetworkUpdateBackend().extract(arguments[1], arguments[2]);
+            ArchiveExtractor::extract(arguments[1], arguments[2]);
         const QByteArray answer = UpdateAgentProtocol::encodeExtracted(result);
         std::fwrite(answer.constData(), 1, size_t(answer.size()), stdout);
         return result.error.isEmpty() ? 0 : 1;

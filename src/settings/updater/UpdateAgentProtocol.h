@@ -1,9 +1,11 @@
 #pragma once
 
-#include "UpdateBackend.h"
+#include "ArchiveExtractor.h"
+#include "UpdateTransferTypes.h"
 
 #include <QByteArray>
 #include <QStringList>
+#include <QUrl>
 #include <optional>
 
 // How the program and its update agent (pellum-update-agent) speak: the agent's arguments name

@@ -8,8 +8,8 @@
 #include <QNetworkRequest>
 
 UpdateTransfer::UpdateTransfer(QNetworkAccessManager& network, const QUrl& url,
-                               const QByteArray& userAgent, QIODevice& sink, const Limits& limits,
-                               QObject* parent)
+                               const QByteArray& userAgent, QIODevice& sink,
+                               const TransferLimits& limits, QObject* parent)
     : QObject(parent)
     , sink_(sink)
     , limits_(limits) {

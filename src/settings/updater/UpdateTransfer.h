@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpdateBackend.h"
+#include "UpdateTransferTypes.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -20,10 +20,8 @@ class UpdateTransfer : public QObject {
     Q_OBJECT
 
 public:
-    using Limits = TransferLimits;
-
     UpdateTransfer(QNetworkAccessManager& network, const QUrl& url, const QByteArray& userAgent,
-                   QIODevice& sink, const Limits& limits, QObject* parent = nullptr);
+                   QIODevice& sink, const TransferLimits& limits, QObject* parent = nullptr);
     ~UpdateTransfer() override;
 
     void cancel();
@@ -41,7 +39,7 @@ private:
     void finish(const TransferResult& result);
 
     QIODevice& sink_;
-    Limits limits_;
+    TransferLimits limits_;
     QPointer<QNetworkReply> reply_;
     QTimer inactivity_;
     QTimer total_;

@@ -3,7 +3,6 @@
 #include "Appcast.h"
 #include "Logger.h"
 #include "PreferenceSuite.h"
-#include "ProcessUpdateBackend.h"
 #include "UpdateUserDriver.h"
 #include "UpdaterKeys.h"
 
@@ -16,7 +15,8 @@ Updater::Updater(Config config, PreferenceSuite& storage, UpdateSchedule::Clock 
     , config_(std::move(config))
     , storage_(storage)
     , logger_(logger)
-    , schedule_(storage, std::move(clock)) {
+    , schedule_(storage, std::move(clock))
+    , backend_(config_.agentPath) {
     connect(&schedule_, &UpdateSchedule::checkDue, this, &Updater::checkInBackground);
     if (QCoreApplication* application = QCoreApplication::instance()) {
         connect(application, &QCoreApplication::aboutToQuit, this, &Updater::installOnQuit);
@@ -100,7 +100,7 @@ void Updater::startCheck(bool userInitiated) {
     feed_.close();
     feed_.setData(QByteArray());
     feed_.open(QIODevice::WriteOnly);
-    UpdateBackend* network = backend();
+    ProcessUpdateBackend* network = backend();
     if (network == nullptr) {
         return;
     }
@@ -112,19 +112,16 @@ void Updater::startCheck(bool userInitiated) {
                              [this](const TransferResult& result) { feedFinished(result); });
 }
 
-UpdateBackend* Updater::backend() {
-    if (!backend_) {
-        backend_ = std::make_unique<ProcessUpdateBackend>(config_.agentPath);
-    }
+ProcessUpdateBackend* Updater::backend() {
     // Looked at for each job: the agent may have been removed or put back since.
-    if (const QString problem = backend_->problem(); !problem.isEmpty()) {
+    if (const QString problem = backend_.problem(); !problem.isEmpty()) {
         fail({UpdateErrorKind::unavailable,
               tr("Pellum's update component is missing or damaged. Reinstall Pellum to "
                  "receive updates."),
               problem});
         return nullptr;
     }
-    return backend_.get();
+    return &backend_;
 }
 
 UpdateError Updater::transferError(const TransferResult& result, bool feed) const {
@@ -281,7 +278,7 @@ void Updater::startDownload(bool silent) {
     limits.maxBytes = item_->archiveLength;
     limits.exactLength = item_->archiveLength;
     limits.inactivityTimeout = config_.inactivityTimeout;
-    UpdateBackend* network = backend();
+    ProcessUpdateBackend* network = backend();
     if (network == nullptr) {
         return;
     }
@@ -309,7 +306,7 @@ void Updater::downloadFinished(const TransferResult& result) {
                                archive_.errorString()});
         return;
     }
-    UpdateBackend* jobs = backend();
+    ProcessUpdateBackend* jobs = backend();
     if (jobs == nullptr) {
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "AppcastItem.h"
 #include "ArchiveInstall.h"
-#include "UpdateBackend.h"
+#include "ProcessUpdateBackend.h"
 #include "UpdateError.h"
 #include "UpdateRelaunch.h"
 #include "UpdateSchedule.h"
@@ -19,7 +19,6 @@
 #include <optional>
 
 class Logger;
-class ProcessUpdateBackend;
 class PreferenceSuite;
 class UpdateUserDriver;
 
@@ -112,20 +111,20 @@ private:
     UpdateError transferError(const TransferResult& result, bool feed) const;
     QByteArray userAgent() const;
     // The agent's jobs; null, after a failure reported, when the agent is not there.
-    UpdateBackend* backend();
+    ProcessUpdateBackend* backend();
 
     Config config_;
     PreferenceSuite& storage_;
     Logger& logger_;
     UpdateSchedule schedule_;
-    std::unique_ptr<ProcessUpdateBackend> backend_;
+    ProcessUpdateBackend backend_;
     UpdateUserDriver* driver_ = nullptr;
     State state_ = State::idle;
     bool userInitiated_ = false;
     bool silentDownload_ = false;
     QBuffer feed_;
     QFile archive_;
-    std::unique_ptr<UpdateBackend::Transfer> transfer_;
+    std::unique_ptr<ProcessUpdateBackend::Transfer> transfer_;
     std::optional<AppcastItem> item_;
     QStringList unpackedFiles_;
     std::unique_ptr<UpdateRelaunch> relaunch_;
