@@ -1,6 +1,33 @@
 #include "MeasuredFont.h"
 
-MeasuredFont::MeasuredFont(const QFont& font) : font_(font), metrics_(font_) {}
+#include <algorithm>
+
+namespace {
+QFont withoutShaping(QFont font) {
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+} // namespace
+
+MeasuredFont::MeasuredFont(const QFont& font)
+    : font_(font)
+    , unshaped_(withoutShaping(font))
+    , metrics_(font_)
+    , unshapedMetrics_(unshaped_) {}
+
+bool MeasuredFont::isPlainNumber(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u':' || c == u'%';
+    });
+}
+
+const QFont& MeasuredFont::fontFor(QStringView text) const {
+    return isPlainNumber(text) ? unshaped_ : font_;
+}
+
+const QFontMetricsF& MeasuredFont::metricsFor(QStringView text) const {
+    return isPlainNumber(text) ? unshapedMetrics_ : metrics_;
+}
 
 qreal MeasuredFont::horizontalAdvance(const QString& text) const {
     const auto found = advances_.constFind(text);
@@ -10,7 +37,7 @@ qreal MeasuredFont::horizontalAdvance(const QString& text) const {
     if (advances_.size() >= KEPT_TEXTS) {
         advances_.clear();
     }
-    return *advances_.insert(text, metrics_.horizontalAdvance(text));
+    return *advances_.insert(text, metricsFor(text).horizontalAdvance(text));
 }
 
 QRectF MeasuredFont::tightBoundingRect(const QString& text) const {
@@ -21,5 +48,5 @@ QRectF MeasuredFont::tightBoundingRect(const QString& text) const {
     if (bounds_.size() >= KEPT_TEXTS) {
         bounds_.clear();
     }
-    return *bounds_.insert(text, metrics_.tightBoundingRect(text));
+    return *bounds_.insert(text, metricsFor(text).tightBoundingRect(text));
 }

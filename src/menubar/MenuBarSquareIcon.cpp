@@ -63,7 +63,7 @@ void drawLine(QPainter& painter, const QString& text, const Fit& fit, const QPoi
     const QRectF tight = font.tightBoundingRect(text);
     const QRectF ink(0, tight.top(), font.horizontalAdvance(text), tight.height());
     painter.save();
-    painter.setFont(font.font());
+    painter.setFont(font.fontFor(text));
     painter.setPen(MenuBarSquareIcon::INK);
     painter.setOpacity(MenuBarText::OPACITY);
     painter.translate(centre);

@@ -17,7 +17,7 @@ const QFont& MenuBarText::font() const {
 void MenuBarText::draw(QPainter& painter, const QPointF& origin, const DrawContext& context) const {
     painter.save();
     painter.setOpacity(painter.opacity() * OPACITY);
-    painter.setFont(font_->font());
+    painter.setFont(font_->fontFor(text_));
     painter.setPen(context.textColor);
     painter.drawText(origin + QPointF(0, font_->metrics().ascent()), text_);
     painter.restore();

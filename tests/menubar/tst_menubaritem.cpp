@@ -1,6 +1,8 @@
 #include "BatteryData.h"
 #include "CapturingLogSink.h"
+#include "EmbeddedFonts.h"
 #include "IconView.h"
+#include "MeasuredFont.h"
 #include "MenuBarBatteryFaultView.h"
 #include "MenuBarChargeIconView.h"
 #include "MenuBarChargeTimeIconView.h"
@@ -198,6 +200,47 @@ private Q_SLOTS:
         QVERIFY(regular);
         const int strongest = strongestAlpha(drawnInBlack(*layout));
         QVERIFY2(std::abs(strongest - 223) <= 1, qPrintable(QString::number(strongest)));
+    }
+
+    // Numbers are laid out without the shaping engine and must come out exactly as shaped text
+    // does, in the desktop's font and in the squares' face; anything else keeps its shaping
+    // (the squares' face kerns "??" and "-:").
+    void textsLookAsShaped_data() {
+        QTest::addColumn<bool>("embedded");
+        QTest::addColumn<QString>("text");
+        for (const bool embedded : {false, true}) {
+            for (const char* text : {"100%", "4:29", "12:07", "%", "??", "-:--"}) {
+                QTest::addRow("%s %s", embedded ? "squares" : "desktop", text)
+                    << embedded << QString::fromLatin1(text);
+            }
+        }
+    }
+    void textsLookAsShaped() {
+        QFETCH(bool, embedded);
+        QFETCH(QString, text);
+        for (const int size : {9, 11, 16}) {
+            QFont shaped(embedded ? EmbeddedFonts::dashboardFamily()
+                                  : QGuiApplication::font().family());
+            shaped.setPixelSize(size);
+            shaped.setWeight(embedded ? QFont::Bold : QFont::Normal);
+            const MeasuredFont measured(shaped);
+            QCOMPARE(measured.horizontalAdvance(text),
+                     QFontMetricsF(shaped).horizontalAdvance(text));
+            for (const qreal ratio : {1.0, 2.0}) {
+                const auto draw = [&](const QFont& font) {
+                    QImage image(QSize(80, 24) * ratio, QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(Qt::transparent);
+                    QPainter painter(&image);
+                    painter.setFont(font);
+                    painter.setPen(Qt::black);
+                    painter.drawText(QPointF(2.3, 18), text);
+                    return image;
+                };
+                QVERIFY2(draw(measured.fontFor(text)) == draw(shaped),
+                         qPrintable(QStringLiteral("%1 px at %2x").arg(size).arg(ratio)));
+            }
+        }
     }
 
     // The empty upright battery at 0.875 of its own opacities, and over it a cross 16.5 points
