@@ -624,6 +624,32 @@ private Q_SLOTS:
         QCOMPARE(openDescriptors(), opened);
     }
 
+    // A driver may add attributes to an entry after it appeared (a charge threshold, say) and
+    // take them away again: the next reading sees each change, wherever the file lists.
+    void attributesComeAndGoInAKnownEntry() {
+        UmockdevTestbed testbed;
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        const SysfsPowerSupplies supplies(root());
+        const auto threshold = [&] {
+            return supplies.read().batteries.value(0).chargeControlEndThreshold;
+        };
+        QCOMPARE(threshold(), std::nullopt);
+        QCOMPARE(threshold(), std::nullopt);
+        testbed.set(battery0, QStringLiteral("charge_control_end_threshold"), QStringLiteral("80"));
+        QCOMPARE(threshold(), 80);
+        testbed.set(battery0, QStringLiteral("alarm"), QStringLiteral("0"));
+        testbed.set(battery0, QStringLiteral("voltage_max_design"), QStringLiteral("13000000"));
+        QCOMPARE(threshold(), 80);
+        QCOMPARE(supplies.read().batteries.value(0).voltageMaxDesign, 13000000);
+        QVERIFY(QFile::remove(
+            testbed.realPath(battery0 + QStringLiteral("/charge_control_end_threshold"))));
+        QCOMPARE(threshold(), std::nullopt);
+        QCOMPARE(supplies.read().batteries.value(0).voltageMaxDesign, 13000000);
+        QVERIFY(QFile::remove(testbed.realPath(battery0 + QStringLiteral("/alarm"))));
+        QCOMPARE(supplies.read().batteries.value(0).capacity, 60);
+    }
+
     // One tick's properties come from one reading, so that they agree with each other.
     void aTickReadsSysfsOnce() {
         UmockdevTestbed testbed;

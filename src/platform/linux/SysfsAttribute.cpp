@@ -28,14 +28,19 @@ std::optional<QByteArray> read(const QString& path) {
 
 std::optional<QByteArray> readFromStart(int descriptor) {
     char buffer[READ_LIMIT];
+    const std::optional<QByteArrayView> value = readFromStart(descriptor, buffer);
+    return value ? std::optional(value->toByteArray()) : std::nullopt;
+}
+
+std::optional<QByteArrayView> readFromStart(int descriptor, std::span<char, READ_LIMIT> buffer) {
     ssize_t length = -1;
     do {
-        length = ::pread(descriptor, buffer, sizeof buffer, 0);
+        length = ::pread(descriptor, buffer.data(), buffer.size(), 0);
     } while (length < 0 && errno == EINTR);
     if (length < 0) {
         return std::nullopt;
     }
-    return QByteArray(buffer, length);
+    return QByteArrayView(buffer.data(), length);
 }
 
 std::optional<QByteArray> trimmed(const QByteArray& raw) {
@@ -46,7 +51,7 @@ std::optional<QByteArray> trimmed(const QByteArray& raw) {
     return value;
 }
 
-std::optional<qint64> parseInteger(const QByteArray& text) {
+std::optional<qint64> parseInteger(QByteArrayView text) {
     qint64 value = 0;
     const char* end = text.constData() + text.size();
     const auto [last, error] = std::from_chars(text.constData(), end, value);
@@ -56,7 +61,7 @@ std::optional<qint64> parseInteger(const QByteArray& text) {
     return value;
 }
 
-std::optional<qint64> parseCount(const QByteArray& text) {
+std::optional<qint64> parseCount(QByteArrayView text) {
     const std::optional<qint64> value = parseInteger(text);
     if (!value || *value < 0) {
         return std::nullopt;

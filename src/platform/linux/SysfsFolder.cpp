@@ -3,6 +3,7 @@
 #include "SysfsAttribute.h"
 
 #include <algorithm>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -13,13 +14,17 @@ SysfsFolder::~SysfsFolder() {
 
 SysfsFolder::SysfsFolder(SysfsFolder&& other) noexcept
     : listing_(std::exchange(other.listing_, nullptr))
-    , files_(std::exchange(other.files_, {})) {}
+    , files_(std::exchange(other.files_, {}))
+    , listedInOrder_(std::exchange(other.listedInOrder_, {}))
+    , listed_(std::exchange(other.listed_, {})) {}
 
 SysfsFolder& SysfsFolder::operator=(SysfsFolder&& other) noexcept {
     if (this != &other) {
         close();
         listing_ = std::exchange(other.listing_, nullptr);
         files_ = std::exchange(other.files_, {});
+        listedInOrder_ = std::exchange(other.listedInOrder_, {});
+        listed_ = std::exchange(other.listed_, {});
     }
     return *this;
 }
@@ -44,18 +49,44 @@ int SysfsFolder::descriptor() const {
 }
 
 QList<SysfsFolder::Item> SysfsFolder::list() {
-    QList<Item> items;
     if (!listing_) {
-        return items;
+        return {};
     }
     ::rewinddir(listing_);
+    // A folder lists in the same order from one reading to the next as long as nothing in it
+    // changed: while every entry matches the last listing's, that listing is the answer, without
+    // building, sorting and comparing it again.
+    qsizetype matched = 0;
+    QList<Item> items;
+    bool same = true;
     while (const dirent* entry = ::readdir(listing_)) {
-        if (entry->d_name[0] != '.') {
-            items.append({QByteArray(entry->d_name), entry->d_ino, entry->d_type});
+        if (entry->d_name[0] == '.') {
+            continue;
         }
+        if (same) {
+            if (matched < listedInOrder_.size() &&
+                listedInOrder_.at(matched).inode == entry->d_ino &&
+                listedInOrder_.at(matched).type == entry->d_type &&
+                listedInOrder_.at(matched).name == entry->d_name) {
+                ++matched;
+                continue;
+            }
+            same = false;
+            items.reserve(matched + 1);
+            items.append(listedInOrder_.first(matched));
+        }
+        items.append({QByteArray(entry->d_name), entry->d_ino, entry->d_type});
     }
+    if (same && matched == listedInOrder_.size()) {
+        return listed_;
+    }
+    if (same) {
+        items = listedInOrder_.first(matched);
+    }
+    listedInOrder_ = items;
     std::sort(items.begin(), items.end(),
-              [](const Item& left, const Item& right) { return left.name < right.name; });
+              [](const Item& left, const Item& right) { return before(left.name, right.name); });
+    listed_ = items;
     const QList<QByteArray> open = files_.keys();
     for (const QByteArray& name : open) {
         if (!find(items, name)) {
@@ -66,6 +97,27 @@ QList<SysfsFolder::Item> SysfsFolder::list() {
 }
 
 std::optional<QByteArray> SysfsFolder::read(const Item& item) {
+    char buffer[SysfsAttribute::READ_LIMIT];
+    const std::optional<QByteArrayView> value = read(item, buffer);
+    return value ? std::optional(value->toByteArray()) : std::nullopt;
+}
+
+std::optional<QByteArrayView>
+SysfsFolder::read(const Item& item, std::span<char, SysfsAttribute::READ_LIMIT> buffer) {
+    const std::optional<int> descriptor = openFile(item);
+    if (!descriptor) {
+        return std::nullopt;
+    }
+    const std::optional<QByteArrayView> value = SysfsAttribute::readFromStart(*descriptor, buffer);
+    if (!value) {
+        // Gone with its device, or not a file that can be read from its start: opened afresh
+        // next time.
+        closeFile(item.name);
+    }
+    return value;
+}
+
+std::optional<int> SysfsFolder::openFile(const Item& item) {
     if (!listing_ || (item.type != DT_REG && item.type != DT_UNKNOWN)) {
         return std::nullopt;
     }
@@ -90,20 +142,19 @@ std::optional<QByteArray> SysfsFolder::read(const Item& item) {
         }
         file = files_.insert(item.name, {descriptor, item.inode});
     }
-    std::optional<QByteArray> value = SysfsAttribute::readFromStart(file->descriptor);
-    if (!value) {
-        // Gone with its device, or not a file that can be read from its start: opened afresh
-        // next time.
-        closeFile(item.name);
-    }
-    return value;
+    return file->descriptor;
 }
 
 const SysfsFolder::Item* SysfsFolder::find(const QList<Item>& items, QByteArrayView name) {
     const auto found = std::lower_bound(
         items.cbegin(), items.cend(), name,
-        [](const Item& item, QByteArrayView wanted) { return item.name < wanted; });
+        [](const Item& item, QByteArrayView wanted) { return before(item.name, wanted); });
     return found != items.cend() && found->name == name ? &*found : nullptr;
+}
+
+bool SysfsFolder::before(QByteArrayView left, QByteArrayView right) {
+    return std::string_view(left.data(), left.size()) <
+           std::string_view(right.data(), right.size());
 }
 
 void SysfsFolder::closeFile(const QByteArray& name) {
@@ -119,6 +170,8 @@ void SysfsFolder::close() {
         ::close(file.descriptor);
     }
     files_.clear();
+    listedInOrder_.clear();
+    listed_.clear();
     if (listing_) {
         ::closedir(listing_);
         listing_ = nullptr;

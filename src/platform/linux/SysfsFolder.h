@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SysfsAttribute.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -48,6 +50,9 @@ public:
     // file or cannot be read. Non-blocking throughout, so that a FIFO or a device in an
     // attribute's place cannot hold up the caller.
     std::optional<QByteArray> read(const Item& item);
+    // The same into the caller's buffer, for a value that is parsed at once.
+    std::optional<QByteArrayView> read(const Item& item,
+                                       std::span<char, SysfsAttribute::READ_LIMIT> buffer);
 
 private:
     struct OpenFile {
@@ -55,9 +60,15 @@ private:
         ino_t inode = 0;
     };
 
+    // Byte order, the same as QByteArray's, without a call into Qt for each comparison.
+    static bool before(QByteArrayView left, QByteArrayView right);
+    std::optional<int> openFile(const Item& item);
     void close();
     void closeFile(const QByteArray& name);
 
     DIR* listing_ = nullptr;
     QHash<QByteArray, OpenFile> files_;
+    // The last listing as the folder gave it, and sorted.
+    QList<Item> listedInOrder_;
+    QList<Item> listed_;
 };

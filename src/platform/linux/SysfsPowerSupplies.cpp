@@ -42,6 +42,15 @@ struct EntryFiles {
         return raw ? SysfsAttribute::trimmed(*raw) : std::nullopt;
     }
 
+    // A number, parsed from the bytes as read.
+    template <typename Parse>
+    auto number(const char* attribute, Parse parse) const -> decltype(parse(QByteArrayView())) {
+        const SysfsFolder::Item* item = SysfsFolder::find(items, attribute);
+        char buffer[SysfsAttribute::READ_LIMIT];
+        const std::optional<QByteArrayView> raw = item ? folder.read(*item, buffer) : std::nullopt;
+        return raw ? parse(raw->trimmed()) : std::nullopt;
+    }
+
     SysfsFolder& folder;
     QList<SysfsFolder::Item> items;
 };
@@ -66,13 +75,11 @@ QByteArray text(const EntryFiles& entry, const char* attribute) {
 }
 
 std::optional<qint64> integer(const EntryFiles& entry, const char* attribute) {
-    const auto value = entry.read(attribute);
-    return value ? SysfsAttribute::parseInteger(*value) : std::nullopt;
+    return entry.number(attribute, &SysfsAttribute::parseInteger);
 }
 
 std::optional<qint64> count(const EntryFiles& entry, const char* attribute) {
-    const auto value = entry.read(attribute);
-    return value ? SysfsAttribute::parseCount(*value) : std::nullopt;
+    return entry.number(attribute, &SysfsAttribute::parseCount);
 }
 
 // Free text from the driver, made one line: a line break or other control character inside it
