@@ -59,6 +59,7 @@ void BoltedBatteryGlyph::draw(QPainter& painter, const QPointF& origin,
 
     painter.save();
     painter.setOpacity(painter.opacity() * BOLT_OPACITY);
-    TemplateImage::draw(painter, BOLT, boltRect().translated(origin), context.textColor);
+    TemplateImage::draw(painter, BOLT, boltRect().translated(origin), context.textColor,
+                        context.raster);
     painter.restore();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TemplateImage.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QSizeF>
@@ -9,6 +11,9 @@ class QPainter;
 // What a drawable needs from where it is drawn: the colour of ordinary label text there.
 struct DrawContext {
     QColor textColor;
+    // `once` where the picture is drawn large and only once per change (the symbolic icon's
+    // masks): the outlines' rasters are then not kept for the next draw.
+    TemplateImage::Raster raster = TemplateImage::Raster::kept;
 };
 
 // A piece of the status item's content with its own natural size, drawn with its top left corner

@@ -61,8 +61,9 @@ QByteArray MenuBarSymbolicIcon::svg(const Drawable& icon) {
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
+        // Drawn once per change of the icon, and large: its rasters are not kept.
         icon.draw(painter, QPointF((side - natural.width()) / 2, (side - natural.height()) / 2),
-                  {Qt::white});
+                  {Qt::white, TemplateImage::Raster::once});
     }
     picture = picture.convertToFormat(QImage::Format_ARGB32);
 

@@ -37,7 +37,7 @@ void PlainBatteryGlyph::draw(QPainter& painter, const QPointF& origin,
     painter.save();
     painter.setOpacity(painter.opacity() * geometry_.opacities.outline);
     TemplateImage::draw(painter, geometry_.outlineImage, QRectF(origin, size()),
-                        borderColor_.value_or(context.textColor));
+                        borderColor_.value_or(context.textColor), context.raster);
     painter.restore();
 
     const QRectF fill = fillRect().translated(origin);

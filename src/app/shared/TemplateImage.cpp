@@ -125,7 +125,7 @@ QImage TemplateImage::transparentImage(const QSizeF& size, qreal devicePixelRati
 }
 
 void TemplateImage::draw(QPainter& painter, const QString& path, const QRectF& rect,
-                         const QColor& color) {
+                         const QColor& color, Raster raster) {
     static QHash<QString, QImage> images;
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     const QString key = QStringLiteral("%1|%2x%3@%4|%5")
@@ -134,20 +134,25 @@ void TemplateImage::draw(QPainter& painter, const QString& path, const QRectF& r
                             .arg(rect.height())
                             .arg(ratio)
                             .arg(color.rgba(), 0, 16);
-    auto found = images.constFind(key);
-    if (found == images.constEnd()) {
-        QImage mask = transparentImage(rect.size(), ratio);
-        {
-            QPainter maskPainter(&mask);
-            maskPainter.setRenderHint(QPainter::Antialiasing);
-            drawMask(maskPainter, path, QRectF(QPointF(0, 0), rect.size()));
-        }
-        if (images.size() >= MAX_CACHED_IMAGES) {
-            images.clear();
-        }
-        // A copy is cached: an image that was painted on keeps its paint engine, and with it the
-        // engine's path buffers (tens of KB after an outline at a large size), as long as it lives.
-        found = images.insert(key, tinted(std::move(mask), color).copy());
+    if (const auto found = images.constFind(key); found != images.constEnd()) {
+        painter.drawImage(rect.topLeft(), *found);
+        return;
     }
-    painter.drawImage(rect.topLeft(), *found);
+    QImage mask = transparentImage(rect.size(), ratio);
+    {
+        QPainter maskPainter(&mask);
+        maskPainter.setRenderHint(QPainter::Antialiasing);
+        drawMask(maskPainter, path, QRectF(QPointF(0, 0), rect.size()));
+    }
+    QImage picture = tinted(std::move(mask), color);
+    if (raster == Raster::once) {
+        painter.drawImage(rect.topLeft(), picture);
+        return;
+    }
+    if (images.size() >= MAX_CACHED_IMAGES) {
+        images.clear();
+    }
+    // A copy is cached: an image that was painted on keeps its paint engine, and with it the
+    // engine's path buffers (tens of KB after an outline at a large size), as long as it lives.
+    painter.drawImage(rect.topLeft(), *images.insert(key, picture.copy()));
 }

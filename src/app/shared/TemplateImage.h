@@ -32,8 +32,10 @@ public:
     // A premultiplied ARGB image of the size in device-independent pixels at the ratio, cleared.
     static QImage transparentImage(const QSizeF& size, qreal devicePixelRatio);
 
+    enum class Raster { kept, once };
     // Draws the file into the rectangle in the colour; repeated draws of one size and colour reuse
-    // the rasterised picture.
+    // the rasterised picture, unless it is drawn `once`: a picture that is not asked for again
+    // soon, such as a large one drawn only to be filtered down, is not worth its memory.
     static void draw(QPainter& painter, const QString& path, const QRectF& rect,
-                     const QColor& color);
+                     const QColor& color, Raster raster = Raster::kept);
 };
