@@ -76,6 +76,19 @@ void changedTick(benchmark::State& state) {
 }
 BENCHMARK(changedTick)->Unit(benchmark::kMicrosecond);
 
+// The commonest change: the time moves on a minute, the charge and so the icon stay.
+void changedTimeTick(benchmark::State& state) {
+    Program program;
+    qint64 minutes = 259;
+    for (auto _ : state) {
+        minutes = minutes == 259 ? 258 : 259;
+        program.battery->set(QStringLiteral("TimeRemaining"), minutes);
+        program.tick();
+        program.log.clear();
+    }
+}
+BENCHMARK(changedTimeTick)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

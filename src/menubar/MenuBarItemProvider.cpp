@@ -77,15 +77,20 @@ void MenuBarItemProvider::render() {
     // though the desktop shows it in another form.
     const std::unique_ptr<Drawable> body = content_->body();
     content_->applyWidthRule(body->size().width());
-    statusItem_->setContent(statusItemContent(content_->elements(), *content_->iconDrawable()));
+    if (!shown_ || shown_->icon != picture.icon) {
+        squareIcons_.clear();
+    }
+    statusItem_->setContent(
+        statusItemContent(content_->elements(), *content_->iconDrawable(), &squareIcons_));
     shown_ = std::move(picture);
 }
 
-StatusItemContent MenuBarItemProvider::statusItemContent(const MenuBarElements& shown,
-                                                         const Drawable& icon) {
+StatusItemContent
+MenuBarItemProvider::statusItemContent(const MenuBarElements& shown, const Drawable& icon,
+                                       MenuBarSquareIcon::IconPictures* keptIcons) {
     StatusItemContent content;
     for (const int pixels : StatusItem::SQUARE_SIZES) {
-        content.squares.append(MenuBarSquareIcon::render(shown, &icon, pixels));
+        content.squares.append(MenuBarSquareIcon::render(shown, &icon, pixels, keptIcons));
     }
     if (shown.icon) {
         content.symbolicIcon = MenuBarSymbolicIcon::svg(icon);

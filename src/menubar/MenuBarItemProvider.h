@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MenuBarPicture.h"
+#include "MenuBarSquareIcon.h"
 #include "StatusItem.h"
 
 #include <QObject>
@@ -45,7 +46,10 @@ public:
 
     // Every form the desktop may show the elements in. The colours are the item's own, never the
     // desktop's colour scheme: panels are dark in light schemes and light in dark ones.
-    static StatusItemContent statusItemContent(const MenuBarElements& shown, const Drawable& icon);
+    // `keptIcons` holds the squares' icon pictures while the icon looks the same.
+    static StatusItemContent
+    statusItemContent(const MenuBarElements& shown, const Drawable& icon,
+                      MenuBarSquareIcon::IconPictures* keptIcons = nullptr);
 
 private:
     // A tick changes several things the content shows; they are drawn together once the tick
@@ -63,4 +67,6 @@ private:
     bool renderScheduled_ = false;
     // What the status item shows now; a render that comes to the same draws nothing.
     std::optional<MenuBarPicture> shown_;
+    // The squares' icon pictures for the icon in shown_.
+    MenuBarSquareIcon::IconPictures squareIcons_;
 };

@@ -85,7 +85,8 @@ void drawLines(QPainter& painter, QStringList lines, const QRectF& box, int larg
 
 // The icon scaled to fit the box with its proportions kept. It is drawn at a multiple of the
 // final resolution and filtered down, which keeps the thin outlines of a small glyph even.
-void drawIcon(QPainter& painter, const Drawable& icon, const QRectF& box) {
+void drawIcon(QPainter& painter, const Drawable& icon, const QRectF& box,
+              MenuBarSquareIcon::IconPictures* kept) {
     const QSizeF natural = icon.size();
     if (natural.isEmpty()) {
         return;
@@ -94,19 +95,34 @@ void drawIcon(QPainter& painter, const Drawable& icon, const QRectF& box) {
         std::min({box.width() / natural.width(), box.height() / natural.height(), 1.25});
     const QSizeF fitted = natural * scale;
     const qreal deviceRatio = painter.device()->devicePixelRatioF();
-    QImage picture = TemplateImage::transparentImage(natural, 4.0 * deviceRatio);
-    {
-        QPainter iconPainter(&picture);
-        iconPainter.setRenderHint(QPainter::Antialiasing);
-        icon.draw(iconPainter, QPointF(0, 0), {MenuBarSquareIcon::INK});
-    }
     // Whole device pixels, so the filtered picture lands on the pixel grid.
     const QRectF target(box.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted);
     const QRect pixels((target.topLeft() * deviceRatio).toPoint(),
                        (fitted * deviceRatio).toSize().expandedTo(QSize(1, 1)));
+    // By the square's size too: squares of two sizes may give the icon the same pixels, drawn
+    // at different ratios.
+    const auto key = std::tuple(painter.device()->width(), pixels.x(), pixels.y(), pixels.width(),
+                                pixels.height());
+    if (kept != nullptr) {
+        if (const auto found = kept->find(key); found != kept->end()) {
+            painter.drawImage(QPointF(pixels.topLeft()) / deviceRatio, found->second);
+            return;
+        }
+    }
+    QImage picture = TemplateImage::transparentImage(natural, 4.0 * deviceRatio);
+    {
+        QPainter iconPainter(&picture);
+        iconPainter.setRenderHint(QPainter::Antialiasing);
+        // The outlines at this size are drawn for this picture alone: not worth keeping.
+        icon.draw(iconPainter, QPointF(0, 0),
+                  {MenuBarSquareIcon::INK, TemplateImage::Raster::once});
+    }
     QImage scaled = picture.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(deviceRatio);
     painter.drawImage(QPointF(pixels.topLeft()) / deviceRatio, scaled);
+    if (kept != nullptr) {
+        kept->emplace(key, std::move(scaled));
+    }
 }
 
 } // namespace
@@ -121,7 +137,8 @@ MenuBarSquareIcon::Form MenuBarSquareIcon::form(const MenuBarElements& shown) {
     return shown.charge ? Form::charge : Form::time;
 }
 
-QImage MenuBarSquareIcon::render(const MenuBarElements& shown, const Drawable* icon, int pixels) {
+QImage MenuBarSquareIcon::render(const MenuBarElements& shown, const Drawable* icon, int pixels,
+                                 IconPictures* kept) {
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixels / SIZE);
     image.fill(Qt::transparent);
@@ -138,7 +155,7 @@ QImage MenuBarSquareIcon::render(const MenuBarElements& shown, const Drawable* i
     switch (form(shown)) {
     case Form::icon:
         if (icon != nullptr) {
-            drawIcon(painter, *icon, inner);
+            drawIcon(painter, *icon, inner, kept);
         }
         break;
     case Form::charge:
@@ -155,7 +172,7 @@ QImage MenuBarSquareIcon::render(const MenuBarElements& shown, const Drawable* i
         const QRectF top(INSET, INSET, INNER, 10.5);
         const QRectF bottom(INSET, top.bottom() + 0.5, INNER, inner.bottom() - top.bottom() - 0.5);
         if (icon != nullptr) {
-            drawIcon(painter, *icon, top);
+            drawIcon(painter, *icon, top, kept);
         }
         const QString text =
             shown.charge ? chargeLine(shown.chargeText, INNER, 10) : shown.timeText;

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <map>
+#include <tuple>
 
 // The status item's content for hosts that give every item a square cell: the shown elements
 // fitted into a 22 point square on a plate of our own, so that they read whatever colour the bar
@@ -30,7 +32,14 @@ public:
 
     static Form form(const MenuBarElements& shown);
 
+    // The icon as filtered into its box, by the square's size and the box in device pixels. A
+    // caller that keeps them
+    // while the icon looks the same spares a square redrawn for a new text drawing the icon again
+    // at four times its size, and keeps a fraction of the memory the large rasters would take.
+    using IconPictures = std::map<std::tuple<int, int, int, int, int>, QImage>;
+
     // The square at `pixels` × `pixels`; `icon` is the icon element (needed by the forms with an
-    // icon).
-    static QImage render(const MenuBarElements& shown, const Drawable* icon, int pixels);
+    // icon); `kept`, when given, holds the icon's pictures from one render to the next.
+    static QImage render(const MenuBarElements& shown, const Drawable* icon, int pixels,
+                         IconPictures* kept = nullptr);
 };

@@ -256,8 +256,13 @@ private Q_SLOTS:
         QTest::qWait(20);
         QTEST(item.contentWrites - before, "sent");
         QTEST(item.toolTipTitle, "toolTip");
-        // What was sent is what the change shows, at once.
+        // What was sent is what the change shows, at once, and what a drawing from scratch
+        // shows: no picture of the icon is kept past a change of it.
         QCOMPARE(item.content == content, item.contentWrites == before);
+        const MenuBarItemSelectedItemView& shownNow = *fixture.menuBarItem->content();
+        QVERIFY(item.content.squares == MenuBarItemProvider::statusItemContent(
+                                            shownNow.elements(), *shownNow.iconDrawable())
+                                            .squares);
     }
 
     // The status item alone needs neither the dashboard nor the settings window: each is built
