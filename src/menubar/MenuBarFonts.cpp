@@ -39,7 +39,7 @@ const MeasuredFont& text(int pixelSize) {
 }
 
 const MeasuredFont& square(int pixelSize) {
-    const QString family = EmbeddedFonts::dashboardFamily();
+    const QString family = EmbeddedFonts::boldFamily();
     return kept(1, family, pixelSize, [&family, pixelSize] {
         // The program's own face, the same on every desktop, and bold: the strokes of a regular
         // face at 9 pixels are thinner than a pixel and fade into the plate.

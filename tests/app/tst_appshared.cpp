@@ -1,5 +1,6 @@
 #include "AppColorScheme.h"
 #include "AppStatus.h"
+#include "EmbeddedFonts.h"
 #include "NamedColors.h"
 #include "SymbolCatalogue.h"
 #include "TemplateImage.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QMap>
 #include <QPainter>
 #include <QPalette>
 #include <QSignalSpy>
@@ -70,6 +72,9 @@ private Q_SLOTS:
     }
 
     void textStyles_data() {
+        // The status item registers the embedded bold face alone, before any window asks for
+        // the family: the windows' faces must still come.
+        QCOMPARE(EmbeddedFonts::boldFamily(), QStringLiteral("Nunito Sans"));
         QTest::addColumn<QFont>("font");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<int>("weight");
@@ -100,7 +105,7 @@ private Q_SLOTS:
             << TextStyles::dashboardFontRegular12() << 12 << 400 << true;
     }
     // Pixel sizes, so that the DPI setting does not enlarge them; the dashboard's family is the
-    // embedded one, and the font database really resolves to it.
+    // embedded one, and the font database really resolves to it, in a face of that weight.
     void textStyles() {
         QFETCH(QFont, font);
         QFETCH(int, pixelSize);
@@ -110,6 +115,10 @@ private Q_SLOTS:
         QCOMPARE(int(font.weight()), weight);
         if (dashboard) {
             QCOMPARE(QFontInfo(font).family(), QStringLiteral("Nunito Sans"));
+            const QMap<int, QString> faces{{400, QStringLiteral("Regular")},
+                                           {600, QStringLiteral("SemiBold")},
+                                           {700, QStringLiteral("Bold")}};
+            QCOMPARE(QFontInfo(font).styleName(), faces.value(weight));
         }
     }
 

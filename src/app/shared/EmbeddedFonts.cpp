@@ -6,30 +6,49 @@
 #include <QGuiApplication>
 #include <QResource>
 
+namespace {
+
+// The face's family, registered from the resource's own bytes where they are stored uncompressed
+// (the status item's face): from the path, the font database would copy each file onto the heap,
+// and the font engine would copy the face in use once more, for the life of the process. A
+// compressed face is unpacked onto the heap once. Empty when it cannot be registered (logged).
+QString registerFace(const char* face) {
+    const QString path = QStringLiteral(":/fonts/NunitoSans_%1.ttf").arg(QLatin1String(face));
+    const QResource resource(path);
+    const QByteArray data =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                      qsizetype(resource.size()))
+            : resource.uncompressedData();
+    const int id = QFontDatabase::addApplicationFontFromData(data);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (id < 0 || families.isEmpty()) {
+        Logger::shared().error("Unable to load font %s", qUtf8Printable(path));
+        return {};
+    }
+    return families.first();
+}
+
+} // namespace
+
+QString EmbeddedFonts::boldFamily() {
+    static const QString family = [] {
+        const QString registered = registerFace("700Bold");
+        return registered.isEmpty() ? QGuiApplication::font().family() : registered;
+    }();
+    return family;
+}
+
 QString EmbeddedFonts::dashboardFamily() {
     static const QString family = [] {
         QString registered;
-        for (const char* face : {"400Regular", "600SemiBold", "700Bold"}) {
-            const QString path =
-                QStringLiteral(":/fonts/NunitoSans_%1.ttf").arg(QLatin1String(face));
-            // Registered from the resource's own bytes, which are stored uncompressed: from the
-            // path, the font database would copy each file onto the heap, and the font engine
-            // would copy the face in use once more, for the life of the process.
-            const QResource resource(path);
-            const QByteArray data =
-                resource.compressionAlgorithm() == QResource::NoCompression
-                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                              qsizetype(resource.size()))
-                    : resource.uncompressedData();
-            const int id = QFontDatabase::addApplicationFontFromData(data);
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (id < 0 || families.isEmpty()) {
-                Logger::shared().error("Unable to load font %s", qUtf8Printable(path));
-                continue;
+        for (const char* face : {"400Regular", "600SemiBold"}) {
+            if (const QString name = registerFace(face); !name.isEmpty()) {
+                registered = name;
             }
-            registered = families.first();
         }
-        return registered.isEmpty() ? QGuiApplication::font().family() : registered;
+        const QString bold = boldFamily();
+        return registered.isEmpty() ? bold : registered;
     }();
     return family;
 }

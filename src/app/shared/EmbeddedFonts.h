@@ -8,4 +8,7 @@ public:
     // The family of the dashboard's font, registered on first use; the desktop's own family when
     // the embedded files cannot be registered (logged once).
     static QString dashboardFamily();
+    // The same family with its bold face alone, which is all the status item draws in: the
+    // other faces are registered when a window first asks for the family.
+    static QString boldFamily();
 };
