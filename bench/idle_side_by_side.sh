@@ -2,7 +2,11 @@
 # Idle cost of Pellum against the floor of any tray utility (bench/bare_tray: one static Qt tray
 # icon), side by side in one run: the same umockdev laptop (upowerd on a private system bus),
 # Xvfb with an XEmbed tray (trayer), nothing changing. Prints the resident memory of both after
-# 10 s and their CPU time over the following 60 s, with the ratios.
+# 10 s and their CPU time over the following 60 s, with the ratios; then the per-tick figures of
+# the tick benchmarks (five runs each, their median and spread): a tick over plain files and one
+# with UPower mirrored, each after a pause as between real ticks, and the whole program's tick
+# with nothing changed, with the time changed and with the charge changed. BENCH_TICKS=0 leaves
+# them out.
 #
 #   [PELLUM=EXECUTABLE] bench/idle_side_by_side.sh BUILD_DIR [DISPLAY_NUMBER]
 #
@@ -50,6 +54,14 @@ A: model_name=Bench Battery
 A: manufacturer=Pellum
 DEVICES
     NO_UPDATE_CHECK=${NO_UPDATE_CHECK:-} umockdev-run -d "$work/laptop.umockdev" -- "$(realpath "$0")" --inside "$build" "$display" "$work" "$pellum"
+    if [[ ${BENCH_TICKS:-1} != 0 ]]; then
+        echo
+        ticks=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+        "$build/bench/bench_sysfs_plain" --benchmark_filter='^tick' "${ticks[@]}" 2>/dev/null |
+            grep -E '_(median|cv) |ERROR'
+        QT_QPA_PLATFORM=offscreen "$build/bench/bench_idle_tick" "${ticks[@]}" 2>/dev/null |
+            grep -E '_(median|cv) |ERROR'
+    fi
     exit
 fi
 
