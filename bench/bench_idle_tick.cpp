@@ -63,31 +63,23 @@ void idleTick(benchmark::State& state) {
 }
 BENCHMARK(idleTick)->Unit(benchmark::kMicrosecond);
 
-void changedTick(benchmark::State& state) {
+// A tick that changes the charge (and with it the icon's fill) and the time, or only the time:
+// the commonest change, a minute gone by.
+void changedTick(benchmark::State& state, bool chargeToo) {
     Program program;
-    qint64 charge = 37;
+    bool second = false;
     for (auto _ : state) {
-        charge = charge == 37 ? 36 : 37;
-        program.battery->set(QStringLiteral("CurrentCapacity"), charge);
-        program.battery->set(QStringLiteral("TimeRemaining"), charge * 7);
+        second = !second;
+        if (chargeToo) {
+            program.battery->set(QStringLiteral("CurrentCapacity"), qint64(second ? 36 : 37));
+        }
+        program.battery->set(QStringLiteral("TimeRemaining"), qint64(second ? 252 : 259));
         program.tick();
         program.log.clear();
     }
 }
-BENCHMARK(changedTick)->Unit(benchmark::kMicrosecond);
-
-// The commonest change: the time moves on a minute, the charge and so the icon stay.
-void changedTimeTick(benchmark::State& state) {
-    Program program;
-    qint64 minutes = 259;
-    for (auto _ : state) {
-        minutes = minutes == 259 ? 258 : 259;
-        program.battery->set(QStringLiteral("TimeRemaining"), minutes);
-        program.tick();
-        program.log.clear();
-    }
-}
-BENCHMARK(changedTimeTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(changedTick, charge, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(changedTick, time, false)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
