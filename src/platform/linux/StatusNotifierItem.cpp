@@ -200,8 +200,16 @@ void StatusNotifierItem::setContent(const StatusItemContent& content) {
     publish();
 }
 
-void StatusNotifierItem::publish() {
+StatusNotifierImageList StatusNotifierItem::iconPixmaps() const {
     StatusNotifierImageList pixmaps;
+    for (const QImage& square : pixmapSquares_) {
+        pixmaps.append(StatusNotifierImage::fromImage(square));
+    }
+    return pixmaps;
+}
+
+void StatusNotifierItem::publish() {
+    QList<QImage> squares;
     QString iconName;
     QString themePath;
     QString label;
@@ -219,12 +227,10 @@ void StatusNotifierItem::publish() {
     if (host_ != Host::gnomeShell || iconName.isEmpty()) {
         // Where no icon could be written, the shell gets the squares too (it shrinks them, but
         // an item without an icon is shown as "loading").
-        for (const QImage& square : content_.squares) {
-            pixmaps.append(StatusNotifierImage::fromImage(square));
-        }
+        squares = content_.squares;
     }
-    if (pixmaps != pixmaps_ || iconName != iconName_ || themePath != iconThemePath_) {
-        pixmaps_ = pixmaps;
+    if (squares != pixmapSquares_ || iconName != iconName_ || themePath != iconThemePath_) {
+        pixmapSquares_ = squares;
         iconName_ = iconName;
         iconThemePath_ = themePath;
         Q_EMIT iconChanged();

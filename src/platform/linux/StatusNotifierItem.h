@@ -51,7 +51,9 @@ public:
 
     // What the host reads.
     QString statusText() const;
-    const StatusNotifierImageList& iconPixmaps() const { return pixmaps_; }
+    // Made from the squares at each read: hosts read it once per change, and the squares are
+    // kept anyway, where the bytes would be a second copy of them.
+    StatusNotifierImageList iconPixmaps() const;
     QString iconName() const { return iconName_; }
     QString iconThemePath() const { return iconThemePath_; }
     QString label() const { return label_; }
@@ -111,7 +113,8 @@ private:
     std::unique_ptr<SymbolicIconFolder> iconFolder_;
 
     StatusItemContent content_;
-    StatusNotifierImageList pixmaps_;
+    // The squares the icon is made of; none where the host shows a named icon instead.
+    QList<QImage> pixmapSquares_;
     QString iconName_;
     QString iconThemePath_;
     QString label_;
