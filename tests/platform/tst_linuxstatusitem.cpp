@@ -15,6 +15,16 @@ bool trayIconVisible(const LinuxStatusItem& item) {
     const QSystemTrayIcon* icon = item.trayIconItem().trayIcon();
     return icon && icon->isVisible();
 }
+
+StatusItemContent twoSquares() {
+    StatusItemContent content;
+    for (const int pixels : {22, 44}) {
+        QImage square(pixels, pixels, QImage::Format_ARGB32);
+        square.fill(Qt::black);
+        content.squares.append(square);
+    }
+    return content;
+}
 } // namespace
 
 class LinuxStatusItemTest : public QObject {
@@ -33,13 +43,7 @@ private Q_SLOTS:
         QVERIFY(item.isUsingTrayIcon());
         // No picture yet: nothing in the tray.
         QVERIFY(!trayIconVisible(item));
-        StatusItemContent content;
-        for (const int pixels : {22, 44}) {
-            QImage square(pixels, pixels, QImage::Format_ARGB32);
-            square.fill(Qt::black);
-            content.squares.append(square);
-        }
-        item.setContent(content);
+        item.setContent(twoSquares());
         item.setToolTip("37% · 4:29", "Pellum");
         QVERIFY(trayIconVisible(item));
         QCOMPARE(item.trayIconItem().trayIcon()->toolTip(), QString("37% · 4:29\nPellum"));
@@ -75,6 +79,12 @@ private Q_SLOTS:
         QVERIFY(!item.isUsingTrayIcon());
         // Never made: Qt would otherwise settle on talking to the watcher itself.
         QVERIFY(!item.trayIconItem().trayIcon());
+        // The picture drawn meanwhile is the tray icon's once the watcher goes.
+        item.setContent(twoSquares());
+        watcher.stop();
+        QTRY_VERIFY(trayIconVisible(item));
+        QCOMPARE(item.trayIconItem().trayIcon()->icon().availableSizes(),
+                 (QList<QSize>{{22, 22}, {44, 44}}));
     }
 
     void clicksOnOurItemReachTheCaller() {

@@ -16,7 +16,7 @@ TrayIconStatusItem::~TrayIconStatusItem() = default;
 void TrayIconStatusItem::createTrayIcon() {
     trayIcon_ = std::make_unique<QSystemTrayIcon>();
     trayIcon_->setContextMenu(menu_.get());
-    trayIcon_->setIcon(icon_);
+    trayIcon_->setIcon(icon());
     trayIcon_->setToolTip(toolTipText());
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -63,17 +63,21 @@ void TrayIconStatusItem::showWhenReady() {
         return;
     }
     // A tray icon without a picture would be an empty slot in the tray.
-    trayIcon_->setVisible(shown_ && !icon_.isNull());
+    trayIcon_->setVisible(shown_ && !squares_.isEmpty());
+}
+
+QIcon TrayIconStatusItem::icon() const {
+    QIcon icon;
+    for (const QImage& square : squares_) {
+        icon.addPixmap(QPixmap::fromImage(square));
+    }
+    return icon;
 }
 
 void TrayIconStatusItem::setContent(const StatusItemContent& content) {
-    QIcon icon;
-    for (const QImage& square : content.squares) {
-        icon.addPixmap(QPixmap::fromImage(square));
-    }
-    icon_ = icon;
+    squares_ = content.squares;
     if (trayIcon_) {
-        trayIcon_->setIcon(icon_);
+        trayIcon_->setIcon(icon());
     }
     showWhenReady();
 }

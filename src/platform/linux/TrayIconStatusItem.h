@@ -42,11 +42,14 @@ public:
 private:
     void createTrayIcon();
     void showWhenReady();
+    // The squares as the tray's icon, made only for a tray icon that exists: under a status
+    // notifier host the squares would otherwise be kept twice, once as pixmaps.
+    QIcon icon() const;
     QString toolTipText() const;
 
     Logger& logger_;
     bool shown_ = false;
-    QIcon icon_;
+    QList<QImage> squares_;
     QString title_ = QStringLiteral("Pellum");
     QString description_;
     std::unique_ptr<QMenu> menu_;
