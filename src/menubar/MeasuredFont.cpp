@@ -3,6 +3,13 @@
 #include <algorithm>
 
 namespace {
+// Digits, colons and percent signs only: the texts that need no shaping.
+bool isPlainNumber(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u':' || c == u'%';
+    });
+}
+
 QFont withoutShaping(QFont font) {
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     return font;
@@ -14,12 +21,6 @@ MeasuredFont::MeasuredFont(const QFont& font)
     , unshaped_(withoutShaping(font))
     , metrics_(font_)
     , unshapedMetrics_(unshaped_) {}
-
-bool MeasuredFont::isPlainNumber(QStringView text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || c == u':' || c == u'%';
-    });
-}
 
 const QFont& MeasuredFont::fontFor(QStringView text) const {
     return isPlainNumber(text) ? unshaped_ : font_;

@@ -24,8 +24,6 @@ public:
     qreal horizontalAdvance(const QString& text) const;
     QRectF tightBoundingRect(const QString& text) const;
 
-    static bool isPlainNumber(QStringView text);
-
 private:
     // Enough for every text the status item shows in a while; more are measured afresh.
     static constexpr qsizetype KEPT_TEXTS = 256;

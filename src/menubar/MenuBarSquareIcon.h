@@ -33,9 +33,9 @@ public:
     static Form form(const MenuBarElements& shown);
 
     // The icon as filtered into its box, by the square's size and the box in device pixels. A
-    // caller that keeps them
-    // while the icon looks the same spares a square redrawn for a new text drawing the icon again
-    // at four times its size, and keeps a fraction of the memory the large rasters would take.
+    // caller that keeps them while the icon looks the same spares a square redrawn for a new text
+    // drawing the icon again at four times its size, and keeps a fraction of the memory the large
+    // rasters would take.
     using IconPictures = std::map<std::tuple<int, int, int, int, int>, QImage>;
 
     // The square at `pixels` × `pixels`; `icon` is the icon element (needed by the forms with an

@@ -2,6 +2,7 @@
 #include "FakeStatusNotifierWatcher.h"
 #include "LinuxStatusItem.h"
 #include "PrivateSessionBus.h"
+#include "SquareContent.h"
 #include "StatusNotifierItem.h"
 #include "TrayIconStatusItem.h"
 
@@ -14,16 +15,6 @@ namespace {
 bool trayIconVisible(const LinuxStatusItem& item) {
     const QSystemTrayIcon* icon = item.trayIconItem().trayIcon();
     return icon && icon->isVisible();
-}
-
-StatusItemContent twoSquares() {
-    StatusItemContent content;
-    for (const int pixels : {22, 44}) {
-        QImage square(pixels, pixels, QImage::Format_ARGB32);
-        square.fill(Qt::black);
-        content.squares.append(square);
-    }
-    return content;
 }
 } // namespace
 
@@ -43,7 +34,7 @@ private Q_SLOTS:
         QVERIFY(item.isUsingTrayIcon());
         // No picture yet: nothing in the tray.
         QVERIFY(!trayIconVisible(item));
-        item.setContent(twoSquares());
+        item.setContent(squareContent());
         item.setToolTip("37% · 4:29", "Pellum");
         QVERIFY(trayIconVisible(item));
         QCOMPARE(item.trayIconItem().trayIcon()->toolTip(), QString("37% · 4:29\nPellum"));
@@ -80,7 +71,7 @@ private Q_SLOTS:
         // Never made: Qt would otherwise settle on talking to the watcher itself.
         QVERIFY(!item.trayIconItem().trayIcon());
         // The picture drawn meanwhile is the tray icon's once the watcher goes.
-        item.setContent(twoSquares());
+        item.setContent(squareContent());
         watcher.stop();
         QTRY_VERIFY(trayIconVisible(item));
         QCOMPARE(item.trayIconItem().trayIcon()->icon().availableSizes(),

@@ -1,5 +1,6 @@
 #include "CapturingLogSink.h"
 #include "LinuxStatusItem.h"
+#include "SquareContent.h"
 #include "TrayIconStatusItem.h"
 
 #include <QApplication>
@@ -107,15 +108,6 @@ private:
 
 TrayDesktop* desktop = nullptr;
 
-StatusItemContent squareContent() {
-    StatusItemContent content;
-    for (const int pixels : {22, 44}) {
-        QImage square(pixels, pixels, QImage::Format_ARGB32);
-        square.fill(Qt::darkGreen);
-        content.squares.append(square);
-    }
-    return content;
-}
 } // namespace
 
 class TrayIconFallbackTest : public QObject {
@@ -129,7 +121,7 @@ private Q_SLOTS:
         LinuxStatusItem item(QDBusConnection::sessionBus(), log.logger());
         QVERIFY(item.isUsingTrayIcon());
         QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
-        item.setContent(squareContent());
+        item.setContent(squareContent(Qt::darkGreen));
         item.setToolTip("37% · 4:29", "Pellum");
         QSignalSpy activated(&item, &StatusItem::activated);
 

@@ -57,30 +57,30 @@ QList<SysfsFolder::Item> SysfsFolder::list() {
     // changed: while every entry matches the last listing's, that listing is the answer, without
     // building, sorting and comparing it again.
     qsizetype matched = 0;
-    QList<Item> items;
     bool same = true;
+    QList<Item> items;
     while (const dirent* entry = ::readdir(listing_)) {
         if (entry->d_name[0] == '.') {
             continue;
         }
-        if (same) {
-            if (matched < listedInOrder_.size() &&
-                listedInOrder_.at(matched).inode == entry->d_ino &&
-                listedInOrder_.at(matched).type == entry->d_type &&
-                listedInOrder_.at(matched).name == entry->d_name) {
+        if (same && matched < listedInOrder_.size()) {
+            const Item& before = listedInOrder_.at(matched);
+            if (before.inode == entry->d_ino && before.type == entry->d_type &&
+                before.name == entry->d_name) {
                 ++matched;
                 continue;
             }
+        }
+        if (same) {
             same = false;
-            items.reserve(matched + 1);
-            items.append(listedInOrder_.first(matched));
+            items = listedInOrder_.first(matched);
         }
         items.append({QByteArray(entry->d_name), entry->d_ino, entry->d_type});
     }
-    if (same && matched == listedInOrder_.size()) {
-        return listed_;
-    }
     if (same) {
+        if (matched == listedInOrder_.size()) {
+            return listed_;
+        }
         items = listedInOrder_.first(matched);
     }
     listedInOrder_ = items;
@@ -94,12 +94,6 @@ QList<SysfsFolder::Item> SysfsFolder::list() {
         }
     }
     return items;
-}
-
-std::optional<QByteArray> SysfsFolder::read(const Item& item) {
-    char buffer[SysfsAttribute::READ_LIMIT];
-    const std::optional<QByteArrayView> value = read(item, buffer);
-    return value ? std::optional(value->toByteArray()) : std::nullopt;
 }
 
 std::optional<QByteArrayView>

@@ -46,11 +46,9 @@ public:
     // The item of that name in a listing, or null.
     static const Item* find(const QList<Item>& items, QByteArrayView name);
 
-    // The item's file as SysfsAttribute::readFromStart gives it; absent when it is not a regular
-    // file or cannot be read. Non-blocking throughout, so that a FIFO or a device in an
-    // attribute's place cannot hold up the caller.
-    std::optional<QByteArray> read(const Item& item);
-    // The same into the caller's buffer, for a value that is parsed at once.
+    // The item's file as SysfsAttribute::readFromStart gives it, in the caller's buffer; absent
+    // when it is not a regular file or cannot be read. Non-blocking throughout, so that a FIFO or
+    // a device in an attribute's place cannot hold up the caller.
     std::optional<QByteArrayView> read(const Item& item,
                                        std::span<char, SysfsAttribute::READ_LIMIT> buffer);
 

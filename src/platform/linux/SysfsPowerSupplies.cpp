@@ -36,15 +36,16 @@ QStringList entryNames(const QString& directory) {
 struct EntryFiles {
     explicit EntryFiles(SysfsFolder& entryFolder) : folder(entryFolder), items(folder.list()) {}
 
+    // The value as read, trimmed; absent when nothing is left.
     std::optional<QByteArray> read(const char* attribute) const {
-        const SysfsFolder::Item* item = SysfsFolder::find(items, attribute);
-        const std::optional<QByteArray> raw = item ? folder.read(*item) : std::nullopt;
-        return raw ? SysfsAttribute::trimmed(*raw) : std::nullopt;
+        return parsed(attribute, [](QByteArrayView value) {
+            return value.isEmpty() ? std::nullopt : std::optional(value.toByteArray());
+        });
     }
 
-    // A number, parsed from the bytes as read.
+    // The value as parsed from the bytes read, trimmed, without a copy of them.
     template <typename Parse>
-    auto number(const char* attribute, Parse parse) const -> decltype(parse(QByteArrayView())) {
+    auto parsed(const char* attribute, Parse parse) const -> decltype(parse(QByteArrayView())) {
         const SysfsFolder::Item* item = SysfsFolder::find(items, attribute);
         char buffer[SysfsAttribute::READ_LIMIT];
         const std::optional<QByteArrayView> raw = item ? folder.read(*item, buffer) : std::nullopt;
@@ -75,11 +76,11 @@ QByteArray text(const EntryFiles& entry, const char* attribute) {
 }
 
 std::optional<qint64> integer(const EntryFiles& entry, const char* attribute) {
-    return entry.number(attribute, &SysfsAttribute::parseInteger);
+    return entry.parsed(attribute, &SysfsAttribute::parseInteger);
 }
 
 std::optional<qint64> count(const EntryFiles& entry, const char* attribute) {
-    return entry.number(attribute, &SysfsAttribute::parseCount);
+    return entry.parsed(attribute, &SysfsAttribute::parseCount);
 }
 
 // Free text from the driver, made one line: a line break or other control character inside it
