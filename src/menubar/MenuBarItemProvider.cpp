@@ -48,7 +48,7 @@ void MenuBarItemProvider::update() {
     // content while it is still sending the request.
     connect(content_.get(), &MenuBarItemSelectedItemView::updateRequested, this,
             &MenuBarItemProvider::update, Qt::QueuedConnection);
-    if (statusItem_) {
+    if (statusItem_ && statusItem_->takesLength()) {
         statusItem_->setLength(width);
     }
     shown_.reset();
@@ -73,10 +73,12 @@ void MenuBarItemProvider::render() {
     if (shown_ == picture) {
         return;
     }
-    // The width rule runs on the selected layout, measured once per render, even
-    // though the desktop shows it in another form.
-    const std::unique_ptr<Drawable> body = content_->body();
-    content_->applyWidthRule(body->size().width());
+    // The width rule runs on the selected layout, measured once per render, even though the
+    // desktop may show it in another form; an item that ignores its length is not measured.
+    if (statusItem_->takesLength()) {
+        const std::unique_ptr<Drawable> body = content_->body();
+        content_->applyWidthRule(body->size().width());
+    }
     if (!shown_ || shown_->icon != picture.icon) {
         squareIcons_.clear();
     }

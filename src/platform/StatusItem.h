@@ -51,6 +51,9 @@ public:
     // The width of the content box in points; 0 makes the box as wide as the content. Items whose
     // host gives every item a cell of its own ignore it.
     virtual void setLength(qreal points) = 0;
+    // False for items that ignore the length: the caller then need not measure the content's
+    // width at all, nor load the desktop's font to measure it with.
+    virtual bool takesLength() const { return true; }
     virtual void setContent(const StatusItemContent& content) = 0;
     virtual void setToolTip(const QString& title, const QString& description) = 0;
 

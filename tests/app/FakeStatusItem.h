@@ -13,6 +13,7 @@ public:
         length = points;
         ++lengthWrites;
     }
+    bool takesLength() const override { return takesGivenLength; }
     void setContent(const StatusItemContent& given) override {
         content = given;
         ++contentWrites;
@@ -22,6 +23,7 @@ public:
         toolTipDescription = description;
     }
 
+    bool takesGivenLength = true;
     qreal length = -1;
     int lengthWrites = 0;
     StatusItemContent content;

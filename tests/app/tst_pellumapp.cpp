@@ -189,6 +189,27 @@ private Q_SLOTS:
         QCOMPARE(item.toolTipDescription, "Pellum");
     }
 
+    // Panels that give every item a cell of their own ignore the length: nothing is measured for
+    // it or stored, through a change of state too, and the pictures still follow the model.
+    void anItemWithoutLengthIsNotMeasured() {
+        AppFixture fixture;
+        auto given = std::make_unique<FakeStatusItem>();
+        given->takesGivenLength = false;
+        FakeStatusItem& item = fixture.attach(std::move(given));
+        QTRY_COMPARE(item.contentWrites, 1);
+        QCOMPARE(item.content.label, "37% 4:29");
+        fixture.battery->set("IsCharging", true);
+        fixture.battery->set("ExternalConnected", true);
+        fixture.battery->set("CurrentCapacity", qint64(38));
+        fixture.provider->updatePeriodicData();
+        QTRY_COMPARE(item.contentWrites, 2);
+        QCOMPARE(item.content.label.left(4), "38% ");
+        QTest::qWait(50);
+        QCOMPARE(item.lengthWrites, 0);
+        QVERIFY(!fixture.preferences.suite().contains("statusItemWidth"));
+        QCOMPARE(fixture.log.count("Setting menu bar icon with width: 48.000000"), 1);
+    }
+
     void modelChangesRedrawTheItem() {
         AppFixture fixture;
         FakeStatusItem& item = fixture.attach();

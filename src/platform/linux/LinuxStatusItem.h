@@ -23,6 +23,7 @@ public:
     const TrayIconStatusItem& trayIconItem() const { return *trayIcon_; }
 
     void setLength(qreal points) override;
+    bool takesLength() const override { return false; }
     void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
 

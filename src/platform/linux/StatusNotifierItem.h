@@ -45,6 +45,7 @@ public:
     bool isWatcherPresent() const { return watcherPresent_; }
 
     void setLength(qreal points) override;
+    bool takesLength() const override { return false; }
     void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
     void setStatus(Status status);

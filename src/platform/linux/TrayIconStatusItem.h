@@ -36,6 +36,7 @@ public:
     static std::optional<QRect> iconGeometry(const QRect& geometry, QPoint pointer);
 
     void setLength(qreal) override {}
+    bool takesLength() const override { return false; }
     void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
 
