@@ -11,6 +11,7 @@
 #include "SessionInstance.h"
 #include "SharedBatteryDataProvider.h"
 #include "StoredData.h"
+#include "WindowsModule.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -53,10 +54,12 @@ int main(int argc, char* argv[]) {
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &application,
                      &QCoreApplication::quit, Qt::QueuedConnection);
 
+    WindowsModule::hold();
     BatteryDataProvider& battery = SharedBatteryDataProvider::install(
         tray->demo ? BatterySourceChoice::demo : BatterySourceChoice::system);
     PellumApp pellum({PreferenceSuite::shared(), battery, StoredData::shared(), AppStatus::shared(),
-                      MenuBarItemProvider::shared(), DesktopAppearance::shared()});
+                      MenuBarItemProvider::shared(), DesktopAppearance::shared(),
+                      &WindowsModule::make});
     pellum.attachSession(*session);
     pellum.start();
     if (tray->settings) {

@@ -4,21 +4,15 @@
 #include "AppStatus.h"
 #include "AppUpdater.h"
 #include "BatteryDataProvider.h"
-#include "BatterySettingsLauncher.h"
-#include "DashboardPanel.h"
-#include "DashboardView.h"
 #include "LaunchAtLogin.h"
 #include "MenuBarItemProvider.h"
 #include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
 #include "ProcessMemory.h"
 #include "SessionInstance.h"
-#include "SettingsServices.h"
-#include "SettingsWindow.h"
 #include "StatusItem.h"
 #include "StatusItemFactory.h"
 #include "Updater.h"
-#include "UrlOpener.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -31,6 +25,7 @@ PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
     , status_(collaborators.status)
     , menuBarItem_(collaborators.menuBarItem)
     , desktop_(collaborators.desktop)
+    , windowsFactory_(collaborators.windows)
     , launchAtLogin_(createLaunchAtLogin()) {
     AppUpdater::shared();
     // The program lives in the status area: closing its windows never ends it.
@@ -41,34 +36,17 @@ PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
 
 PellumApp::~PellumApp() = default;
 
-DashboardPanel& PellumApp::dashboardPanel() {
-    if (!dashboardPanel_) {
-        dashboardPanel_ = std::make_unique<DashboardPanel>();
-        dashboard_ = new DashboardView(battery_.data(), stored_, status_,
-                                       [&battery = battery_] { battery.updateHealthData(); });
-        dashboardPanel_->setContent(dashboard_);
-        dashboard_->panelClosed(); // built when the panel first opens
-        connect(dashboard_, &DashboardView::closeRequested, this,
-                [this] { setDashboardShown(false); });
-        connect(dashboard_, &DashboardView::settingsRequested, this, &PellumApp::openSettings);
-        connect(dashboardPanel_.get(), &DashboardPanel::shownChanged, this, [this](bool shown) {
-            if (shown) {
-                dashboard_->panelOpened();
-            } else {
-                dashboard_->panelClosed();
-            }
-            if (dashboardShown_ != shown) {
-                dashboardShown_ = shown;
-                Q_EMIT dashboardShownChanged(shown);
-            }
-        });
+AppWindows* PellumApp::windows() {
+    if (!windows_) {
+        windows_ = windowsFactory_(
+            {defaults_, battery_, stored_, status_, menuBarItem_, desktop_, *launchAtLogin_});
+        if (windows_) {
+            connect(windows_.get(), &AppWindows::dashboardShownChanged, this,
+                    &PellumApp::dashboardShownChanged);
+            connect(windows_.get(), &AppWindows::quitRequested, this, &PellumApp::quit);
+        }
     }
-    return *dashboardPanel_;
-}
-
-DashboardView& PellumApp::dashboard() {
-    dashboardPanel();
-    return *dashboard_;
+    return windows_.get();
 }
 
 AppColorScheme PellumApp::appColor() const {
@@ -79,14 +57,18 @@ AppColorScheme PellumApp::appColor() const {
 
 void PellumApp::setDashboardShown(bool shown, QPoint point, std::optional<QRect> itemGeometry) {
     if (shown) {
-        dashboardPanel().open(point, itemGeometry);
-    } else if (dashboardPanel_) {
-        dashboardPanel_->hide();
+        if (AppWindows* made = windows()) {
+            made->setDashboardShown(true, point, itemGeometry);
+        }
+    } else if (windows_) {
+        windows_->setDashboardShown(false, point, itemGeometry);
     }
 }
 
 void PellumApp::toggleDashboard(QPoint point, std::optional<QRect> itemGeometry) {
-    dashboardPanel().toggle(point, itemGeometry);
+    if (AppWindows* made = windows()) {
+        made->toggleDashboard(point, itemGeometry);
+    }
 }
 
 void PellumApp::start() {
@@ -108,22 +90,10 @@ void PellumApp::quit() {
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-SettingsWindow& PellumApp::settingsWindow() {
-    if (!settingsWindow_) {
-        settingsWindow_ = std::make_unique<SettingsWindow>(SettingsServices{
-            status_, defaults_, menuBarItem_.settings(), battery_.data(), *launchAtLogin_,
-            BatterySettingsLauncher::shared(), UrlOpener::shared(), &AppUpdater::shared().updater(),
-            [&desktop = desktop_](AppColorScheme scheme) {
-                AppColorSchemeProvider::apply(scheme, desktop);
-            }});
-        connect(settingsWindow_.get(), &SettingsWindow::quitRequested, this, &PellumApp::quit);
-    }
-    return *settingsWindow_;
-}
-
 void PellumApp::openSettings() {
-    setDashboardShown(false);
-    settingsWindow().open();
+    if (AppWindows* made = windows()) {
+        made->openSettings();
+    }
 }
 
 void PellumApp::attachSession(SessionInstance& session) {

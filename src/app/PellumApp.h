@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppColorScheme.h"
+#include "AppWindows.h"
 
 #include <QObject>
 #include <QPoint>
@@ -11,19 +12,17 @@
 
 class AppStatus;
 class BatteryDataProvider;
-class DashboardPanel;
-class DashboardView;
 class DesktopAppearance;
 class LaunchAtLogin;
 class MenuBarItemProvider;
 class PreferenceSuite;
 class SessionInstance;
-class SettingsWindow;
 class StatusItem;
 class StoredData;
 
-// The application: its two scenes (the dashboard panel that hangs from the status item, and the
-// settings window), the colour theme, and the hand-over of the status item to its content.
+// The application: the status item and the hand-over to its content, the colour theme, and the
+// two windows (the dashboard panel that hangs from the status item, and the settings window),
+// made by the factory when first needed.
 class PellumApp : public QObject {
     Q_OBJECT
 
@@ -36,23 +35,22 @@ public:
         AppStatus& status;
         MenuBarItemProvider& menuBarItem;
         DesktopAppearance& desktop;
+        AppWindows::Factory windows;
     };
 
-    // Reads the theme, starts the updater and builds the scenes.
+    // Reads the theme and starts the updater.
     explicit PellumApp(const Collaborators& collaborators, QObject* parent = nullptr);
     ~PellumApp() override;
 
     AppColorScheme appColor() const;
 
-    bool isDashboardShown() const { return dashboardShown_; }
+    bool isDashboardShown() const { return windows_ && windows_->isDashboardShown(); }
     void setDashboardShown(bool shown, QPoint point = QPoint(),
                            std::optional<QRect> itemGeometry = std::nullopt);
 
-    // Built when first asked for, as the settings window below.
-    DashboardPanel& dashboardPanel();
-    DashboardView& dashboard();
-    // Built when first asked for (opened, or by a test): the status item alone needs none of it.
-    SettingsWindow& settingsWindow();
+    // Made when first asked for (a click, a request, or a test): the status item alone needs
+    // none of it. Null when the factory could not make them.
+    AppWindows* windows();
     // The item in the desktop's status area; absent until attachStatusItem().
     StatusItem* statusItem() const { return statusItem_.get(); }
 
@@ -87,10 +85,9 @@ private:
     AppStatus& status_;
     MenuBarItemProvider& menuBarItem_;
     DesktopAppearance& desktop_;
-    bool dashboardShown_ = false;
-    std::unique_ptr<DashboardPanel> dashboardPanel_;
-    DashboardView* dashboard_ = nullptr;
+    AppWindows::Factory windowsFactory_;
     std::unique_ptr<LaunchAtLogin> launchAtLogin_;
-    std::unique_ptr<SettingsWindow> settingsWindow_;
+    // After what the windows show, so that they go first.
+    std::unique_ptr<AppWindows> windows_;
     std::unique_ptr<StatusItem> statusItem_;
 };

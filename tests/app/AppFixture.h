@@ -9,6 +9,7 @@
 #include "FakeStatusItem.h"
 #include "MenuBarItemProvider.h"
 #include "PellumApp.h"
+#include "PellumWindows.h"
 #include "PreferenceKeys.h"
 #include "SettingsData.h"
 #include "StoredData.h"
@@ -19,7 +20,8 @@
 // The application over fakes: a discharging laptop, a desktop of the test's choosing, and a
 // status item that keeps what it is given.
 struct AppFixture {
-    explicit AppFixture(std::optional<QString> appColor = std::nullopt) {
+    explicit AppFixture(std::optional<QString> appColor = std::nullopt,
+                        AppWindows::Factory windowsFactory = &linkedWindows) {
         battery->set("ExternalConnected", false);
         battery->set("IsCharging", false);
         battery->set("FullyCharged", false);
@@ -40,7 +42,7 @@ struct AppFixture {
         settings.emplace(preferences.suite(), log.logger(), "1.0");
         menuBarItem.emplace(*provider, *settings, preferences.suite(), log.logger());
         app.emplace(PellumApp::Collaborators{preferences.suite(), *provider, store, status,
-                                             *menuBarItem, desktop});
+                                             *menuBarItem, desktop, windowsFactory});
     }
 
     // Hands a status item over, as the desktop's would be; returns it.
@@ -50,6 +52,12 @@ struct AppFixture {
         return kept;
     }
     FakeStatusItem& attach() { return attach(std::make_unique<FakeStatusItem>()); }
+
+    // The windows, linked into the test rather than loaded; made when first asked for.
+    PellumWindows& windows() { return static_cast<PellumWindows&>(*app->windows()); }
+    static std::unique_ptr<AppWindows> linkedWindows(const AppWindows::Services& services) {
+        return std::make_unique<PellumWindows>(services);
+    }
 
     std::shared_ptr<FakeSmartBatterySource::State> battery =
         std::make_shared<FakeSmartBatterySource::State>();

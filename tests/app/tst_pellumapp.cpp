@@ -26,8 +26,10 @@
 #include "ThemePicker.h"
 #include "Updater.h"
 #include "WindowActivation.h"
+#include "WindowsModule.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -106,27 +108,27 @@ private Q_SLOTS:
 
         Q_EMIT item.activated(click);
         QVERIFY(fixture.app->isDashboardShown());
-        QVERIFY(fixture.app->dashboardPanel().isVisible());
-        QCOMPARE(fixture.app->dashboardPanel().pos(),
-                 fixture.app->dashboardPanel().placement(click));
+        QVERIFY(fixture.windows().dashboardPanel().isVisible());
+        QCOMPARE(fixture.windows().dashboardPanel().pos(),
+                 fixture.windows().dashboardPanel().placement(click));
 
         Q_EMIT item.activated(click);
         QVERIFY(!fixture.app->isDashboardShown());
-        QVERIFY(!fixture.app->dashboardPanel().isVisible());
+        QVERIFY(!fixture.windows().dashboardPanel().isVisible());
         QCOMPARE(shown.count(), 2);
 
         // An item that knows its place: the panel opens below it.
         const QRect icon(590, 0, 24, 24);
         Q_EMIT item.activated(click, icon);
         QVERIFY(fixture.app->isDashboardShown());
-        QCOMPARE(fixture.app->dashboardPanel().pos(),
-                 fixture.app->dashboardPanel().placement(click, icon));
-        QCOMPARE(fixture.app->dashboardPanel().y(), 24 + 4);
-        fixture.app->dashboardPanel().hide();
+        QCOMPARE(fixture.windows().dashboardPanel().pos(),
+                 fixture.windows().dashboardPanel().placement(click, icon));
+        QCOMPARE(fixture.windows().dashboardPanel().y(), 24 + 4);
+        fixture.windows().dashboardPanel().hide();
 
         fixture.app->setDashboardShown(true);
-        QVERIFY(fixture.app->dashboardPanel().isVisible());
-        fixture.app->dashboardPanel().hide();
+        QVERIFY(fixture.windows().dashboardPanel().isVisible());
+        fixture.windows().dashboardPanel().hide();
         QVERIFY(!fixture.app->isDashboardShown());
     }
 
@@ -208,6 +210,42 @@ private Q_SLOTS:
         QCOMPARE(item.lengthWrites, 0);
         QVERIFY(!fixture.preferences.suite().contains("statusItemWidth"));
         QCOMPARE(fixture.log.count("Setting menu bar icon with width: 48.000000"), 1);
+    }
+
+    // Windows that cannot be made (their module missing, say): a click, a request and a close
+    // do nothing, and the status item goes on.
+    void withoutWindowsTheItemStays() {
+        AppFixture fixture(std::nullopt, [](const AppWindows::Services&) {
+            return std::unique_ptr<AppWindows>();
+        });
+        FakeStatusItem& item = fixture.attach();
+        QSignalSpy shown(&*fixture.app, &PellumApp::dashboardShownChanged);
+        Q_EMIT item.activated(QPoint(100, 10));
+        fixture.app->openSettings();
+        fixture.app->setDashboardShown(false);
+        QVERIFY(!fixture.app->isDashboardShown());
+        QCOMPARE(fixture.app->windows(), nullptr);
+        QCOMPARE(shown.count(), 0);
+        QTRY_COMPARE(item.contentWrites, 1);
+    }
+
+    // A module that is not there, or is not ours, gives the reason rather than windows.
+    void aModuleThatIsNotTheWindows_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "/nonexistent/pellum-windows.so"
+                                 << "/nonexistent/pellum-windows.so";
+        QTest::newRow("another library")
+            << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libQt6Core.so.6"
+            << "has no windows in it";
+        QTest::newRow("not a library") << QFINDTESTDATA("tst_pellumapp.cpp") << "tst_pellumapp.cpp";
+    }
+    void aModuleThatIsNotTheWindows() {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        const auto loaded = WindowsModule::load(path);
+        QVERIFY(std::holds_alternative<QString>(loaded));
+        QVERIFY2(std::get<QString>(loaded).contains(reason), qPrintable(std::get<QString>(loaded)));
     }
 
     void modelChangesRedrawTheItem() {
@@ -306,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(built(), "1 0");
         fixture.app->openSettings();
         QVERIFY(!fixture.app->isDashboardShown());
-        QVERIFY(fixture.app->settingsWindow().isVisible());
+        QVERIFY(fixture.windows().settingsWindow().isVisible());
         fixture.app->setDashboardShown(true);
         fixture.app->openSettings();
         QCOMPARE(built(), "1 1");
@@ -318,7 +356,7 @@ private Q_SLOTS:
         fixture.app->setDashboardShown(true);
         fixture.app->openSettings();
         QVERIFY(!fixture.app->isDashboardShown());
-        SettingsWindow& window = fixture.app->settingsWindow();
+        SettingsWindow& window = fixture.windows().settingsWindow();
         QVERIFY(window.isVisible());
         QCOMPARE(window.objectName(), "PellumSettings");
         QCOMPARE(window.windowTitle(), "Pellum Settings");
@@ -340,13 +378,13 @@ private Q_SLOTS:
         QSignalSpy refreshed(&*fixture.provider, &BatteryDataProvider::healthDataUpdated);
         fixture.status.setDashboardItemSelected(DashboardMenuButton::health);
         Q_EMIT item.activated(QPoint(400, 10));
-        DashboardPanel& panel = fixture.app->dashboardPanel();
+        DashboardPanel& panel = fixture.windows().dashboardPanel();
         QVERIFY(QTest::qWaitForWindowActive(&panel));
-        QCOMPARE(panel.content(), &fixture.app->dashboard());
+        QCOMPARE(panel.content(), &fixture.windows().dashboard());
         QVERIFY(refreshed.wait());
 
         CardView* card = nullptr;
-        for (CardView* candidate : fixture.app->dashboard().content()->section()->cards()) {
+        for (CardView* candidate : fixture.windows().dashboard().content()->section()->cards()) {
             if (candidate->moreInfoView() && !card) {
                 card = candidate;
             }
@@ -373,12 +411,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&panel));
 
         MenuItemView* settings =
-            fixture.app->dashboard().menu()->item(DashboardMenuButton::settings);
+            fixture.windows().dashboard().menu()->item(DashboardMenuButton::settings);
         QTest::mouseClick(settings, Qt::LeftButton);
         QTRY_VERIFY(!fixture.app->isDashboardShown());
-        QCOMPARE(fixture.app->dashboard().content()->section(), nullptr); // a closed panel rests
-        QVERIFY(fixture.app->settingsWindow().isVisible());
-        fixture.app->settingsWindow().close();
+        QCOMPARE(fixture.windows().dashboard().content()->section(),
+                 nullptr); // a closed panel rests
+        QVERIFY(fixture.windows().settingsWindow().isVisible());
+        fixture.windows().settingsWindow().close();
     }
 
     // The window is built with its close-only flags, so showing and activating it never changes
@@ -387,7 +426,7 @@ private Q_SLOTS:
     void settingsWindowOpensEveryTime() {
         AppFixture fixture;
         fixture.attach();
-        SettingsWindow& window = fixture.app->settingsWindow();
+        SettingsWindow& window = fixture.windows().settingsWindow();
         // The system menu is the window's menu of the title bar, not a button.
         const Qt::WindowFlags closeOnly = Qt::Window | Qt::WindowTitleHint |
                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -420,7 +459,7 @@ private Q_SLOTS:
         fixture.attach();
         fixture.status.setSettingsItemSelected(SettingsMenuButton::general);
         fixture.app->openSettings();
-        SettingsWindow& window = fixture.app->settingsWindow();
+        SettingsWindow& window = fixture.windows().settingsWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* page = qobject_cast<SettingsGeneralView*>(window.view().content()->page());
         QVERIFY(page);
@@ -468,8 +507,8 @@ private:
         FakeSessionInstance session;
         fixture.app->attachSession(session);
         Q_EMIT session.settingsRequested();
-        QTRY_VERIFY(fixture.app->settingsWindow().isVisible());
-        fixture.app->settingsWindow().close();
+        QTRY_VERIFY(fixture.windows().settingsWindow().isVisible());
+        fixture.windows().settingsWindow().close();
 
         Updater& updater = AppUpdater::shared().updater();
         Q_EMIT updater.relaunchStarting();

@@ -67,7 +67,7 @@ private Q_SLOTS:
         QSignalSpy shown(&*fixture_->app, &PellumApp::dashboardShownChanged);
         callItem("Activate", {300, 12});
         QTRY_VERIFY(fixture_->app->isDashboardShown());
-        QVERIFY(fixture_->app->dashboardPanel().isVisible());
+        QVERIFY(fixture_->windows().dashboardPanel().isVisible());
         callItem("Activate", {300, 12});
         QTRY_VERIFY(!fixture_->app->isDashboardShown());
         QCOMPARE(shown.count(), 2);
@@ -77,7 +77,7 @@ private Q_SLOTS:
     // opens below it; a host that gives (0, 0) gets it in the middle of the screen.
     void activateOpensTheDashboardBesideThePoint() {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        DashboardPanel& panel = fixture_->app->dashboardPanel();
+        DashboardPanel& panel = fixture_->windows().dashboardPanel();
         callItem("Activate", {300, screen.top() + 12});
         QTRY_VERIFY(panel.isVisible());
         QCOMPARE(panel.pos(), QPoint(300 - 190, screen.top() + 12 + 1 + 4));

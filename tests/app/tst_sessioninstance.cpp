@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -107,6 +109,8 @@ class SessionInstanceTest : public QObject {
     std::unique_ptr<PrivateXServer> x_;
     QDBusConnection peer_{""};
     std::vector<std::unique_ptr<QProcess>> pellums_;
+    // What start() runs.
+    QString program_ = QStringLiteral(PELLUM_EXECUTABLE);
 
     QProcessEnvironment environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -121,7 +125,7 @@ class SessionInstanceTest : public QObject {
                     std::optional<QProcessEnvironment> environment = std::nullopt) {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment.value_or(this->environment()));
-        process->start(PELLUM_EXECUTABLE, arguments);
+        process->start(program_, arguments);
         pellums_.push_back(std::move(process));
         return *pellums_.back();
     }
@@ -209,6 +213,48 @@ private Q_SLOTS:
         for (const char* library : {"libQt6Network", "libsodium", "libarchive", "libssl"}) {
             QVERIFY2(!mapped.contains(library), library);
         }
+    }
+
+    // The windows' code is loaded with the first window, not before.
+    void theWindowsComeWithTheFirstWindow() {
+        QProcess& first = start({"--demo"});
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
+        const auto mapped = [&first] {
+            QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/pellum-windows.so");
+        };
+        QVERIFY(!mapped());
+        QCOMPARE(run({"--settings"}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
+        QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
+        QVERIFY(mapped());
+    }
+
+    // An update or a package upgrade replaces the module while a pellum runs that has not
+    // loaded it yet: the windows still come from the module of that pellum's own version.
+    void aReplacedModuleLeavesTheWindowsOfTheRunningVersion() {
+        const QTemporaryDir tree;
+        QVERIFY(tree.isValid());
+        const QFileInfo built(QStringLiteral(PELLUM_EXECUTABLE));
+        const QString program = tree.filePath(built.dir().dirName() + "/pellum");
+        const QString relative = QStringLiteral(PELLUM_WINDOWS_MODULE_FROM_EXECUTABLE);
+        const QString module = QDir::cleanPath(QFileInfo(program).path() + '/' + relative);
+        QVERIFY(QDir().mkpath(QFileInfo(program).path()) &&
+                QDir().mkpath(QFileInfo(module).path()));
+        QVERIFY(QFile::copy(built.filePath(), program));
+        QVERIFY(QFile::copy(QDir::cleanPath(built.path() + '/' + relative), module));
+        program_ = program;
+        QProcess& first = start({"--demo"});
+        program_ = QStringLiteral(PELLUM_EXECUTABLE);
+        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
+        QFile other(module + ".new");
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("not the windows") > 0);
+        other.close();
+        QVERIFY(std::rename(QFile::encodeName(other.fileName()), QFile::encodeName(module)) == 0);
+        QCOMPARE(run({"--settings"}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
+        QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
+        QVERIFY(x_->shows(SETTINGS_TITLE));
     }
 
     void settingsStartsPellumIfNeeded() {

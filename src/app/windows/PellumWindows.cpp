@@ -1,0 +1,81 @@
+#include "PellumWindows.h"
+
+#include "AppColorSchemeProvider.h"
+#include "AppUpdater.h"
+#include "BatteryDataProvider.h"
+#include "BatterySettingsLauncher.h"
+#include "DashboardPanel.h"
+#include "DashboardView.h"
+#include "MenuBarItemProvider.h"
+#include "SettingsServices.h"
+#include "SettingsWindow.h"
+#include "UrlOpener.h"
+
+PellumWindows::PellumWindows(const Services& services, QObject* parent)
+    : AppWindows(parent)
+    , services_(services) {}
+
+PellumWindows::~PellumWindows() = default;
+
+DashboardPanel& PellumWindows::dashboardPanel() {
+    if (!dashboardPanel_) {
+        dashboardPanel_ = std::make_unique<DashboardPanel>();
+        dashboard_ =
+            new DashboardView(services_.battery.data(), services_.stored, services_.status,
+                              [&battery = services_.battery] { battery.updateHealthData(); });
+        dashboardPanel_->setContent(dashboard_);
+        dashboard_->panelClosed(); // built when the panel first opens
+        connect(dashboard_, &DashboardView::closeRequested, this,
+                [this] { setDashboardShown(false, QPoint(), std::nullopt); });
+        connect(dashboard_, &DashboardView::settingsRequested, this, &PellumWindows::openSettings);
+        connect(dashboardPanel_.get(), &DashboardPanel::shownChanged, this, [this](bool shown) {
+            if (shown) {
+                dashboard_->panelOpened();
+            } else {
+                dashboard_->panelClosed();
+            }
+            if (dashboardShown_ != shown) {
+                dashboardShown_ = shown;
+                Q_EMIT dashboardShownChanged(shown);
+            }
+        });
+    }
+    return *dashboardPanel_;
+}
+
+DashboardView& PellumWindows::dashboard() {
+    dashboardPanel();
+    return *dashboard_;
+}
+
+void PellumWindows::setDashboardShown(bool shown, QPoint point, std::optional<QRect> itemGeometry) {
+    if (shown) {
+        dashboardPanel().open(point, itemGeometry);
+    } else if (dashboardPanel_) {
+        dashboardPanel_->hide();
+    }
+}
+
+void PellumWindows::toggleDashboard(QPoint point, std::optional<QRect> itemGeometry) {
+    dashboardPanel().toggle(point, itemGeometry);
+}
+
+SettingsWindow& PellumWindows::settingsWindow() {
+    if (!settingsWindow_) {
+        settingsWindow_ = std::make_unique<SettingsWindow>(SettingsServices{
+            services_.status, services_.defaults, services_.menuBarItem.settings(),
+            services_.battery.data(), services_.launchAtLogin, BatterySettingsLauncher::shared(),
+            UrlOpener::shared(), &AppUpdater::shared().updater(),
+            [&desktop = services_.desktop](AppColorScheme scheme) {
+                AppColorSchemeProvider::apply(scheme, desktop);
+            }});
+        connect(settingsWindow_.get(), &SettingsWindow::quitRequested, this,
+                &AppWindows::quitRequested);
+    }
+    return *settingsWindow_;
+}
+
+void PellumWindows::openSettings() {
+    setDashboardShown(false, QPoint(), std::nullopt);
+    settingsWindow().open();
+}
