@@ -29,8 +29,17 @@ MenuBarItemProvider& MenuBarItemProvider::shared() {
 }
 
 void MenuBarItemProvider::setStatusItem(StatusItem* item) {
+    if (statusItem_ != nullptr) {
+        disconnect(statusItem_, &StatusItem::formsChanged, this, nullptr);
+    }
     statusItem_ = item;
     shown_.reset();
+    if (statusItem_ != nullptr) {
+        connect(statusItem_, &StatusItem::formsChanged, this, [this] {
+            shown_.reset();
+            render();
+        });
+    }
 }
 
 qreal MenuBarItemProvider::viewHeight() const {
@@ -82,19 +91,20 @@ void MenuBarItemProvider::render() {
     if (!shown_ || shown_->icon != picture.icon) {
         squareIcons_.clear();
     }
-    statusItem_->setContent(
-        statusItemContent(content_->elements(), *content_->iconDrawable(), &squareIcons_));
+    statusItem_->setContent(statusItemContent(content_->elements(), *content_->iconDrawable(),
+                                              &squareIcons_, statusItem_->showsSymbolicIcon()));
     shown_ = std::move(picture);
 }
 
-StatusItemContent
-MenuBarItemProvider::statusItemContent(const MenuBarElements& shown, const Drawable& icon,
-                                       MenuBarSquareIcon::IconPictures* keptIcons) {
+StatusItemContent MenuBarItemProvider::statusItemContent(const MenuBarElements& shown,
+                                                         const Drawable& icon,
+                                                         MenuBarSquareIcon::IconPictures* keptIcons,
+                                                         bool withSymbolicIcon) {
     StatusItemContent content;
     for (const int pixels : StatusItem::SQUARE_SIZES) {
         content.squares.append(MenuBarSquareIcon::render(shown, &icon, pixels, keptIcons));
     }
-    if (shown.icon) {
+    if (shown.icon && withSymbolicIcon) {
         content.symbolicIcon = MenuBarSymbolicIcon::svg(icon);
     }
     QStringList label;

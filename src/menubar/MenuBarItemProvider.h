@@ -46,10 +46,11 @@ public:
 
     // Every form the desktop may show the elements in. The colours are the item's own, never the
     // desktop's colour scheme: panels are dark in light schemes and light in dark ones.
-    // `keptIcons` holds the squares' icon pictures while the icon looks the same.
-    static StatusItemContent
-    statusItemContent(const MenuBarElements& shown, const Drawable& icon,
-                      MenuBarSquareIcon::IconPictures* keptIcons = nullptr);
+    // `keptIcons` holds the squares' icon pictures while the icon looks the same; the symbolic
+    // icon is left out for an item whose host shows none.
+    static StatusItemContent statusItemContent(const MenuBarElements& shown, const Drawable& icon,
+                                               MenuBarSquareIcon::IconPictures* keptIcons = nullptr,
+                                               bool withSymbolicIcon = true);
 
 private:
     // A tick changes several things the content shows; they are drawn together once the tick

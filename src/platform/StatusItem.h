@@ -54,6 +54,9 @@ public:
     // False for items that ignore the length: the caller then need not measure the content's
     // width at all, nor load the desktop's font to measure it with.
     virtual bool takesLength() const { return true; }
+    // False while the host shows no symbolic icon: the caller then leaves it out of the content
+    // and saves drawing and encoding it. formsChanged() tells when it changes.
+    virtual bool showsSymbolicIcon() const { return true; }
     virtual void setContent(const StatusItemContent& content) = 0;
     virtual void setToolTip(const QString& title, const QString& description) = 0;
 
@@ -68,6 +71,9 @@ Q_SIGNALS:
     void contextMenuRequested(QPoint point);
     // "Quit Pellum" was chosen.
     void quitRequested();
+    // The forms the host shows changed (see showsSymbolicIcon()): the content is to be given
+    // again, in full.
+    void formsChanged();
 
 protected:
     // A menu with the one entry "Quit Pellum", which emits quitRequested(); owned by the caller.

@@ -14,6 +14,7 @@ public:
         ++lengthWrites;
     }
     bool takesLength() const override { return takesGivenLength; }
+    bool showsSymbolicIcon() const override { return symbolicIconShown; }
     void setContent(const StatusItemContent& given) override {
         content = given;
         ++contentWrites;
@@ -24,6 +25,7 @@ public:
     }
 
     bool takesGivenLength = true;
+    bool symbolicIconShown = true;
     qreal length = -1;
     int lengthWrites = 0;
     StatusItemContent content;

@@ -212,6 +212,28 @@ private Q_SLOTS:
         QCOMPARE(fixture.log.count("Setting menu bar icon with width: 48.000000"), 1);
     }
 
+    // The symbolic icon is drawn only for a host that shows it; when the host changes, the
+    // content comes again with it, at once.
+    void theSymbolicIconOnlyForAHostThatShowsIt() {
+        AppFixture fixture;
+        auto given = std::make_unique<FakeStatusItem>();
+        given->symbolicIconShown = false;
+        FakeStatusItem& item = fixture.attach(std::move(given));
+        QTRY_VERIFY(item.contentWrites > 0);
+        QTest::qWait(20);
+        QVERIFY(item.content.symbolicIcon.isEmpty());
+        QCOMPARE(item.content.squares.size(), 7);
+        const int writes = item.contentWrites;
+        item.symbolicIconShown = true;
+        Q_EMIT item.formsChanged();
+        QCOMPARE(item.contentWrites, writes + 1);
+        QVERIFY(item.content.symbolicIcon.startsWith("<?xml"));
+        item.symbolicIconShown = false;
+        Q_EMIT item.formsChanged();
+        QCOMPARE(item.contentWrites, writes + 2);
+        QVERIFY(item.content.symbolicIcon.isEmpty());
+    }
+
     // Windows that cannot be made (their module missing, say): a click, a request and a close
     // do nothing, and the status item goes on.
     void withoutWindowsTheItemStays() {

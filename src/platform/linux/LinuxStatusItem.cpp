@@ -23,6 +23,7 @@ void LinuxStatusItem::follow(StatusItem& part) {
     connect(&part, &StatusItem::secondaryActivated, this, &StatusItem::secondaryActivated);
     connect(&part, &StatusItem::contextMenuRequested, this, &StatusItem::contextMenuRequested);
     connect(&part, &StatusItem::quitRequested, this, &StatusItem::quitRequested);
+    connect(&part, &StatusItem::formsChanged, this, &StatusItem::formsChanged);
 }
 
 void LinuxStatusItem::useWatcher(bool present) {
@@ -36,6 +37,12 @@ void LinuxStatusItem::useWatcher(bool present) {
 
 bool LinuxStatusItem::isUsingTrayIcon() const {
     return trayIcon_->isShown();
+}
+
+bool LinuxStatusItem::showsSymbolicIcon() const {
+    // The tray icon shows squares alone; the status notifier item keeps its content while a
+    // watcher is away, so it decides whether the content holds its icon.
+    return notifier_->showsSymbolicIcon();
 }
 
 void LinuxStatusItem::setLength(qreal points) {

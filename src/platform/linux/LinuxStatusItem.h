@@ -24,6 +24,7 @@ public:
 
     void setLength(qreal points) override;
     bool takesLength() const override { return false; }
+    bool showsSymbolicIcon() const override;
     void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
 

@@ -161,7 +161,12 @@ void StatusNotifierItem::setHost(Host host, const QString& processName) {
     logger_.info("Status notifier host: %s",
                  processName.isEmpty() ? "unknown" : qUtf8Printable(processName));
     const bool changed = host != host_;
+    const bool showedSymbolicIcon = showsSymbolicIcon();
     host_ = host;
+    if (showsSymbolicIcon() != showedSymbolicIcon) {
+        // The content comes again (with its symbolic icon or without) before it is published.
+        Q_EMIT formsChanged();
+    }
     publish();
     if (changed) {
         Q_EMIT hostChanged(host_);

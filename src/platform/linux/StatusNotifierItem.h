@@ -46,6 +46,8 @@ public:
 
     void setLength(qreal points) override;
     bool takesLength() const override { return false; }
+    // Only GNOME Shell's host shows it.
+    bool showsSymbolicIcon() const override { return host_ == Host::gnomeShell; }
     void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
     void setStatus(Status status);

@@ -37,6 +37,7 @@ public:
 
     void setLength(qreal) override {}
     bool takesLength() const override { return false; }
+    bool showsSymbolicIcon() const override { return false; }
     void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
 
