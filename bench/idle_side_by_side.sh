@@ -140,12 +140,28 @@ pellum=$!
 start bare "$build/bench/bare_tray"
 bare=$!
 
-# CPU time of every thread of a process, in nanoseconds (the scheduler's own account, finer
-# than the clock ticks of /proc/PID/stat).
+# CPU time of a process's threads, in nanoseconds, from the scheduler's own account (finer than
+# the clock ticks of /proc/PID/stat), over the period between `cpu_mark` and the last
+# `cpu_sample`. Threads end and start within the period (Qt's pooled threads end after 30 s
+# idle): each thread counts from its time at the mark (or from 0 when it started later) to its
+# time at its last sample, so that what an ended thread had used before the mark is not taken
+# off the period's figure. The sampling runs every second.
+declare -A cpu_start cpu_last
+cpu_read() { # PID PREFIX: sets PREFIX[PID:TID] for each thread
+    local task tid run
+    for task in /proc/$1/task/*; do
+        tid=${task##*/}
+        read -r run _ <"$task/schedstat" 2>/dev/null || continue
+        if [[ $2 == start ]]; then cpu_start[$1:$tid]=$run; else cpu_last[$1:$tid]=$run; fi
+    done
+}
+cpu_mark() { cpu_read "$1" start; cpu_read "$1" last; }
+cpu_sample() { cpu_read "$1" last; }
 cpu_ns() {
-    local total=0 task
-    for task in /proc/$1/task/*/schedstat; do
-        read -r run _ <"$task" && total=$((total + run))
+    local total=0 key
+    for key in "${!cpu_last[@]}"; do
+        [[ $key == "$1":* ]] || continue
+        total=$((total + cpu_last[$key] - ${cpu_start[$key]:-0}))
     done
     echo $total
 }
@@ -156,9 +172,14 @@ for pid in $pellum $bare; do
     kill -0 "$pid" 2>/dev/null || { echo "a program ended early; see $work" >&2; exit 1; }
 done
 pellum_rss=$(rss_kb "$pellum") bare_rss=$(rss_kb "$bare")
-pellum_cpu0=$(cpu_ns "$pellum") bare_cpu0=$(cpu_ns "$bare")
-sleep 60
-pellum_cpu=$(($(cpu_ns "$pellum") - pellum_cpu0)) bare_cpu=$(($(cpu_ns "$bare") - bare_cpu0))
+cpu_mark "$pellum"
+cpu_mark "$bare"
+for _ in $(seq 60); do
+    sleep 1
+    cpu_sample "$pellum"
+    cpu_sample "$bare"
+done
+pellum_cpu=$(cpu_ns "$pellum") bare_cpu=$(cpu_ns "$bare")
 
 awk -v prss="$pellum_rss" -v brss="$bare_rss" -v pcpu="$pellum_cpu" -v bcpu="$bare_cpu" 'BEGIN {
     printf "%-34s %12s %14s\n", "", "resident 10 s", "CPU over 60 s"
