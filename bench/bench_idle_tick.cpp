@@ -1,7 +1,8 @@
 // One whole tick as the running program does it, over fake battery sources: the provider writes
 // the model, the status item's content renders after the tick and hands the status notifier
 // item (on no bus: its own work, not a daemon's) its forms. An idle tick reads what the last one
-// did; a changed tick moves the charge and the time.
+// did, back to back or after a pause as between real ticks; a changed tick moves the charge and
+// the time.
 #include "BatteryDataProvider.h"
 #include "CapturingLogSink.h"
 #include "FakePowerSourceListing.h"
@@ -13,6 +14,7 @@
 #include "TestPreferences.h"
 
 #include <QApplication>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -62,6 +64,21 @@ void idleTick(benchmark::State& state) {
     }
 }
 BENCHMARK(idleTick)->Unit(benchmark::kMicrosecond);
+
+// The same tick as the running program meets it: five seconds after the last one, with its
+// code and data gone cold. A pause between iterations, outside the timing, stands in for them.
+void idleTickAfterPause(benchmark::State& state) {
+    Program program;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QThread::msleep(110);
+        QCoreApplication::processEvents();
+        program.log.clear();
+        state.ResumeTiming();
+        program.tick();
+    }
+}
+BENCHMARK(idleTickAfterPause)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 // A tick that changes the charge (and with it the icon's fill) and the time, or only the time:
 // the commonest change, a minute gone by.

@@ -5,8 +5,8 @@
 # 10 s and their CPU time over the following 60 s, with the ratios; then the per-tick figures of
 # the tick benchmarks (five runs each, their median and spread): a tick over plain files and one
 # with UPower mirrored, each after a pause as between real ticks, and the whole program's tick
-# with nothing changed, with the time changed and with the charge changed. BENCH_TICKS=0 leaves
-# them out.
+# with nothing changed (back to back and after a pause), with the time changed and with the
+# charge changed. BENCH_TICKS=0 leaves them out.
 #
 #   [PELLUM=EXECUTABLE] bench/idle_side_by_side.sh BUILD_DIR [DISPLAY_NUMBER]
 #
