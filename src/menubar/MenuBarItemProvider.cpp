@@ -34,6 +34,7 @@ void MenuBarItemProvider::setStatusItem(StatusItem* item) {
     }
     statusItem_ = item;
     shown_.reset();
+    toolTipShown_.reset();
     if (statusItem_ != nullptr) {
         connect(statusItem_, &StatusItem::formsChanged, this, [this] {
             shown_.reset();
@@ -76,7 +77,12 @@ void MenuBarItemProvider::render() {
     if (!content_ || !statusItem_) {
         return;
     }
-    statusItem_->setToolTip(toolTip(), QStringLiteral("Pellum"));
+    const BatteryData& data = battery_.data();
+    const ToolTipInputs toolTipInputs{data.charge(), data.chargingStatus(), data.timeRemaining()};
+    if (toolTipShown_ != toolTipInputs) {
+        statusItem_->setToolTip(toolTip(), QStringLiteral("Pellum"));
+        toolTipShown_ = toolTipInputs;
+    }
     // Most ticks rewrite the model with what it held (the time notifies on every write).
     MenuBarPicture picture = content_->picture();
     if (shown_ == picture) {

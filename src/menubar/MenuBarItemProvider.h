@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BatteryTime.h"
 #include "MenuBarPicture.h"
 #include "MenuBarSquareIcon.h"
 #include "StatusItem.h"
@@ -70,4 +71,12 @@ private:
     std::optional<MenuBarPicture> shown_;
     // The squares' icon pictures for the icon in shown_.
     MenuBarSquareIcon::IconPictures squareIcons_;
+    // What the tool tip last given to the item was made of: most ticks change none of it.
+    struct ToolTipInputs {
+        std::optional<qint64> charge;
+        BatteryChargingStatus status;
+        BatteryTime time;
+        friend bool operator==(const ToolTipInputs&, const ToolTipInputs&) = default;
+    };
+    std::optional<ToolTipInputs> toolTipShown_;
 };

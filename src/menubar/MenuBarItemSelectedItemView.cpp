@@ -55,6 +55,18 @@ MenuBarItemSelectedItemView::MenuBarItemSelectedItemView(BatteryData& data,
     const auto changed = [this] {
         Q_EMIT contentChanged();
     };
+    const auto forget = [this] {
+        shown_.clear();
+        for (std::optional<Icon>& icon : selected_) {
+            icon.reset();
+        }
+    };
+    // Every write goes through the suite, so whatever it says changed is read again; connected
+    // first, so that the content is drawn from the new values.
+    connect(&defaults_, &PreferenceSuite::changed, this, forget);
+    connect(&settings_, &SettingsData::dischargingIconSelectedChanged, this, forget);
+    connect(&settings_, &SettingsData::chargingIconSelectedChanged, this, forget);
+    connect(&settings_, &SettingsData::chargedIconSelectedChanged, this, forget);
     connect(&data_, &BatteryData::chargingStatusChanged, this, changed);
     connect(&data_, &BatteryData::chargeChanged, this, changed);
     connect(&data_, &BatteryData::timeRemainingChanged, this, changed);
@@ -71,14 +83,29 @@ MenuBarItemSelectedItemView::MenuBarItemSelectedItemView(BatteryData& data,
 }
 
 Icon MenuBarItemSelectedItemView::selectedIcon() const {
-    switch (data_.chargingStatus()) {
-    case BatteryChargingStatus::discharging:
-        return settings_.dischargingIconSelected();
-    case BatteryChargingStatus::charging:
-        return settings_.chargingIconSelected();
-    default:
-        return settings_.chargedIconSelected();
+    const BatteryChargingStatus status = data_.chargingStatus();
+    const int slot = status == BatteryChargingStatus::discharging ? 0
+                     : status == BatteryChargingStatus::charging  ? 1
+                                                                  : 2;
+    if (!selected_[slot]) {
+        // Read first, then kept: a read that repairs the stored choice writes it, which clears
+        // what is kept.
+        Icon icon = slot == 0   ? settings_.dischargingIconSelected()
+                    : slot == 1 ? settings_.chargingIconSelected()
+                                : settings_.chargedIconSelected();
+        selected_[slot] = icon;
     }
+    return *selected_[slot];
+}
+
+bool MenuBarItemSelectedItemView::shows(const PreferenceKey<bool>& key) const {
+    const auto found = shown_.constFind(&key);
+    if (found != shown_.constEnd()) {
+        return *found;
+    }
+    const bool value = *defaults_.read(key);
+    shown_.insert(&key, value);
+    return value;
 }
 
 std::unique_ptr<Drawable> MenuBarItemSelectedItemView::iconDrawable() const {
@@ -111,7 +138,7 @@ MenuBarPicture MenuBarItemSelectedItemView::picture() const {
 MenuBarElements MenuBarItemSelectedItemView::elements() const {
     const BatteryChargingStatus status = data_.chargingStatus();
     const auto show = [this](const PreferenceKey<bool>& key) {
-        return *defaults_.read(key);
+        return shows(key);
     };
     MenuBarElements shown;
     shown.chargeText = data_.charge() ? QString::number(*data_.charge()) : QStringLiteral("??");

@@ -2,11 +2,14 @@
 
 #include "BatteryTypes.h"
 #include "Drawable.h"
+#include "PreferenceKey.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class BatteryData;
 struct MenuBarPicture;
@@ -65,6 +68,7 @@ Q_SIGNALS:
 private:
     void onStatusItemWidthChanged();
     Icon selectedIcon() const;
+    bool shows(const PreferenceKey<bool>& key) const;
 
     BatteryData& data_;
     bool batteryServiceConnected_;
@@ -72,4 +76,8 @@ private:
     PreferenceSuite& defaults_;
     BatteryChargingStatus previousChargingStatus_ = BatteryChargingStatus::unknown;
     float lastStatusItemWidth_;
+    // The show keys and the selected icons as last read, until a preference is written: every
+    // tick asks for them, and reading them anew each time was much of an idle tick.
+    mutable QHash<const void*, bool> shown_;
+    mutable std::optional<Icon> selected_[3];
 };

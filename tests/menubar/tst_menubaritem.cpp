@@ -8,6 +8,7 @@
 #include "MenuBarChargeTimeIconView.h"
 #include "MenuBarContentImage.h"
 #include "MenuBarItemSelectedItemView.h"
+#include "MenuBarPicture.h"
 #include "MenuBarTimeIconView.h"
 #include "PreferenceKeys.h"
 #include "SettingsData.h"
@@ -368,6 +369,30 @@ private Q_SLOTS:
         fixture.settings.setChargingIconSelected(Icon::bolt);
         fixture.preferences.suite().write(PreferenceKeys::adapterNameStored, QStringLiteral("x"));
         QCOMPARE(changes.count(), 3);
+    }
+
+    // What the picture was drawn from is kept between ticks, yet each later write shows: a show
+    // key, an icon chosen through the settings, and one written straight into the preferences.
+    void laterChoicesShow() {
+        Fixture fixture;
+        fixture.data.setChargingStatus(BatteryChargingStatus::discharging);
+        fixture.show("Discharging", true, true, true);
+        fixture.settings.setDischargingIconSelected(Icon::battery1V);
+        QCOMPARE(fixture.view.picture().icon->selected, Icon::battery1V);
+        QVERIFY(fixture.view.elements().charge);
+        fixture.preferences.suite().write(PreferenceKeys::showChargeWhenDischarging, false);
+        QVERIFY(!fixture.view.elements().charge);
+        fixture.settings.setDischargingIconSelected(Icon::battery2H);
+        QCOMPARE(fixture.view.picture().icon->selected, Icon::battery2H);
+        fixture.preferences.suite().write(PreferenceKeys::dischargingIconSelected,
+                                          encodeIcon(Icon::battery1H));
+        QCOMPARE(fixture.view.picture().icon->selected, Icon::battery1H);
+        // Each state has its own choice.
+        fixture.data.setChargingStatus(BatteryChargingStatus::charging);
+        fixture.settings.setChargingIconSelected(Icon::battery2V);
+        QCOMPARE(fixture.view.picture().icon->selected, Icon::battery2V);
+        fixture.data.setChargingStatus(BatteryChargingStatus::discharging);
+        QCOMPARE(fixture.view.picture().icon->selected, Icon::battery1H);
     }
 };
 
