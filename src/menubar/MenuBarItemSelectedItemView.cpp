@@ -56,7 +56,7 @@ MenuBarItemSelectedItemView::MenuBarItemSelectedItemView(BatteryData& data,
         Q_EMIT contentChanged();
     };
     const auto forget = [this] {
-        shown_.clear();
+        showKeys_.clear();
         for (std::optional<Icon>& icon : selected_) {
             icon.reset();
         }
@@ -83,28 +83,36 @@ MenuBarItemSelectedItemView::MenuBarItemSelectedItemView(BatteryData& data,
 }
 
 Icon MenuBarItemSelectedItemView::selectedIcon() const {
-    const BatteryChargingStatus status = data_.chargingStatus();
-    const int slot = status == BatteryChargingStatus::discharging ? 0
-                     : status == BatteryChargingStatus::charging  ? 1
-                                                                  : 2;
-    if (!selected_[slot]) {
+    std::optional<Icon>* kept = &selected_[2];
+    Icon (SettingsData::*read)() = &SettingsData::chargedIconSelected;
+    switch (data_.chargingStatus()) {
+    case BatteryChargingStatus::discharging:
+        kept = &selected_[0];
+        read = &SettingsData::dischargingIconSelected;
+        break;
+    case BatteryChargingStatus::charging:
+        kept = &selected_[1];
+        read = &SettingsData::chargingIconSelected;
+        break;
+    default:
+        break;
+    }
+    if (!*kept) {
         // Read first, then kept: a read that repairs the stored choice writes it, which clears
         // what is kept.
-        Icon icon = slot == 0   ? settings_.dischargingIconSelected()
-                    : slot == 1 ? settings_.chargingIconSelected()
-                                : settings_.chargedIconSelected();
-        selected_[slot] = icon;
+        const Icon icon = (settings_.*read)();
+        *kept = icon;
     }
-    return *selected_[slot];
+    return **kept;
 }
 
 bool MenuBarItemSelectedItemView::shows(const PreferenceKey<bool>& key) const {
-    const auto found = shown_.constFind(&key);
-    if (found != shown_.constEnd()) {
+    const auto found = showKeys_.constFind(&key);
+    if (found != showKeys_.constEnd()) {
         return *found;
     }
     const bool value = *defaults_.read(key);
-    shown_.insert(&key, value);
+    showKeys_.insert(&key, value);
     return value;
 }
 

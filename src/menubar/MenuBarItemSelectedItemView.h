@@ -78,6 +78,7 @@ private:
     float lastStatusItemWidth_;
     // The show keys and the selected icons as last read, until a preference is written: every
     // tick asks for them, and reading them anew each time was much of an idle tick.
-    mutable QHash<const void*, bool> shown_;
+    mutable QHash<const void*, bool> showKeys_;
+    // Discharging, charging, and the other states.
     mutable std::optional<Icon> selected_[3];
 };
