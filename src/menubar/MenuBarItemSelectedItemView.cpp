@@ -61,12 +61,9 @@ MenuBarItemSelectedItemView::MenuBarItemSelectedItemView(BatteryData& data,
             icon.reset();
         }
     };
-    // Every write goes through the suite, so whatever it says changed is read again; connected
-    // first, so that the content is drawn from the new values.
+    // Every write, the settings' icon choices too, goes through the suite: whatever it says
+    // changed is read again.
     connect(&defaults_, &PreferenceSuite::changed, this, forget);
-    connect(&settings_, &SettingsData::dischargingIconSelectedChanged, this, forget);
-    connect(&settings_, &SettingsData::chargingIconSelectedChanged, this, forget);
-    connect(&settings_, &SettingsData::chargedIconSelectedChanged, this, forget);
     connect(&data_, &BatteryData::chargingStatusChanged, this, changed);
     connect(&data_, &BatteryData::chargeChanged, this, changed);
     connect(&data_, &BatteryData::timeRemainingChanged, this, changed);
