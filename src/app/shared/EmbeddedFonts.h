@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The fonts compiled into the program.
+// The embedded faces: the bold one in the program, regular and semibold with the dashboard (in
+// the windows' module, so registered only once the module has been loaded).
 class EmbeddedFonts {
 public:
     // The family of the dashboard's font, registered on first use; the desktop's own family when
