@@ -22,20 +22,30 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+// Each attribute file, and with listed the same values in the entry's uevent file as the kernel
+// lists them (older kernels list no type there, so the attribute files are read one by one).
 void writeSupply(const QString& root, const QString& name,
-                 const QList<std::pair<const char*, const char*>>& attributes) {
-    QDir().mkpath(root + QLatin1Char('/') + name);
-    for (const auto& [attribute, value] : attributes) {
-        QFile file(root + QLatin1Char('/') + name + QLatin1Char('/') + QLatin1String(attribute));
-        if (!file.open(QIODevice::WriteOnly)) {
+                 const QList<std::pair<const char*, const char*>>& attributes, bool listed) {
+    const QString folder = root + QLatin1Char('/') + name;
+    QDir().mkpath(folder);
+    const auto write = [&](const QString& file, const QByteArray& text) {
+        QFile output(folder + QLatin1Char('/') + file);
+        if (!output.open(QIODevice::WriteOnly) || output.write(text) != text.size()) {
             qFatal("cannot write the fixture");
         }
-        file.write(QByteArray(value) + '\n');
+    };
+    QByteArray uevent = "POWER_SUPPLY_NAME=" + name.toUtf8() + '\n';
+    for (const auto& [attribute, value] : attributes) {
+        write(QLatin1String(attribute), QByteArray(value) + '\n');
+        if (listed || QByteArrayView(attribute) != "type") {
+            uevent += "POWER_SUPPLY_" + QByteArray(attribute).toUpper() + '=' + value + '\n';
+        }
     }
+    write(QStringLiteral("uevent"), uevent);
 }
 
-void writeLaptop(const QString& root) {
-    writeSupply(root, QStringLiteral("AC"), {{"type", "Mains"}, {"online", "0"}});
+void writeLaptop(const QString& root, bool listed = true) {
+    writeSupply(root, QStringLiteral("AC"), {{"type", "Mains"}, {"online", "0"}}, listed);
     writeSupply(root, QStringLiteral("BAT0"),
                 {{"type", "Battery"},
                  {"present", "1"},
@@ -47,13 +57,16 @@ void writeLaptop(const QString& root) {
                  {"power_now", "10000000"},
                  {"voltage_min_design", "11400000"},
                  {"voltage_now", "12000000"},
-                 {"cycle_count", "123"}});
+                 {"cycle_count", "123"}},
+                listed);
 }
 
+// The argument: 1 for a kernel that lists the properties in the uevent file, 0 for one that does
+// not.
 void sysfsReadingOnPlainFiles(benchmark::State& state) {
     QTemporaryDir dir;
     const QString root = dir.path();
-    writeLaptop(root);
+    writeLaptop(root, state.range(0) != 0);
     const SysfsPowerSupplies supplies(root);
     UsbVendorNames vendors;
     const QStringList names{
@@ -69,7 +82,11 @@ void sysfsReadingOnPlainFiles(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(sysfsReadingOnPlainFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sysfsReadingOnPlainFiles)
+    ->ArgName("uevent")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
 // Ticks come five seconds apart, and the daemon's signals arrive between them: wait and let the
 // event loop run between iterations, outside the timing.
@@ -85,7 +102,7 @@ void ticks(benchmark::State& state, BatteryDataProvider& provider) {
 
 void tickOnPlainFiles(benchmark::State& state) {
     QTemporaryDir dir;
-    writeLaptop(dir.path());
+    writeLaptop(dir.path(), state.range(0) != 0);
     CapturingLogSink log;
     TestPreferences preferences;
     StoredData store(preferences.suite(), log.logger());
@@ -95,11 +112,16 @@ void tickOnPlainFiles(benchmark::State& state) {
         store, log.logger());
     ticks(state, provider);
 }
-BENCHMARK(tickOnPlainFiles)->Unit(benchmark::kMicrosecond)->Iterations(40);
+BENCHMARK(tickOnPlainFiles)
+    ->ArgName("uevent")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(40);
 
 void tickOnPlainFilesWithUPower(benchmark::State& state) {
     QTemporaryDir dir;
-    writeLaptop(dir.path());
+    writeLaptop(dir.path(), state.range(0) != 0);
     QTemporaryDir busDir(QStringLiteral("/tmp/pellum-bench-XXXXXX"));
     PrivateUPower upower(busDir.path());
     QString why;
@@ -116,7 +138,12 @@ void tickOnPlainFilesWithUPower(benchmark::State& state) {
         store, log.logger());
     ticks(state, provider);
 }
-BENCHMARK(tickOnPlainFilesWithUPower)->Unit(benchmark::kMicrosecond)->Iterations(40);
+BENCHMARK(tickOnPlainFilesWithUPower)
+    ->ArgName("uevent")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(40);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -29,15 +29,34 @@ if [[ ${1:-} != --inside ]]; then
     done
     work=$(mktemp -d /tmp/pellum-idle.XXXXXX)
     trap 'rm -rf "$work"' EXIT
-    # A laptop on battery: 30 of 50 Wh at 10 W, the adapter unplugged.
+    # A laptop on battery: 30 of 50 Wh at 10 W, the adapter unplugged. As a recording of a real
+    # one has it: each attribute file, and the same values as properties in the uevent file.
     cat >"$work/laptop.umockdev" <<'DEVICES'
 P: /devices/platform/AC
 E: SUBSYSTEM=power_supply
+E: POWER_SUPPLY_NAME=AC
+E: POWER_SUPPLY_TYPE=Mains
+E: POWER_SUPPLY_ONLINE=0
 A: type=Mains
 A: online=0
 
 P: /devices/platform/BAT0
 E: SUBSYSTEM=power_supply
+E: POWER_SUPPLY_NAME=BAT0
+E: POWER_SUPPLY_TYPE=Battery
+E: POWER_SUPPLY_PRESENT=1
+E: POWER_SUPPLY_STATUS=Discharging
+E: POWER_SUPPLY_CAPACITY=60
+E: POWER_SUPPLY_ENERGY_NOW=30000000
+E: POWER_SUPPLY_ENERGY_FULL=50000000
+E: POWER_SUPPLY_ENERGY_FULL_DESIGN=57000000
+E: POWER_SUPPLY_POWER_NOW=10000000
+E: POWER_SUPPLY_VOLTAGE_MIN_DESIGN=11400000
+E: POWER_SUPPLY_VOLTAGE_NOW=12000000
+E: POWER_SUPPLY_CYCLE_COUNT=123
+E: POWER_SUPPLY_TECHNOLOGY=Li-ion
+E: POWER_SUPPLY_MODEL_NAME=Bench Battery
+E: POWER_SUPPLY_MANUFACTURER=Pellum
 A: type=Battery
 A: present=1
 A: status=Discharging

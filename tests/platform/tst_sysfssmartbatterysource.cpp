@@ -94,15 +94,32 @@ class SysfsSmartBatterySourceTest : public QObject {
 
     QString root() const { return QStringLiteral("/sys/class/power_supply"); }
 
-    void build(UmockdevTestbed& testbed, const Machine& machine) {
+    // With inUevent, each power supply also lists its attributes in its uevent file, as the
+    // kernel does; without, the file lists none, as on older kernels.
+    void build(UmockdevTestbed& testbed, const Machine& machine, bool inUevent = false) {
         QMap<QString, QString> paths;
         for (const Device& device : machine) {
-            paths[device.name] = testbed.add(device.subsystem, device.name, device.attributes,
-                                             paths.value(device.parent));
+            const bool supply = device.subsystem == QLatin1String("power_supply");
+            paths[device.name] = testbed.add(
+                device.subsystem, device.name, device.attributes, paths.value(device.parent),
+                inUevent && supply ? ueventProperties(device.name, device.attributes)
+                                   : UmockdevTestbed::Attributes{});
             if (device.subsystem == QLatin1String("typec")) {
                 QVERIFY(testbed.linkClass(device.subsystem, paths[device.name]));
             }
         }
+    }
+
+    // The uevent variables the kernel makes of a power supply's attributes: each value up to its
+    // first line break, under its name in capitals.
+    static UmockdevTestbed::Attributes ueventProperties(const QString& name,
+                                                        const UmockdevTestbed::Attributes& files) {
+        UmockdevTestbed::Attributes properties{{QStringLiteral("POWER_SUPPLY_NAME"), name}};
+        for (const auto& [attribute, value] : files) {
+            properties.append({QStringLiteral("POWER_SUPPLY_") + attribute.toUpper(),
+                               value.section(QLatin1Char('\n'), 0, 0)});
+        }
+        return properties;
     }
 
     std::shared_ptr<UsbVendorNames> vendors() {
@@ -368,15 +385,73 @@ private Q_SLOTS:
         QFETCH(Machine, machine);
         QFETCH(bool, serviceFound);
         QFETCH(Expected, expected);
-        UmockdevTestbed testbed;
-        build(testbed, machine);
-        SysfsSmartBatterySource source(SysfsPowerSupplies(root()), vendors());
-        QCOMPARE(source.matchingService(QStringLiteral("AppleSmartBattery")) != 0, serviceFound);
-        const quint32 handle = SysfsSmartBatterySource::SERVICE_HANDLE;
-        for (const auto& [name, value] : expected) {
-            QCOMPARE(name + QLatin1Char('=') + describe(source.property(handle, name)),
-                     name + QLatin1Char('=') + value);
+        // The same from the attribute files and from the uevent files that list them.
+        for (const bool inUevent : {false, true}) {
+            UmockdevTestbed testbed;
+            build(testbed, machine, inUevent);
+            SysfsSmartBatterySource source(SysfsPowerSupplies(root()), vendors());
+            QCOMPARE(source.matchingService(QStringLiteral("AppleSmartBattery")) != 0,
+                     serviceFound);
+            const quint32 handle = SysfsSmartBatterySource::SERVICE_HANDLE;
+            const QString form = inUevent ? QStringLiteral(" (uevent)") : QString();
+            for (const auto& [name, value] : expected) {
+                QCOMPARE(name + form + QLatin1Char('=') + describe(source.property(handle, name)),
+                         name + form + QLatin1Char('=') + value);
+            }
         }
+    }
+
+    // Where the uevent file lists the properties, it alone is read: one read for the whole entry,
+    // as it is at that moment. Where it lists no type (older kernels) or nothing (the kernel's
+    // answer when a driver fails to report a property), the attribute files are.
+    void theUeventFileStandsForTheAttributes() {
+        UmockdevTestbed testbed;
+        const QString battery0 = testbed.addSupply(
+            QStringLiteral("BAT0"), {}, {},
+            {{QStringLiteral("POWER_SUPPLY_NAME"), QStringLiteral("BAT0")},
+             {QStringLiteral("POWER_SUPPLY_TYPE"), QStringLiteral("Battery")},
+             {QStringLiteral("POWER_SUPPLY_STATUS"), QStringLiteral("Not charging")},
+             {QStringLiteral("POWER_SUPPLY_CAPACITY"), QStringLiteral("80")},
+             {QStringLiteral("POWER_SUPPLY_CHARGE_CONTROL_END_THRESHOLD"), QStringLiteral("80")},
+             {QStringLiteral("POWER_SUPPLY_MODEL_NAME"), QStringLiteral("5B10W13930 = LGC")}});
+        const QString adapter =
+            testbed.addSupply(QStringLiteral("AC"), {}, {},
+                              {{QStringLiteral("POWER_SUPPLY_TYPE"), QStringLiteral("Mains")},
+                               {QStringLiteral("POWER_SUPPLY_ONLINE"), QStringLiteral("1")}});
+        const SysfsPowerSupplies supplies(root());
+        PowerSupplySnapshot snapshot = supplies.read();
+        QCOMPARE(snapshot.batteries.size(), 1);
+        QCOMPARE(snapshot.batteries[0].status, "Not charging");
+        QCOMPARE(snapshot.batteries[0].capacity, 80);
+        QCOMPARE(snapshot.batteries[0].chargeControlEndThreshold, 80);
+        QCOMPARE(snapshot.batteries[0].modelName, QStringLiteral("5B10W13930 = LGC"));
+        QCOMPARE(snapshot.adapters.value(0).online, 1);
+
+        QVERIFY(testbed.setProperty(battery0, QStringLiteral("POWER_SUPPLY_CAPACITY"),
+                                    QStringLiteral("79")));
+        QVERIFY(testbed.setProperty(adapter, QStringLiteral("POWER_SUPPLY_ONLINE"),
+                                    QStringLiteral("0")));
+        snapshot = supplies.read();
+        QCOMPARE(snapshot.batteries.value(0).capacity, 79);
+        QCOMPARE(snapshot.adapters.value(0).online, 0);
+
+        // Without a type in the uevent file: the attribute files, not the file's other lines.
+        const QString battery1 = testbed.addSupply(
+            QStringLiteral("BAT1"),
+            battery({{QStringLiteral("capacity"), QStringLiteral("60")},
+                     {QStringLiteral("status"), QStringLiteral("Discharging")}}),
+            {}, {{QStringLiteral("POWER_SUPPLY_CAPACITY"), QStringLiteral("10")}});
+        snapshot = supplies.read();
+        QCOMPARE(snapshot.batteries.size(), 2);
+        QCOMPARE(snapshot.batteries[1].capacity, 60);
+
+        // An empty uevent file: the attribute files, here none, so the entry has no type.
+        QFile uevent(testbed.realPath(battery0 + QStringLiteral("/uevent")));
+        QVERIFY(uevent.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        uevent.close();
+        snapshot = supplies.read();
+        QCOMPARE(snapshot.batteries.size(), 1);
+        QCOMPARE(snapshot.batteries[0].name, QStringLiteral("BAT1"));
     }
 
     void usbCWithoutVendorListHasNoManufacturer() {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
+#include <algorithm>
 #include <umockdev.h>
 #include <vector>
 
@@ -19,24 +20,38 @@ bool UmockdevTestbed::preloaded() {
     return qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("libumockdev-preload"));
 }
 
-QString UmockdevTestbed::add(const QString& subsystem, const QString& name,
-                             const Attributes& attributes, const QString& parent) {
-    QByteArrayList storage;
-    for (const auto& [attribute, value] : attributes) {
-        storage << attribute.toUtf8() << value.toUtf8();
+namespace {
+
+// A NULL-ended list of names and values for umockdev, pointing into storage.
+std::vector<gchar*> nameValueList(const UmockdevTestbed::Attributes& pairs,
+                                  QByteArrayList& storage) {
+    for (const auto& [name, value] : pairs) {
+        storage << name.toUtf8() << value.toUtf8();
     }
     std::vector<gchar*> list;
     for (QByteArray& item : storage) {
         list.push_back(item.data());
     }
     list.push_back(nullptr);
-    gchar* noProperties[] = {nullptr};
+    return list;
+}
+
+} // namespace
+
+QString UmockdevTestbed::add(const QString& subsystem, const QString& name,
+                             const Attributes& attributes, const QString& parent,
+                             const Attributes& properties) {
+    QByteArrayList attributeStorage;
+    QByteArrayList propertyStorage;
+    std::vector<gchar*> attributeList = nameValueList(attributes, attributeStorage);
+    std::vector<gchar*> propertyList = nameValueList(properties, propertyStorage);
     const QByteArray subsystemBytes = subsystem.toUtf8();
     const QByteArray nameBytes = name.toUtf8();
     const QByteArray parentBytes = parent.toUtf8();
-    gchar* path = umockdev_testbed_add_devicev(
-        testbed_, subsystemBytes.constData(), nameBytes.constData(),
-        parent.isEmpty() ? nullptr : parentBytes.constData(), list.data(), noProperties);
+    gchar* path =
+        umockdev_testbed_add_devicev(testbed_, subsystemBytes.constData(), nameBytes.constData(),
+                                     parent.isEmpty() ? nullptr : parentBytes.constData(),
+                                     attributeList.data(), propertyList.data());
     const QString result = QString::fromUtf8(path);
     g_free(path);
     return result;
@@ -55,6 +70,27 @@ bool UmockdevTestbed::linkClass(const QString& className, const QString& device)
 void UmockdevTestbed::set(const QString& device, const QString& attribute, const QString& value) {
     umockdev_testbed_set_attribute(testbed_, device.toUtf8().constData(),
                                    attribute.toUtf8().constData(), value.toUtf8().constData());
+}
+
+bool UmockdevTestbed::setProperty(const QString& device, const QString& property,
+                                  const QString& value) {
+    QFile uevent(realPath(device + QStringLiteral("/uevent")));
+    if (!uevent.open(QIODevice::ReadWrite)) {
+        return false;
+    }
+    QByteArrayList lines = uevent.readAll().split('\n');
+    lines.removeAll(QByteArray());
+    const QByteArray name = property.toUtf8() + '=';
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const QByteArray& line) { return line.startsWith(name); });
+    const QByteArray line = name + value.toUtf8();
+    if (found != lines.end()) {
+        *found = line;
+    } else {
+        lines.append(line);
+    }
+    const QByteArray text = lines.join('\n') + '\n';
+    return uevent.resize(0) && uevent.seek(0) && uevent.write(text) == text.size();
 }
 
 void UmockdevTestbed::changed(const QString& device) {

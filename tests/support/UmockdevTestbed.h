@@ -21,17 +21,21 @@ public:
     static bool preloaded();
 
     // Adds a device and gives its sysfs path; parent is the sysfs path of another device or empty.
+    // The properties are the device's uevent variables, which its uevent file lists.
     QString add(const QString& subsystem, const QString& name, const Attributes& attributes,
-                const QString& parent = QString());
+                const QString& parent = QString(), const Attributes& properties = {});
     // Adds a power_supply device.
     QString addSupply(const QString& name, const Attributes& attributes,
-                      const QString& parent = QString()) {
-        return add(QStringLiteral("power_supply"), name, attributes, parent);
+                      const QString& parent = QString(), const Attributes& properties = {}) {
+        return add(QStringLiteral("power_supply"), name, attributes, parent, properties);
     }
     // Lists a device in /sys/class/<className> as the kernel does for class devices that umockdev
     // files under /sys/bus (Type-C ports and partners).
     bool linkClass(const QString& className, const QString& device);
     void set(const QString& device, const QString& attribute, const QString& value);
+    // Sets a uevent variable in the device's uevent file, rewritten in place as the kernel's
+    // changes (umockdev's own call replaces the file, which a reader holding it open would miss).
+    bool setProperty(const QString& device, const QString& property, const QString& value);
     // Sends a change uevent, which UPower reacts to at once.
     void changed(const QString& device);
     // Sends a remove uevent and takes the device away.

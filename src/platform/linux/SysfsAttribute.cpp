@@ -32,7 +32,7 @@ std::optional<QByteArray> readFromStart(int descriptor) {
     return value ? std::optional(value->toByteArray()) : std::nullopt;
 }
 
-std::optional<QByteArrayView> readFromStart(int descriptor, std::span<char, READ_LIMIT> buffer) {
+std::optional<QByteArrayView> readFromStart(int descriptor, std::span<char> buffer) {
     ssize_t length = -1;
     do {
         length = ::pread(descriptor, buffer.data(), buffer.size(), 0);

@@ -21,9 +21,9 @@ std::optional<QByteArray> read(const QString& path);
 // The first READ_LIMIT bytes of an open attribute file, read from its start (the kernel makes the
 // value afresh at every such read), untrimmed; absent when the read fails.
 std::optional<QByteArray> readFromStart(int descriptor);
-// As readFromStart, into the caller's buffer: a number read this way is parsed without an
-// allocation. The view is of the buffer.
-std::optional<QByteArrayView> readFromStart(int descriptor, std::span<char, READ_LIMIT> buffer);
+// As readFromStart, into the caller's buffer (of any size): a number read this way is parsed
+// without an allocation. The view is of the buffer.
+std::optional<QByteArrayView> readFromStart(int descriptor, std::span<char> buffer);
 // A value as read, trimmed; absent when nothing is left.
 std::optional<QByteArray> trimmed(const QByteArray& raw);
 // A decimal integer that fills the whole text; absent on anything else, including overflow.

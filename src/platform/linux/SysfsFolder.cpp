@@ -96,8 +96,13 @@ QList<SysfsFolder::Item> SysfsFolder::list() {
     return items;
 }
 
-std::optional<QByteArrayView>
-SysfsFolder::read(const Item& item, std::span<char, SysfsAttribute::READ_LIMIT> buffer) {
+std::optional<QByteArrayView> SysfsFolder::read(const QByteArray& name, std::span<char> buffer) {
+    // Without a listing neither its type nor its inode is known: the file is checked to be a
+    // regular one when it is opened.
+    return read(Item{name, 0, DT_UNKNOWN}, buffer);
+}
+
+std::optional<QByteArrayView> SysfsFolder::read(const Item& item, std::span<char> buffer) {
     const std::optional<int> descriptor = openFile(item);
     if (!descriptor) {
         return std::nullopt;

@@ -49,8 +49,10 @@ public:
     // The item's file as SysfsAttribute::readFromStart gives it, in the caller's buffer; absent
     // when it is not a regular file or cannot be read. Non-blocking throughout, so that a FIFO or
     // a device in an attribute's place cannot hold up the caller.
-    std::optional<QByteArrayView> read(const Item& item,
-                                       std::span<char, SysfsAttribute::READ_LIMIT> buffer);
+    std::optional<QByteArrayView> read(const Item& item, std::span<char> buffer);
+    // As read, for a file known by its name alone, without a listing: kept open as long as the
+    // folder is, or until a read fails.
+    std::optional<QByteArrayView> read(const QByteArray& name, std::span<char> buffer);
 
 private:
     struct OpenFile {

@@ -1,5 +1,6 @@
 #include "SysfsPowerSupplies.h"
 
+#include "PowerSupplyUevent.h"
 #include "SysfsAttribute.h"
 #include "SysfsFolder.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <algorithm>
+#include <array>
 #include <dirent.h>
 #include <map>
 
@@ -31,10 +33,21 @@ QStringList entryNames(const QString& directory) {
 
 } // namespace
 
-// One entry's folder and the attributes its driver publishes. A reading lists the folder once and
-// reads only what is there: most drivers publish a third of the attributes asked for.
+// One entry's folder and the properties its driver reports now. The kernel lists them all in the
+// entry's uevent file, one read for the whole entry; where that file lists none (older kernels,
+// test beds, a driver that failed to report one), the folder is listed once and only the
+// attribute files that are there are read: most drivers publish a third of those asked for.
 struct EntryFiles {
-    explicit EntryFiles(SysfsFolder& entryFolder) : folder(entryFolder), items(folder.list()) {}
+    explicit EntryFiles(SysfsFolder& entryFolder) : folder(entryFolder) {
+        if (const auto text = folder.read(QByteArrayLiteral("uevent"), ueventText)) {
+            uevent = PowerSupplyUevent::parse(*text);
+        }
+        if (!uevent) {
+            items = folder.list();
+        }
+    }
+    EntryFiles(const EntryFiles&) = delete;
+    EntryFiles& operator=(const EntryFiles&) = delete;
 
     // The value as read, trimmed; absent when nothing is left.
     std::optional<QByteArray> read(const char* attribute) const {
@@ -46,6 +59,10 @@ struct EntryFiles {
     // The value as parsed from the bytes read, trimmed, without a copy of them.
     template <typename Parse>
     auto parsed(const char* attribute, Parse parse) const -> decltype(parse(QByteArrayView())) {
+        if (uevent) {
+            const std::optional<QByteArrayView> listed = uevent->value(attribute);
+            return listed ? parse(listed->trimmed()) : std::nullopt;
+        }
         const SysfsFolder::Item* item = SysfsFolder::find(items, attribute);
         char buffer[SysfsAttribute::READ_LIMIT];
         const std::optional<QByteArrayView> raw = item ? folder.read(*item, buffer) : std::nullopt;
@@ -53,6 +70,9 @@ struct EntryFiles {
     }
 
     SysfsFolder& folder;
+    // Holds what the uevent's views show.
+    std::array<char, PowerSupplyUevent::READ_LIMIT> ueventText;
+    std::optional<PowerSupplyUevent> uevent;
     QList<SysfsFolder::Item> items;
 };
 
