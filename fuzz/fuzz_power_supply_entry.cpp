@@ -1,5 +1,6 @@
 // A whole power_supply class: random entries, each with a random subset of the attributes the
-// readers map, holding random or boundary values; read into a snapshot, mapped to the battery's
+// readers map, holding random or boundary values, and a uevent file that lists them or holds
+// anything; read into a snapshot, mapped to the battery's
 // properties and printed as the power report.
 #include "FuzzSupport.h"
 #include "PowerReport.h"
@@ -98,10 +99,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QString folder =
             root + QLatin1Char('/') + QLatin1String(input.PickValueInArray(ENTRY_NAMES));
         QDir().mkpath(folder);
+        std::string listing =
+            "POWER_SUPPLY_NAME=" + folder.section(QLatin1Char('/'), -1).toStdString() + '\n';
         for (const char* attribute : ATTRIBUTES) {
             if (input.ConsumeBool()) {
-                writeFile(folder + QLatin1Char('/') + QLatin1String(attribute), value(input));
+                const std::string written = value(input);
+                writeFile(folder + QLatin1Char('/') + QLatin1String(attribute), written);
+                listing += "POWER_SUPPLY_" + QByteArray(attribute).toUpper().toStdString() + '=' +
+                           written + '\n';
             }
+        }
+        // The uevent file: none, the kernel's listing of the attributes, or anything at all.
+        switch (input.ConsumeIntegralInRange(0, 2)) {
+        case 1:
+            writeFile(folder + QStringLiteral("/uevent"), listing);
+            break;
+        case 2:
+            writeFile(folder + QStringLiteral("/uevent"), input.ConsumeRandomLengthString(5000));
+            break;
+        default:
+            break;
         }
     }
 
