@@ -478,6 +478,35 @@ private Q_SLOTS:
                  QStringLiteral("{AdapterVoltage=5000}"));
     }
 
+    // A Type-C supply's vendor comes from its port's partner, outside the entry: it follows a new
+    // charger although the supply's own uevent listing reads the same as before.
+    void aTypeCVendorFollowsItsPartner() {
+        UmockdevTestbed testbed;
+        const QString controller =
+            testbed.add(QStringLiteral("usb"), QStringLiteral("USBC000:00"), {});
+        const QString port =
+            testbed.add(QStringLiteral("typec"), QStringLiteral("port0"), {}, controller);
+        const QString partner = testbed.add(
+            QStringLiteral("typec"), QStringLiteral("port0-partner"),
+            {{QStringLiteral("identity/id_header"), QStringLiteral("0x1c0005ac")}}, port);
+        QVERIFY(testbed.linkClass(QStringLiteral("typec"), port));
+        QVERIFY(testbed.linkClass(QStringLiteral("typec"), partner));
+        const UmockdevTestbed::Attributes supply{
+            {QStringLiteral("type"), QStringLiteral("USB")},
+            {QStringLiteral("online"), QStringLiteral("1")},
+            {QStringLiteral("voltage_now"), QStringLiteral("5000000")}};
+        testbed.addSupply(QStringLiteral("ucsi-source-psy-USBC000:001"), supply, controller,
+                          ueventProperties(QStringLiteral("ucsi-source-psy-USBC000:001"), supply));
+        testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Charging"));
+        SysfsSmartBatterySource source(SysfsPowerSupplies(root()), vendors(),
+                                       std::chrono::milliseconds(0));
+        QCOMPARE(describe(source.property(1, QStringLiteral("AdapterDetails"))),
+                 QStringLiteral("{AdapterVoltage=5000, Manufacturer=\"Apple, Inc.\"}"));
+        testbed.set(partner, QStringLiteral("identity/id_header"), QStringLiteral("0x1c0017ef"));
+        QCOMPARE(describe(source.property(1, QStringLiteral("AdapterDetails"))),
+                 QStringLiteral("{AdapterVoltage=5000, Manufacturer=\"Lenovo\"}"));
+    }
+
     // The provider over the real source: what changes in sysfs shows at the next tick.
     void changesAreSeenAtTheNextTick() {
         UmockdevTestbed testbed;

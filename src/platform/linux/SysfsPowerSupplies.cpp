@@ -41,6 +41,9 @@ struct EntryFiles {
     explicit EntryFiles(SysfsFolder& entryFolder) : folder(entryFolder) {
         if (const auto text = folder.read(QByteArrayLiteral("uevent"), ueventText)) {
             uevent = PowerSupplyUevent::parse(*text);
+            if (uevent) {
+                listing = *text;
+            }
         }
         if (!uevent) {
             items = folder.list();
@@ -73,7 +76,16 @@ struct EntryFiles {
     // Holds what the uevent's views show.
     std::array<char, PowerSupplyUevent::READ_LIMIT> ueventText;
     std::optional<PowerSupplyUevent> uevent;
+    // The uevent file's text where it lists the properties, else empty.
+    QByteArrayView listing;
     QList<SysfsFolder::Item> items;
+};
+
+// What one entry gives a snapshot.
+struct EntryReading {
+    enum class Kind { leftOut, battery, adapter };
+    Kind kind = Kind::leftOut;
+    PowerSupplyReading reading;
 };
 
 // The folders kept open from one reading to the next: the class's own and each entry's, by the
@@ -83,6 +95,10 @@ struct SysfsPowerSupplies::OpenFolders {
     struct Entry {
         ino_t inode = 0;
         SysfsFolder folder;
+        // What the entry's uevent listing last read as, and what was made of it: an unchanged
+        // listing (the common case from one tick to the next) is not parsed again.
+        QByteArray listing;
+        std::optional<EntryReading> reading;
     };
     QMutex mutex;
     SysfsFolder root;
@@ -175,32 +191,63 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
             continue;
         }
         OpenFolders::Entry& current = kept[item.name] = std::move(entry);
-        PowerSupplyReading reading;
-        reading.name = QFile::decodeName(item.name);
-        reading.path = root_ + QLatin1Char('/') + reading.name;
         const EntryFiles files(current.folder);
-        if (text(files, "scope") == "Device") {
-            continue;
-        }
-        reading.type = text(files, "type");
-        if (reading.type.isEmpty()) {
-            continue;
-        }
-        if (reading.type == "Battery") {
-            // A missing present counts as present: many drivers do not report it.
-            if (integer(files, "present") == 0) {
-                continue;
+        const bool unchanged =
+            !files.listing.isEmpty() && current.reading && current.listing == files.listing;
+        EntryReading fresh;
+        if (!unchanged) {
+            fresh = readEntry(item.name, files);
+            // A Type-C supply's vendor comes from files outside the entry.
+            if (!files.listing.isEmpty() &&
+                !fresh.reading.name.startsWith(QLatin1String(UCSI_SUPPLY_PREFIX))) {
+                current.listing = files.listing.toByteArray();
+                current.reading = fresh;
+            } else {
+                current.listing.clear();
+                current.reading.reset();
             }
-            readBattery(reading, files);
-            snapshot.batteries.append(std::move(reading));
-        } else {
-            readAdapter(reading, files);
-            snapshot.adapters.append(std::move(reading));
+        }
+        const EntryReading& read = unchanged ? *current.reading : fresh;
+        switch (read.kind) {
+        case EntryReading::Kind::battery:
+            snapshot.batteries.append(read.reading);
+            break;
+        case EntryReading::Kind::adapter:
+            snapshot.adapters.append(read.reading);
+            break;
+        case EntryReading::Kind::leftOut:
+            break;
         }
     }
     // Entries that are gone close their folders and files here.
     open.entries = std::move(kept);
     return snapshot;
+}
+
+EntryReading SysfsPowerSupplies::readEntry(const QByteArray& name, const EntryFiles& files) const {
+    EntryReading entry;
+    PowerSupplyReading& reading = entry.reading;
+    reading.name = QFile::decodeName(name);
+    reading.path = root_ + QLatin1Char('/') + reading.name;
+    if (text(files, "scope") == "Device") {
+        return entry;
+    }
+    reading.type = text(files, "type");
+    if (reading.type.isEmpty()) {
+        return entry;
+    }
+    if (reading.type == "Battery") {
+        // A missing present counts as present: many drivers do not report it.
+        if (integer(files, "present") == 0) {
+            return entry;
+        }
+        readBattery(reading, files);
+        entry.kind = EntryReading::Kind::battery;
+    } else {
+        readAdapter(reading, files);
+        entry.kind = EntryReading::Kind::adapter;
+    }
+    return entry;
 }
 
 void SysfsPowerSupplies::readBattery(PowerSupplyReading& reading, const EntryFiles& entry) const {

@@ -15,6 +15,7 @@ struct PowerSupplySnapshot {
 };
 
 struct EntryFiles;
+struct EntryReading;
 
 // Reads the kernel's power_supply class under a root directory (/sys/class/power_supply on a
 // running system). Entries whose scope is Device (a mouse's or a keyboard's battery) and batteries
@@ -30,6 +31,7 @@ public:
     PowerSupplySnapshot read() const;
 
 private:
+    EntryReading readEntry(const QByteArray& name, const EntryFiles& files) const;
     void readBattery(PowerSupplyReading& reading, const EntryFiles& entry) const;
     void readAdapter(PowerSupplyReading& reading, const EntryFiles& entry) const;
     std::optional<quint16> typeCPartnerVendor(const PowerSupplyReading& reading) const;
