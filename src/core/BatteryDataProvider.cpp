@@ -75,6 +75,7 @@ std::optional<QString> BatteryDataProvider::readText(SmartBatteryKey key) const 
 }
 
 void BatteryDataProvider::updatePeriodicData() {
+    updatingPeriodicData_ = true;
     batteryIOService_.refreshService();
     data_.setCharge(readInteger(SmartBatteryKey::charge));
     data_.setRawMaxCapacity(readInteger(SmartBatteryKey::appleRawMaxCapacity));
@@ -82,6 +83,8 @@ void BatteryDataProvider::updatePeriodicData() {
     updateChargingStatus();
     updateAdapterData();
     updateTimeRemaining();
+    updatingPeriodicData_ = false;
+    Q_EMIT periodicDataUpdated();
 }
 
 void BatteryDataProvider::updatePowerSource() {

@@ -50,7 +50,11 @@ public:
     qint64 adapterConnectedCounter() const { return adapterConnectedCounter_; }
     const QTimer& timer() const { return timer_; }
 
+    // One tick: reads the fast sources into the model, then signals periodicDataUpdated().
     void updatePeriodicData();
+    // True while a tick writes the model: views that redraw on its changes may wait for
+    // periodicDataUpdated() to draw them all at once.
+    bool isUpdatingPeriodicData() const { return updatingPeriodicData_; }
     // Starts a refresh of the cycle counts, maximum capacity and condition, and returns at once.
     // Refreshes run one after another on a worker thread; their model writes reach the model on
     // this object's thread, followed by healthDataUpdated().
@@ -60,6 +64,8 @@ public:
 
 Q_SIGNALS:
     void healthDataUpdated();
+    // At the end of each tick, after its last model write.
+    void periodicDataUpdated();
 
 private:
     void updatePowerSource();
@@ -81,6 +87,7 @@ private:
     BatteryDataFromShell batteryShell_;
     PowerSource lastPowerSource_ = PowerSource::unknown;
     qint64 adapterConnectedCounter_ = 0;
+    bool updatingPeriodicData_ = false;
     QTimer timer_;
     StoredData& store_;
     // Last member: destroyed first, so a running refresh finishes before the readers go away.

@@ -18,7 +18,13 @@ MenuBarItemProvider::MenuBarItemProvider(BatteryDataProvider& battery, SettingsD
     , battery_(battery)
     , settings_(settings)
     , defaults_(defaults)
-    , logger_(logger) {}
+    , logger_(logger) {
+    connect(&battery_, &BatteryDataProvider::periodicDataUpdated, this, [this] {
+        if (renderScheduled_) {
+            render();
+        }
+    });
+}
 
 MenuBarItemProvider::~MenuBarItemProvider() = default;
 
@@ -66,8 +72,13 @@ void MenuBarItemProvider::update() {
 }
 
 void MenuBarItemProvider::scheduleRender() {
-    if (!renderScheduled_) {
-        renderScheduled_ = true;
+    if (renderScheduled_) {
+        return;
+    }
+    renderScheduled_ = true;
+    // A tick's changes are drawn together as it ends, without a further pass of the event loop
+    // (a wake-up of its own every five seconds); other changes after the events at hand.
+    if (!battery_.isUpdatingPeriodicData()) {
         QMetaObject::invokeMethod(this, &MenuBarItemProvider::render, Qt::QueuedConnection);
     }
 }

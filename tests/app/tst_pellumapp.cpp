@@ -278,8 +278,8 @@ private Q_SLOTS:
         fixture.battery->set("CurrentCapacity", qint64(36));
         fixture.battery->set("TimeRemaining", qint64(250));
         fixture.provider->updatePeriodicData();
-        // The charge and the time changed in one tick: one new picture, drawn after the tick.
-        QTRY_COMPARE(item.contentWrites, before + 1);
+        // The charge and the time changed in one tick: one new picture, drawn as the tick ends.
+        QCOMPARE(item.contentWrites, before + 1);
         QTest::qWait(20);
         QCOMPARE(item.contentWrites, before + 1);
         QCOMPARE(item.content.label, "36% 4:10");
