@@ -693,6 +693,28 @@ private Q_SLOTS:
         QCOMPARE(provider.data().chargingStatus(), BatteryChargingStatus::charging);
     }
 
+    // A supply the kernel does not announce (announcements do not reach every sandbox) is found
+    // all the same within a minute of ticks.
+    void anUnannouncedSupplyIsFoundWithinAMinute() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        const SysfsPowerSupplies supplies(root());
+        QCOMPARE(supplies.read().batteries.size(), 1);
+        const QString folder = testbed.realPath(root() + QStringLiteral("/BAT9"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const char* file : {"type", "uevent"}) {
+            QFile written(folder + QLatin1Char('/') + QLatin1String(file));
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(QByteArrayView(file) == "type" ? "Battery\n"
+                                                         : "POWER_SUPPLY_TYPE=Battery\n");
+        }
+        qsizetype batteries = 0;
+        for (int tick = 0; tick < 12 && batteries < 2; ++tick) {
+            batteries = supplies.read().batteries.size();
+        }
+        QCOMPARE(batteries, 2);
+    }
+
     // Files stay open from one reading to the next: a value rewritten in place (as the kernel's
     // are) and a file replaced (as the test bed does) both read as they are now, and a battery
     // that goes and comes back leaves no descriptor behind.

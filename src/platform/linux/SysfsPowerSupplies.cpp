@@ -1,5 +1,6 @@
 #include "SysfsPowerSupplies.h"
 
+#include "PowerSupplyAnnouncements.h"
 #include "PowerSupplyUevent.h"
 #include "SysfsAttribute.h"
 #include "SysfsFolder.h"
@@ -44,6 +45,8 @@ struct EntryFiles {
             if (uevent) {
                 listing = *text;
             }
+        } else {
+            ueventUnread = true;
         }
         if (!uevent) {
             items = folder.list();
@@ -78,6 +81,8 @@ struct EntryFiles {
     std::optional<PowerSupplyUevent> uevent;
     // The uevent file's text where it lists the properties, else empty.
     QByteArrayView listing;
+    // No uevent file could be read: the entry may be gone.
+    bool ueventUnread = false;
     QList<SysfsFolder::Item> items;
 };
 
@@ -102,6 +107,13 @@ struct SysfsPowerSupplies::OpenFolders {
     };
     QMutex mutex;
     SysfsFolder root;
+    // The class folder's last listing, made again when the kernel announced a device, when an
+    // entry could not be read, and every READINGS_PER_LISTING readings in any case (announcements
+    // do not reach every sandbox).
+    std::optional<QList<SysfsFolder::Item>> listed;
+    PowerSupplyAnnouncements announcements;
+    int readingsSinceListing = 0;
+    bool entryUnread = false;
     std::map<QByteArray, Entry> entries;
 };
 
@@ -153,6 +165,9 @@ QString parentDevice(const QString& classEntry) {
     return QFileInfo(QDir::cleanPath(resolved)).absolutePath();
 }
 
+// A listing of the class folder at least once a minute at the tick's pace, announced or not.
+constexpr int READINGS_PER_LISTING = 12;
+
 // The UCSI driver names its supplies "ucsi-source-psy-<device><connector number>".
 constexpr const char* UCSI_SUPPLY_PREFIX = "ucsi-source-psy-";
 // The vendor id is the low half of the partner's ID header VDO.
@@ -173,10 +188,20 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
         open.entries.clear();
         return snapshot;
     }
-    const QList<SysfsFolder::Item> listed = open.root.list();
+    // Announcements are taken before the listing: one made during it is heard next time.
+    const bool announced = open.announcements.anySince();
+    ++open.readingsSinceListing;
+    if (announced || !open.listed || open.entryUnread ||
+        open.readingsSinceListing >= READINGS_PER_LISTING) {
+        open.listed = open.root.list();
+        open.readingsSinceListing = 0;
+        open.entryUnread = false;
+    }
+    const QList<SysfsFolder::Item> listed = *open.listed;
     if (listed.isEmpty()) {
         // An empty class may be a folder that has since been replaced: looked up afresh next time.
         open.root = SysfsFolder();
+        open.listed.reset();
     }
     std::map<QByteArray, OpenFolders::Entry> kept;
     for (const SysfsFolder::Item& item : listed) {
@@ -188,10 +213,12 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
             entry.inode = item.inode;
         }
         if (!entry.folder.isOpen() && !entry.folder.open(item.name, open.root.descriptor())) {
+            open.entryUnread = true;
             continue;
         }
         OpenFolders::Entry& current = kept[item.name] = std::move(entry);
         const EntryFiles files(current.folder);
+        open.entryUnread = open.entryUnread || files.ueventUnread;
         const bool unchanged =
             !files.listing.isEmpty() && current.reading && current.listing == files.listing;
         EntryReading fresh;
