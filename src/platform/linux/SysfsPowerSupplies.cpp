@@ -39,12 +39,16 @@ QStringList entryNames(const QString& directory) {
 // test beds, a driver that failed to report one), the folder is listed once and only the
 // attribute files that are there are read: most drivers publish a third of those asked for.
 struct EntryFiles {
-    explicit EntryFiles(SysfsFolder& entryFolder) : folder(entryFolder) {
-        if (const auto text = folder.read(QByteArrayLiteral("uevent"), ueventText)) {
+    // Without readUevent the attribute files are read at once.
+    EntryFiles(SysfsFolder& entryFolder, bool readUevent) : folder(entryFolder) {
+        if (!readUevent) {
+            // Nothing to read first.
+        } else if (const auto text = folder.read(QByteArrayLiteral("uevent"), ueventText)) {
             uevent = PowerSupplyUevent::parse(*text);
             if (uevent) {
                 listing = *text;
             }
+            untyped = !uevent && !text->trimmed().isEmpty();
         } else {
             ueventUnread = true;
         }
@@ -83,6 +87,9 @@ struct EntryFiles {
     QByteArrayView listing;
     // No uevent file could be read: the entry may be gone.
     bool ueventUnread = false;
+    // The uevent file lists the entry without its type: a kernel that lists it so does so for
+    // good (an empty file, by contrast, is a driver's passing failure).
+    bool untyped = false;
     QList<SysfsFolder::Item> items;
 };
 
@@ -104,6 +111,8 @@ struct SysfsPowerSupplies::OpenFolders {
         // listing (the common case from one tick to the next) is not parsed again.
         QByteArray listing;
         std::optional<EntryReading> reading;
+        // Its uevent file gave no type: only the attribute files are read from then on.
+        bool ueventUntyped = false;
     };
     QMutex mutex;
     SysfsFolder root;
@@ -217,8 +226,9 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
             continue;
         }
         OpenFolders::Entry& current = kept[item.name] = std::move(entry);
-        const EntryFiles files(current.folder);
+        const EntryFiles files(current.folder, !current.ueventUntyped);
         open.entryUnread = open.entryUnread || files.ueventUnread;
+        current.ueventUntyped = current.ueventUntyped || files.untyped;
         const bool unchanged =
             !files.listing.isEmpty() && current.reading && current.listing == files.listing;
         EntryReading fresh;
