@@ -122,6 +122,32 @@ class SysfsSmartBatterySourceTest : public QObject {
         return properties;
     }
 
+    // A UCSI controller with one Type-C port, an Apple charger on it giving 5 V, and a battery;
+    // gives the partner's path. With inUevent the supply lists its attributes as the kernel does.
+    QString addTypeCCharger(UmockdevTestbed& testbed, bool inUevent) {
+        const QString controller =
+            testbed.add(QStringLiteral("usb"), QStringLiteral("USBC000:00"), {});
+        const QString port =
+            testbed.add(QStringLiteral("typec"), QStringLiteral("port0"), {}, controller);
+        const QString partner = testbed.add(
+            QStringLiteral("typec"), QStringLiteral("port0-partner"),
+            {{QStringLiteral("identity/id_header"), QStringLiteral("0x1c0005ac")}}, port);
+        if (!testbed.linkClass(QStringLiteral("typec"), port) ||
+            !testbed.linkClass(QStringLiteral("typec"), partner)) {
+            QTest::qFail("cannot list the Type-C class", __FILE__, __LINE__);
+        }
+        const QString name = QStringLiteral("ucsi-source-psy-USBC000:001");
+        const UmockdevTestbed::Attributes supply{
+            {QStringLiteral("type"), QStringLiteral("USB")},
+            {QStringLiteral("online"), QStringLiteral("1")},
+            {QStringLiteral("voltage_now"), QStringLiteral("5000000")}};
+        testbed.addSupply(name, supply, controller,
+                          inUevent ? ueventProperties(name, supply)
+                                   : UmockdevTestbed::Attributes{});
+        testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Charging"));
+        return partner;
+    }
+
     std::shared_ptr<UsbVendorNames> vendors() {
         const QString path =
             qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QStringLiteral("/usb.ids");
@@ -456,21 +482,7 @@ private Q_SLOTS:
 
     void usbCWithoutVendorListHasNoManufacturer() {
         UmockdevTestbed testbed;
-        const QString controller =
-            testbed.add(QStringLiteral("usb"), QStringLiteral("USBC000:00"), {});
-        const QString port =
-            testbed.add(QStringLiteral("typec"), QStringLiteral("port0"), {}, controller);
-        const QString partner = testbed.add(
-            QStringLiteral("typec"), QStringLiteral("port0-partner"),
-            {{QStringLiteral("identity/id_header"), QStringLiteral("0x1c0005ac")}}, port);
-        QVERIFY(testbed.linkClass(QStringLiteral("typec"), port));
-        QVERIFY(testbed.linkClass(QStringLiteral("typec"), partner));
-        testbed.addSupply(QStringLiteral("ucsi-source-psy-USBC000:001"),
-                          {{QStringLiteral("type"), QStringLiteral("USB")},
-                           {QStringLiteral("online"), QStringLiteral("1")},
-                           {QStringLiteral("voltage_now"), QStringLiteral("5000000")}},
-                          controller);
-        testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Charging"));
+        addTypeCCharger(testbed, false);
         SysfsSmartBatterySource source(
             SysfsPowerSupplies(root()),
             std::make_shared<UsbVendorNames>(QStringList{QStringLiteral("/nonexistent/usb.ids")}));
@@ -482,22 +494,7 @@ private Q_SLOTS:
     // charger although the supply's own uevent listing reads the same as before.
     void aTypeCVendorFollowsItsPartner() {
         UmockdevTestbed testbed;
-        const QString controller =
-            testbed.add(QStringLiteral("usb"), QStringLiteral("USBC000:00"), {});
-        const QString port =
-            testbed.add(QStringLiteral("typec"), QStringLiteral("port0"), {}, controller);
-        const QString partner = testbed.add(
-            QStringLiteral("typec"), QStringLiteral("port0-partner"),
-            {{QStringLiteral("identity/id_header"), QStringLiteral("0x1c0005ac")}}, port);
-        QVERIFY(testbed.linkClass(QStringLiteral("typec"), port));
-        QVERIFY(testbed.linkClass(QStringLiteral("typec"), partner));
-        const UmockdevTestbed::Attributes supply{
-            {QStringLiteral("type"), QStringLiteral("USB")},
-            {QStringLiteral("online"), QStringLiteral("1")},
-            {QStringLiteral("voltage_now"), QStringLiteral("5000000")}};
-        testbed.addSupply(QStringLiteral("ucsi-source-psy-USBC000:001"), supply, controller,
-                          ueventProperties(QStringLiteral("ucsi-source-psy-USBC000:001"), supply));
-        testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Charging"));
+        const QString partner = addTypeCCharger(testbed, true);
         SysfsSmartBatterySource source(SysfsPowerSupplies(root()), vendors(),
                                        std::chrono::milliseconds(0));
         QCOMPARE(describe(source.property(1, QStringLiteral("AdapterDetails"))),
