@@ -1,8 +1,8 @@
 #include "SysfsPowerSupplies.h"
 
 #include "PowerSupplyAnnouncements.h"
-#include "PowerSupplyUevent.h"
 #include "SysfsAttribute.h"
+#include "SysfsEntryFiles.h"
 #include "SysfsFolder.h"
 
 #include <QDir>
@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <algorithm>
-#include <array>
 #include <dirent.h>
 #include <map>
 
@@ -33,65 +32,6 @@ QStringList entryNames(const QString& directory) {
 }
 
 } // namespace
-
-// One entry's folder and the properties its driver reports now. The kernel lists them all in the
-// entry's uevent file, one read for the whole entry; where that file lists none (older kernels,
-// test beds, a driver that failed to report one), the folder is listed once and only the
-// attribute files that are there are read: most drivers publish a third of those asked for.
-struct EntryFiles {
-    // Without readUevent the attribute files are read at once.
-    EntryFiles(SysfsFolder& entryFolder, bool readUevent) : folder(entryFolder) {
-        if (!readUevent) {
-            // Nothing to read first.
-        } else if (const auto text = folder.read(QByteArrayLiteral("uevent"), ueventText)) {
-            uevent = PowerSupplyUevent::parse(*text);
-            if (uevent) {
-                listing = *text;
-            }
-            untyped = !uevent && !text->trimmed().isEmpty();
-        } else {
-            ueventUnread = true;
-        }
-        if (!uevent) {
-            items = folder.list();
-        }
-    }
-    EntryFiles(const EntryFiles&) = delete;
-    EntryFiles& operator=(const EntryFiles&) = delete;
-
-    // The value as read, trimmed; absent when nothing is left.
-    std::optional<QByteArray> read(const char* attribute) const {
-        return parsed(attribute, [](QByteArrayView value) {
-            return value.isEmpty() ? std::nullopt : std::optional(value.toByteArray());
-        });
-    }
-
-    // The value as parsed from the bytes read, trimmed, without a copy of them.
-    template <typename Parse>
-    auto parsed(const char* attribute, Parse parse) const -> decltype(parse(QByteArrayView())) {
-        if (uevent) {
-            const std::optional<QByteArrayView> listed = uevent->value(attribute);
-            return listed ? parse(listed->trimmed()) : std::nullopt;
-        }
-        const SysfsFolder::Item* item = SysfsFolder::find(items, attribute);
-        char buffer[SysfsAttribute::READ_LIMIT];
-        const std::optional<QByteArrayView> raw = item ? folder.read(*item, buffer) : std::nullopt;
-        return raw ? parse(raw->trimmed()) : std::nullopt;
-    }
-
-    SysfsFolder& folder;
-    // Holds what the uevent's views show.
-    std::array<char, PowerSupplyUevent::READ_LIMIT> ueventText;
-    std::optional<PowerSupplyUevent> uevent;
-    // The uevent file's text where it lists the properties, else empty.
-    QByteArrayView listing;
-    // No uevent file could be read: the entry may be gone.
-    bool ueventUnread = false;
-    // The uevent file lists the entry without its type: a kernel that lists it so does so for
-    // good (an empty file, by contrast, is a driver's passing failure).
-    bool untyped = false;
-    QList<SysfsFolder::Item> items;
-};
 
 // What one entry gives a snapshot.
 struct EntryReading {
@@ -128,21 +68,21 @@ struct SysfsPowerSupplies::OpenFolders {
 
 namespace {
 
-QByteArray text(const EntryFiles& entry, const char* attribute) {
+QByteArray text(const SysfsEntryFiles& entry, const char* attribute) {
     return entry.read(attribute).value_or(QByteArray());
 }
 
-std::optional<qint64> integer(const EntryFiles& entry, const char* attribute) {
+std::optional<qint64> integer(const SysfsEntryFiles& entry, const char* attribute) {
     return entry.parsed(attribute, &SysfsAttribute::parseInteger);
 }
 
-std::optional<qint64> count(const EntryFiles& entry, const char* attribute) {
+std::optional<qint64> count(const SysfsEntryFiles& entry, const char* attribute) {
     return entry.parsed(attribute, &SysfsAttribute::parseCount);
 }
 
 // Free text from the driver, made one line: a line break or other control character inside it
 // would let a name pose as a line of its own wherever it is printed.
-std::optional<QString> name(const EntryFiles& entry, const char* attribute) {
+std::optional<QString> name(const SysfsEntryFiles& entry, const char* attribute) {
     const auto value = entry.read(attribute);
     if (!value) {
         return std::nullopt;
@@ -226,7 +166,7 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
             continue;
         }
         OpenFolders::Entry& current = kept[item.name] = std::move(entry);
-        const EntryFiles files(current.folder, !current.ueventUntyped);
+        const SysfsEntryFiles files(current.folder, !current.ueventUntyped);
         open.entryUnread = open.entryUnread || files.ueventUnread;
         current.ueventUntyped = current.ueventUntyped || files.untyped;
         const bool unchanged =
@@ -261,7 +201,8 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
     return snapshot;
 }
 
-EntryReading SysfsPowerSupplies::readEntry(const QByteArray& name, const EntryFiles& files) const {
+EntryReading SysfsPowerSupplies::readEntry(const QByteArray& name,
+                                           const SysfsEntryFiles& files) const {
     EntryReading entry;
     PowerSupplyReading& reading = entry.reading;
     reading.name = QFile::decodeName(name);
@@ -287,7 +228,8 @@ EntryReading SysfsPowerSupplies::readEntry(const QByteArray& name, const EntryFi
     return entry;
 }
 
-void SysfsPowerSupplies::readBattery(PowerSupplyReading& reading, const EntryFiles& entry) const {
+void SysfsPowerSupplies::readBattery(PowerSupplyReading& reading,
+                                     const SysfsEntryFiles& entry) const {
     reading.status = text(entry, "status");
     reading.health = text(entry, "health");
     reading.capacity = count(entry, "capacity");
@@ -314,7 +256,8 @@ void SysfsPowerSupplies::readBattery(PowerSupplyReading& reading, const EntryFil
     reading.modelName = name(entry, "model_name");
 }
 
-void SysfsPowerSupplies::readAdapter(PowerSupplyReading& reading, const EntryFiles& entry) const {
+void SysfsPowerSupplies::readAdapter(PowerSupplyReading& reading,
+                                     const SysfsEntryFiles& entry) const {
     reading.online = integer(entry, "online");
     if (reading.online != 1) {
         return;

@@ -14,7 +14,7 @@ struct PowerSupplySnapshot {
     QList<PowerSupplyReading> adapters;
 };
 
-struct EntryFiles;
+struct SysfsEntryFiles;
 struct EntryReading;
 
 // Reads the kernel's power_supply class under a root directory (/sys/class/power_supply on a
@@ -31,9 +31,9 @@ public:
     PowerSupplySnapshot read() const;
 
 private:
-    EntryReading readEntry(const QByteArray& name, const EntryFiles& files) const;
-    void readBattery(PowerSupplyReading& reading, const EntryFiles& entry) const;
-    void readAdapter(PowerSupplyReading& reading, const EntryFiles& entry) const;
+    EntryReading readEntry(const QByteArray& name, const SysfsEntryFiles& files) const;
+    void readBattery(PowerSupplyReading& reading, const SysfsEntryFiles& entry) const;
+    void readAdapter(PowerSupplyReading& reading, const SysfsEntryFiles& entry) const;
     std::optional<quint16> typeCPartnerVendor(const PowerSupplyReading& reading) const;
 
     struct OpenFolders;
