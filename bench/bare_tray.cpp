@@ -1,10 +1,12 @@
 // The floor of any tray utility: a Qt application that shows one static tray icon and does
-// nothing else. bench/idle_side_by_side.sh measures Pellum against it.
+// nothing else; with --wake-every-5s it also wakes at Pellum's tick rate and does nothing then,
+// the floor of a utility that polls. bench/idle_side_by_side.sh measures Pellum against both.
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -20,5 +22,12 @@ int main(int argc, char* argv[]) {
     QSystemTrayIcon tray{QIcon(picture)};
     tray.setToolTip(QStringLiteral("60%"));
     tray.show();
+    QTimer wake;
+    if (QApplication::arguments().contains(QStringLiteral("--wake-every-5s"))) {
+        wake.setInterval(5000);
+        wake.setTimerType(Qt::CoarseTimer);
+        QObject::connect(&wake, &QTimer::timeout, &application, [] {});
+        wake.start();
+    }
     return application.exec();
 }
