@@ -1,6 +1,5 @@
 #include "PowerSupplyAnnouncements.h"
 
-#include <array>
 #include <cerrno>
 #include <linux/netlink.h>
 #include <sys/socket.h>
@@ -44,10 +43,11 @@ bool PowerSupplyAnnouncements::anySince() {
         return true;
     }
     bool any = false;
-    // Which device an announcement concerns does not matter: any is rare enough to list for.
-    std::array<char, 8192> message{};
+    // Which device an announcement concerns does not matter (any is rare enough to list for):
+    // each is taken off the socket unread.
+    char first = 0;
     while (true) {
-        const ssize_t length = ::recv(socket_, message.data(), message.size(), MSG_DONTWAIT);
+        const ssize_t length = ::recv(socket_, &first, 1, MSG_DONTWAIT | MSG_TRUNC);
         if (length >= 0) {
             any = true;
             continue;
