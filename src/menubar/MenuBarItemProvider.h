@@ -54,8 +54,8 @@ public:
                                                bool withSymbolicIcon = true);
 
 private:
-    // A tick changes several things the content shows; they are drawn together once the tick
-    // is over.
+    // A tick changes several things the content shows; they are drawn together when the
+    // provider says the tick is over. Other changes are drawn after the events at hand.
     void scheduleRender();
     void render();
     QString toolTip() const;

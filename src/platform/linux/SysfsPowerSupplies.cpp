@@ -38,6 +38,9 @@ struct EntryReading {
     enum class Kind { leftOut, battery, adapter };
     Kind kind = Kind::leftOut;
     PowerSupplyReading reading;
+    // False when files outside the entry went into it (a Type-C supply's vendor, from its port's
+    // partner): it may change while the entry's own listing stays the same.
+    bool fromEntryAlone = true;
 };
 
 // The folders kept open from one reading to the next: the class's own and each entry's, by the
@@ -174,9 +177,7 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
         EntryReading fresh;
         if (!unchanged) {
             fresh = readEntry(item.name, files);
-            // A Type-C supply's vendor comes from files outside the entry.
-            if (!files.listing.isEmpty() &&
-                !fresh.reading.name.startsWith(QLatin1String(UCSI_SUPPLY_PREFIX))) {
+            if (!files.listing.isEmpty() && fresh.fromEntryAlone) {
                 current.listing = files.listing.toByteArray();
                 current.reading = fresh;
             } else {
@@ -222,7 +223,7 @@ EntryReading SysfsPowerSupplies::readEntry(const QByteArray& name,
         readBattery(reading, files);
         entry.kind = EntryReading::Kind::battery;
     } else {
-        readAdapter(reading, files);
+        entry.fromEntryAlone = !readAdapter(reading, files);
         entry.kind = EntryReading::Kind::adapter;
     }
     return entry;
@@ -256,27 +257,26 @@ void SysfsPowerSupplies::readBattery(PowerSupplyReading& reading,
     reading.modelName = name(entry, "model_name");
 }
 
-void SysfsPowerSupplies::readAdapter(PowerSupplyReading& reading,
+bool SysfsPowerSupplies::readAdapter(PowerSupplyReading& reading,
                                      const SysfsEntryFiles& entry) const {
     reading.online = integer(entry, "online");
     if (reading.online != 1) {
-        return;
+        return false;
     }
     reading.voltageNow = count(entry, "voltage_now");
     reading.currentMax = count(entry, "current_max");
     reading.manufacturer = name(entry, "manufacturer");
     reading.modelName = name(entry, "model_name");
-    if (!reading.manufacturer) {
-        reading.partnerVendorId = typeCPartnerVendor(reading);
+    if (reading.manufacturer || !reading.name.startsWith(QLatin1String(UCSI_SUPPLY_PREFIX))) {
+        return false;
     }
+    reading.partnerVendorId = typeCPartnerVendor(reading);
+    return true;
 }
 
 std::optional<quint16>
 SysfsPowerSupplies::typeCPartnerVendor(const PowerSupplyReading& reading) const {
     const QString prefix = QLatin1String(UCSI_SUPPLY_PREFIX);
-    if (!reading.name.startsWith(prefix)) {
-        return std::nullopt;
-    }
     // Connector n of a UCSI device is the n-th Type-C port of that device.
     const QString device = parentDevice(reading.path);
     const QString deviceName = QFileInfo(device).fileName();

@@ -33,7 +33,8 @@ public:
 private:
     EntryReading readEntry(const QByteArray& name, const SysfsEntryFiles& files) const;
     void readBattery(PowerSupplyReading& reading, const SysfsEntryFiles& entry) const;
-    void readAdapter(PowerSupplyReading& reading, const SysfsEntryFiles& entry) const;
+    // True when it read files outside the entry too.
+    bool readAdapter(PowerSupplyReading& reading, const SysfsEntryFiles& entry) const;
     std::optional<quint16> typeCPartnerVendor(const PowerSupplyReading& reading) const;
 
     struct OpenFolders;
