@@ -15,12 +15,14 @@
 // test beds, a driver that failed to report one), the folder is listed once and only the
 // attribute files that are there are read: most drivers publish a third of those asked for.
 struct SysfsEntryFiles {
-    // Without readUevent the attribute files are read at once.
-    SysfsEntryFiles(SysfsFolder& entryFolder, bool readUevent) : folder(entryFolder) {
+    // Without readUevent the attribute files are read at once. A uevent listing that reads as
+    // before (the entry's last one) is not parsed again, and no value is read from it (asBefore).
+    SysfsEntryFiles(SysfsFolder& entryFolder, bool readUevent, QByteArrayView before = {})
+        : folder(entryFolder) {
         if (readUevent) {
-            readListing();
+            readListing(before);
         }
-        if (!uevent) {
+        if (!uevent && !asBefore) {
             items = folder.list();
         }
     }
@@ -47,11 +49,16 @@ struct SysfsEntryFiles {
         return raw ? parse(raw->trimmed()) : std::nullopt;
     }
 
-    void readListing() {
+    void readListing(QByteArrayView before) {
         const std::optional<QByteArrayView> text =
             folder.read(QByteArrayLiteral("uevent"), ueventText);
         if (!text) {
             ueventUnread = true;
+            return;
+        }
+        if (!before.isEmpty() && *text == before) {
+            listing = *text;
+            asBefore = true;
             return;
         }
         uevent = PowerSupplyUevent::parse(*text);
@@ -67,6 +74,8 @@ struct SysfsEntryFiles {
     std::optional<PowerSupplyUevent> uevent;
     // The uevent file's text where it lists the properties, else empty.
     QByteArrayView listing;
+    // The uevent listing reads as the one given as before.
+    bool asBefore = false;
     // No uevent file could be read: the entry may be gone.
     bool ueventUnread = false;
     // The uevent file lists the entry without its type: a kernel that lists it so does so for

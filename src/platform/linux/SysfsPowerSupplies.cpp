@@ -155,27 +155,30 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
         open.root = SysfsFolder();
         open.listed.reset();
     }
-    std::map<QByteArray, OpenFolders::Entry> kept;
+    for (auto entry = open.entries.begin(); entry != open.entries.end();) {
+        // Entries that are gone close their folders and files here.
+        entry =
+            SysfsFolder::find(listed, entry->first) ? std::next(entry) : open.entries.erase(entry);
+    }
     for (const SysfsFolder::Item& item : listed) {
-        OpenFolders::Entry entry;
-        if (const auto before = open.entries.find(item.name);
-            before != open.entries.end() && before->second.inode == item.inode) {
-            entry = std::move(before->second);
-        } else {
-            entry.inode = item.inode;
+        auto [at, added] = open.entries.try_emplace(item.name);
+        OpenFolders::Entry& current = at->second;
+        if (added || current.inode != item.inode) {
+            current = OpenFolders::Entry();
+            current.inode = item.inode;
         }
-        if (!entry.folder.isOpen() && !entry.folder.open(item.name, open.root.descriptor())) {
+        if (!current.folder.isOpen() && !current.folder.open(item.name, open.root.descriptor())) {
             open.entryUnread = true;
+            open.entries.erase(at);
             continue;
         }
-        OpenFolders::Entry& current = kept[item.name] = std::move(entry);
-        const SysfsEntryFiles files(current.folder, !current.ueventUntyped);
+        const SysfsEntryFiles files(current.folder, !current.ueventUntyped,
+                                    current.reading ? QByteArrayView(current.listing)
+                                                    : QByteArrayView());
         open.entryUnread = open.entryUnread || files.ueventUnread;
         current.ueventUntyped = current.ueventUntyped || files.untyped;
-        const bool unchanged =
-            !files.listing.isEmpty() && current.reading && current.listing == files.listing;
         EntryReading fresh;
-        if (!unchanged) {
+        if (!files.asBefore) {
             fresh = readEntry(item.name, files);
             if (!files.listing.isEmpty() && fresh.fromEntryAlone) {
                 current.listing = files.listing.toByteArray();
@@ -185,7 +188,7 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
                 current.reading.reset();
             }
         }
-        const EntryReading& read = unchanged ? *current.reading : fresh;
+        const EntryReading& read = files.asBefore ? *current.reading : fresh;
         switch (read.kind) {
         case EntryReading::Kind::battery:
             snapshot.batteries.append(read.reading);
@@ -197,8 +200,6 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
             break;
         }
     }
-    // Entries that are gone close their folders and files here.
-    open.entries = std::move(kept);
     return snapshot;
 }
 
