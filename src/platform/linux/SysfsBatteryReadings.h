@@ -1,10 +1,13 @@
 #pragma once
 
+#include "BatteryFlow.h"
 #include "BatteryRateHistory.h"
+#include "RegistryProperty.h"
 #include "SysfsPowerSupplies.h"
 #include "UsbVendorNames.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMutex>
 #include <chrono>
 #include <memory>
@@ -29,10 +32,22 @@ public:
         std::shared_ptr<UsbVendorNames> vendors = std::make_shared<UsbVendorNames>(),
         std::chrono::milliseconds readingLifetime = DEFAULT_READING_LIFETIME);
 
+    // A smart-battery property of the current reading, and the way the batteries' charge goes in
+    // that reading.
+    struct Property {
+        std::optional<RegistryProperty> value;
+        BatteryDirection direction = BatteryDirection::idle;
+    };
+
     Reading current();
+    // Each property is worked out once per reading: a tick asks for a dozen, some several times.
+    Property property(const QString& name);
     UsbVendorNames& vendors() { return *vendors_; }
 
 private:
+    // Takes a fresh reading once the last one is too old. The mutex is held.
+    void refresh();
+
     SysfsPowerSupplies supplies_;
     std::shared_ptr<UsbVendorNames> vendors_;
     std::chrono::milliseconds readingLifetime_;
@@ -40,5 +55,14 @@ private:
     QElapsedTimer clock_;
     std::optional<std::chrono::milliseconds> readAt_;
     Reading reading_;
+    BatteryDirection direction_ = BatteryDirection::idle;
+    // The properties worked out so far, each with the number of the reading it comes from: kept
+    // from one reading to the next, so that a tick's asking allocates nothing.
+    struct KeptProperty {
+        quint64 reading = 0;
+        std::optional<RegistryProperty> value;
+    };
+    quint64 readings_ = 0;
+    QHash<QString, KeptProperty> properties_;
     BatteryRateHistory history_;
 };

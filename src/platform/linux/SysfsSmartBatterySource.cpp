@@ -1,7 +1,6 @@
 #include "SysfsSmartBatterySource.h"
 
 #include "BatteryDataFromIOService.h"
-#include "SmartBatteryProperties.h"
 
 SysfsSmartBatterySource::SysfsSmartBatterySource(SysfsPowerSupplies supplies,
                                                  std::shared_ptr<UsbVendorNames> vendors,
@@ -26,13 +25,9 @@ std::optional<RegistryProperty> SysfsSmartBatterySource::property(quint32 servic
     if (service != SERVICE_HANDLE) {
         return std::nullopt;
     }
-    const SysfsBatteryReadings::Reading reading = readings_->current();
-    const SmartBatteryProperties properties(reading.snapshot, readings_->vendors(),
-                                            reading.averageRate);
-    std::optional<RegistryProperty> value = properties.property(name);
+    auto [value, way] = readings_->property(name);
     if (!value && daemonMinutes_ && name == QLatin1String("TimeRemaining")) {
         // Asked only from the tick, never from the health refresh's worker thread.
-        const BatteryDirection way = properties.direction();
         if (way != BatteryDirection::idle) {
             if (const auto minutes = daemonMinutes_(way == BatteryDirection::charging)) {
                 value = RegistryProperty(*minutes);
