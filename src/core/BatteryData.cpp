@@ -98,7 +98,8 @@ QString BatteryData::minutesText() const {
     if (hoursText().contains(QLatin1Char('?')) || !timeRemaining_.minutes) {
         return QStringLiteral("??");
     }
-    return QString::asprintf("%02lld", static_cast<long long>(*timeRemaining_.minutes));
+    // At least two digits: "05".
+    return QString::number(*timeRemaining_.minutes).rightJustified(2, QLatin1Char('0'));
 }
 
 BatteryTime BatteryData::estimatedTimeToFull() const {
