@@ -40,8 +40,16 @@ private Q_SLOTS:
         QCOMPARE(item.trayIconItem().trayIcon()->toolTip(), QString("37% · 4:29\nPellum"));
         QCOMPARE(item.trayIconItem().trayIcon()->icon().availableSizes(),
                  (QList<QSize>{{22, 22}, {44, 44}}));
+        // The menu comes with the first right click.
+        QVERIFY(!item.trayIconItem().menu());
         QSignalSpy quit(&item, &StatusItem::quitRequested);
-        const QList<QAction*> entries = item.trayIconItem().trayIcon()->contextMenu()->actions();
+        QSignalSpy menuRequests(&item, &StatusItem::contextMenuRequested);
+        Q_EMIT const_cast<QSystemTrayIcon*>(item.trayIconItem().trayIcon())
+            ->activated(QSystemTrayIcon::Context);
+        QCOMPARE(menuRequests.count(), 1);
+        const QMenu* menu = item.trayIconItem().menu();
+        QVERIFY(menu && menu->isVisible());
+        const QList<QAction*> entries = menu->actions();
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries.constFirst()->text(), QString("Quit Pellum"));
         entries.constFirst()->trigger();

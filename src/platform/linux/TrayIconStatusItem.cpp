@@ -8,14 +8,12 @@
 
 TrayIconStatusItem::TrayIconStatusItem(Logger& logger, QObject* parent)
     : StatusItem(parent)
-    , logger_(logger)
-    , menu_(createQuitMenu()) {}
+    , logger_(logger) {}
 
 TrayIconStatusItem::~TrayIconStatusItem() = default;
 
 void TrayIconStatusItem::createTrayIcon() {
     trayIcon_ = std::make_unique<QSystemTrayIcon>();
-    trayIcon_->setContextMenu(menu_.get());
     trayIcon_->setIcon(icon());
     trayIcon_->setToolTip(toolTipText());
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this,
@@ -27,9 +25,20 @@ void TrayIconStatusItem::createTrayIcon() {
                 } else if (reason == QSystemTrayIcon::MiddleClick) {
                     Q_EMIT secondaryActivated(point);
                 } else if (reason == QSystemTrayIcon::Context) {
+                    showMenu(point);
                     Q_EMIT contextMenuRequested(point);
                 }
             });
+}
+
+void TrayIconStatusItem::showMenu(QPoint point) {
+    // Made at the first right click rather than handed to the tray icon up front: a menu is a
+    // widget, and making one loads the widget style, its palette and fonts, half a megabyte
+    // that a status item otherwise never needs.
+    if (!menu_) {
+        menu_ = createQuitMenu();
+    }
+    menu_->popup(point);
 }
 
 std::optional<QRect> TrayIconStatusItem::iconGeometry(const QRect& geometry, QPoint pointer) {

@@ -30,6 +30,8 @@ public:
     bool isShown() const { return shown_; }
     // The tray icon once made, for inspection.
     const QSystemTrayIcon* trayIcon() const { return trayIcon_.get(); }
+    // The menu once a right click on the tray icon made it, for inspection.
+    const QMenu* menu() const { return menu_.get(); }
 
     // The icon's geometry as the tray gives it, when it is the icon's real place on the screen:
     // under the pointer that clicked it.
@@ -44,6 +46,7 @@ public:
 private:
     void createTrayIcon();
     void showWhenReady();
+    void showMenu(QPoint point);
     // The squares as the tray's icon, made only for a tray icon that exists: under a status
     // notifier host the squares would otherwise be kept twice, once as pixmaps.
     QIcon icon() const;
