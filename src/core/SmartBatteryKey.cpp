@@ -2,44 +2,36 @@
 
 #include <array>
 
-namespace {
-constexpr std::array<const char*, SMART_BATTERY_KEY_COUNT> KEY_NAMES = {
-    "ExternalConnected",
-    "IsCharging",
-    "FullyCharged",
-    "AppleRawCurrentCapacity",
-    "AppleRawMaxCapacity",
-    "CurrentCapacity",
-    "CycleCount",
-    "DesignCapacity",
-    "DesignCycleCount9C",
-    "MaxCapacity",
-    "Temperature",
-    "TemperatureinC",
-    "TemperatureInF",
-    "TimeRemaining",
-    "TimeRemainingInHs",
-    "TimeRemainingInM",
-    "AvgTimeToEmpty",
-    "AvgTimeToFull",
-    "Charge",
-    "Serial",
-    "Watts",
-    "Name",
-    "Manufacturer",
-    "Current",
-    "AdapterVoltage",
-};
-} // namespace
-
 QString keyName(SmartBatteryKey key) {
-    // Made once: every tick asks for a dozen names.
-    static const std::array<QString, SMART_BATTERY_KEY_COUNT> names = [] {
-        std::array<QString, SMART_BATTERY_KEY_COUNT> made;
-        for (std::size_t index = 0; index < made.size(); ++index) {
-            made[index] = QString::fromLatin1(KEY_NAMES[index]);
-        }
-        return made;
-    }();
+    // Literals: a copy of one shares its static text without touching a reference count, which
+    // matters to a tick that asks for a dozen names after seconds of idling (each count would be
+    // a cache miss of its own).
+    static const std::array<QString, SMART_BATTERY_KEY_COUNT> names = {
+        QStringLiteral("ExternalConnected"),
+        QStringLiteral("IsCharging"),
+        QStringLiteral("FullyCharged"),
+        QStringLiteral("AppleRawCurrentCapacity"),
+        QStringLiteral("AppleRawMaxCapacity"),
+        QStringLiteral("CurrentCapacity"),
+        QStringLiteral("CycleCount"),
+        QStringLiteral("DesignCapacity"),
+        QStringLiteral("DesignCycleCount9C"),
+        QStringLiteral("MaxCapacity"),
+        QStringLiteral("Temperature"),
+        QStringLiteral("TemperatureinC"),
+        QStringLiteral("TemperatureInF"),
+        QStringLiteral("TimeRemaining"),
+        QStringLiteral("TimeRemainingInHs"),
+        QStringLiteral("TimeRemainingInM"),
+        QStringLiteral("AvgTimeToEmpty"),
+        QStringLiteral("AvgTimeToFull"),
+        QStringLiteral("Charge"),
+        QStringLiteral("Serial"),
+        QStringLiteral("Watts"),
+        QStringLiteral("Name"),
+        QStringLiteral("Manufacturer"),
+        QStringLiteral("Current"),
+        QStringLiteral("AdapterVoltage"),
+    };
     return names.at(static_cast<std::size_t>(key));
 }
