@@ -17,7 +17,7 @@
 struct SysfsEntryFiles {
     // Without readUevent the attribute files are read at once. A uevent listing that reads as
     // before (the entry's last one) is not parsed again, and no value is read from it (asBefore).
-    SysfsEntryFiles(SysfsFolder& entryFolder, bool readUevent, QByteArrayView before = {})
+    SysfsEntryFiles(SysfsFolder& entryFolder, bool readUevent, QByteArrayView before)
         : folder(entryFolder) {
         if (readUevent) {
             readListing(before);
