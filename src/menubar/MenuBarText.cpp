@@ -8,7 +8,7 @@
 MenuBarText::MenuBarText(QString text, int pixelSize)
     : text_(std::move(text))
     , font_(&MenuBarFonts::text(pixelSize))
-    , size_(font_->horizontalAdvance(text_), font_->metrics().height()) {}
+    , size_(font_->horizontalAdvance(text_), pixelSize * LINE_HEIGHT) {}
 
 const QFont& MenuBarText::font() const {
     return font_->font();
@@ -19,6 +19,8 @@ void MenuBarText::draw(QPainter& painter, const QPointF& origin, const DrawConte
     painter.setOpacity(painter.opacity() * OPACITY);
     painter.setFont(font_->fontFor(text_));
     painter.setPen(context.textColor);
-    painter.drawText(origin + QPointF(0, font_->metrics().ascent()), text_);
+    // Digits stand on the baseline and reach the cap height.
+    const qreal baseline = (size_.height() + font_->metrics().capHeight()) / 2;
+    painter.drawText(origin + QPointF(0, baseline), text_);
     painter.restore();
 }

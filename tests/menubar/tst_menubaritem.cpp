@@ -15,9 +15,11 @@
 #include "SymbolView.h"
 #include "TemplateImage.h"
 #include "TestPreferences.h"
+#include "TextStyles.h"
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -201,6 +203,42 @@ private Q_SLOTS:
         QVERIFY(regular);
         const int strongest = strongestAlpha(drawnInBlack(*layout));
         QVERIFY2(std::abs(strongest - 223) <= 1, qPrintable(QString::number(strongest)));
+    }
+
+    // The desktop's family decides the letters, never the height: the embedded dashboard face has
+    // lines as tall as Noto Sans' and Cantarell's (a sixth taller than DejaVu's), and every
+    // layout still fits the 24 point panel with its ink inside the picture.
+    void heightHoldsInAnyFamily_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("tall");
+        QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans") << false;
+        QTest::newRow("tall lines") << EmbeddedFonts::dashboardFamily() << true;
+    }
+    void heightHoldsInAnyFamily() {
+        QFETCH(QString, family);
+        const QFont desktop = QGuiApplication::font();
+        QGuiApplication::setFont(QFont(family));
+        const auto restore = qScopeGuard([&] { QGuiApplication::setFont(desktop); });
+        QFETCH(bool, tall);
+        // The fixture itself: two of the tall family's own lines do not fit 24 points.
+        QCOMPARE(QFontMetricsF(TextStyles::systemFont(9, QFont::Normal)).height() * 2 > 24, tall);
+        const QList<std::pair<const char*, std::shared_ptr<Drawable>>> layouts{
+            {"time", std::make_shared<MenuBarTimeView>(QStringLiteral("4:29"))},
+            {"charge", std::make_shared<MenuBarChargeView>(QStringLiteral("100"))},
+            {"charge over time",
+             std::make_shared<MenuBarChargeTimeView>(QStringLiteral("37"), QStringLiteral("4:29"))},
+            {"charge over time and icon",
+             std::make_shared<MenuBarChargeTimeIconView>(QStringLiteral("37"),
+                                                         QStringLiteral("4:29"), bolt())}};
+        for (const auto& [name, layout] : layouts) {
+            const QImage image = MenuBarContentImage::render(*layout, 2, Qt::black, 24);
+            QVERIFY2(image.height() == 48, qPrintable(QStringLiteral("%1: %2 pixels high")
+                                                          .arg(QLatin1String(name))
+                                                          .arg(image.height())));
+            // Nothing drawn on the picture's first and last rows: no stroke was cut.
+            QVERIFY2(strongestAlpha(image, 0, 0.5) == 0 && strongestAlpha(image, 23.5, 24) == 0,
+                     name);
+        }
     }
 
     // Numbers are laid out without the shaping engine and must come out exactly as shaped text
