@@ -35,6 +35,16 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Every text twice over: a translation that takes at least one more line in any font.
+class DoublingTranslator final : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        const QString text = QString::fromUtf8(source);
+        return text + QLatin1Char(' ') + text;
+    }
+    bool isEmpty() const override { return false; }
+};
+
 struct Underlined {
     QString text;
     int position;
@@ -115,11 +125,11 @@ private Q_SLOTS:
                  qPrintable(QString::number(note->height())));
         QVERIFY(page.faq()->geometry().top() >= note->geometry().bottom());
         // A longer translation grows the card instead of being cut.
-        MarkingTranslator marking;
-        QVERIFY(QCoreApplication::installTranslator(&marking));
+        DoublingTranslator doubling;
+        QVERIFY(QCoreApplication::installTranslator(&doubling));
         FakeUrlOpener opener;
         SettingsSupportView longer{opener};
-        QCoreApplication::removeTranslator(&marking);
+        QCoreApplication::removeTranslator(&doubling);
         longer.show();
         QTRY_VERIFY(longer.noteOnHealth()->note()->height() > note->height());
         QLabel* longNote = longer.noteOnHealth()->note();
