@@ -27,6 +27,25 @@ export XDG_DATA_HOME="$env_dir/data"
 # Nothing listens here unless a test starts its own bus daemon on it.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$env_dir/runtime/no-session-bus"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$env_dir/runtime/no-system-bus"
+# The same fonts on every machine: Debian's DejaVu core faces alone, whatever the desktop installed
+# (Noto's and Cantarell's taller lines would move every text). The program's own faces come from
+# its resources, not from here.
+mkdir "$env_dir/fonts" "$env_dir/cache/fontconfig"
+for face in DejaVuSans DejaVuSans-Bold DejaVuSansMono DejaVuSansMono-Bold DejaVuSerif DejaVuSerif-Bold; do
+    ln -s "/usr/share/fonts/truetype/dejavu/$face.ttf" "$env_dir/fonts/$face.ttf"
+done
+cat >"$env_dir/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$env_dir/fonts</dir>
+  <cachedir>$env_dir/cache/fontconfig</cachedir>
+  <alias><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>
+  <alias><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+</fontconfig>
+EOF
+export FONTCONFIG_FILE="$env_dir/fonts.conf"
 export PELLUM_TEST_ENV_DIR="$env_dir"
 export PELLUM_TEST_NAME="$name"
 status=0
