@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../app/FakeStatusItem.h"
+#include "FakeStatusItem.h"
 #include "BatteryDataProvider.h"
 #include "CapturingLogSink.h"
 #include "ChooseIconButtonView.h"
