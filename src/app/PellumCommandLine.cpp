@@ -4,7 +4,7 @@
 #include "BatteryStatusText.h"
 #include "Logger.h"
 #include "PlatformBatterySources.h"
-#include "PowerReport.h"
+#include "PlatformPowerReport.h"
 #include "PreferenceSuite.h"
 #include "StoredData.h"
 
@@ -69,7 +69,7 @@ std::optional<int> PellumCommandLine::run(const QStringList& arguments) {
 }
 
 int PellumCommandLine::printPowerReport() {
-    print(stdout, PowerReport().text());
+    print(stdout, platformPowerReport());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "PowerReport.h"
 
 #include "CheckedNumbers.h"
+#include "PlatformPowerReport.h"
 #include "SmartBatteryProperties.h"
 
 #include <QTextStream>
@@ -197,4 +198,8 @@ QString PowerReport::text() const {
     charger.print(out, QStringLiteral("\nAC Charger Information:\n\n"), 2);
     out.flush();
     return report;
+}
+
+QString platformPowerReport() {
+    return PowerReport().text();
 }
