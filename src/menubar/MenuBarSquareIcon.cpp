@@ -125,6 +125,126 @@ void drawIcon(QPainter& painter, const Drawable& icon, const QRectF& box,
     }
 }
 
+// The single element of a small square: the layout's first, as the larger squares put it on top.
+enum class Single { icon, charge, time };
+
+Single singleElement(MenuBarSquareIcon::Form form) {
+    switch (form) {
+    case MenuBarSquareIcon::Form::icon:
+    case MenuBarSquareIcon::Form::iconOverText:
+        return Single::icon;
+    case MenuBarSquareIcon::Form::charge:
+    case MenuBarSquareIcon::Form::chargeOverTime:
+        return Single::charge;
+    case MenuBarSquareIcon::Form::time:
+        return Single::time;
+    }
+    return Single::icon;
+}
+
+// "4:29" has no room in a small square at a legible size: the whole hours ("4h"), or the minutes
+// under an hour ("29m"); an unknown time is its question mark.
+QString shortTime(const QString& time) {
+    const qsizetype colon = time.indexOf(QLatin1Char(':'));
+    bool hoursKnown = false;
+    const int hours = time.left(colon).toInt(&hoursKnown);
+    if (colon < 0 || !hoursKnown) {
+        return QStringLiteral("?");
+    }
+    if (hours > 0) {
+        return QString::number(hours) + QLatin1Char('h');
+    }
+    bool minutesKnown = false;
+    const int minutes = time.mid(colon + 1).toInt(&minutesKnown);
+    return minutesKnown ? QString::number(minutes) + QLatin1Char('m') : QStringLiteral("?");
+}
+
+// One line in a small square, in whole pixels: as large as fits the box, and never with digits
+// lower than SMALL_DIGITS; a line too wide at that size is narrowed to the box.
+void drawSmallLine(QPainter& painter, const QString& text, const QRectF& box) {
+    int size = int(box.height());
+    for (; size > 1; --size) {
+        const MeasuredFont& font = MenuBarFonts::square(size);
+        const double digits = font.tightBoundingRect(QStringLiteral("1")).height();
+        if (digits < MenuBarSquareIcon::SMALL_DIGITS) {
+            ++size;
+            break;
+        }
+        const QRectF ink = font.tightBoundingRect(text);
+        if (ink.height() <= box.height() && ink.width() * NARROWEST <= box.width()) {
+            break;
+        }
+    }
+    const MeasuredFont& font = MenuBarFonts::square(size);
+    const QRectF ink = font.tightBoundingRect(text);
+    const double squeeze = ink.width() > 0 ? std::min(1.0, box.width() / ink.width()) : 1.0;
+    // The font's measures are off by a pixel or so once the line is narrowed; the line is drawn
+    // on its own first and centred by the pixels it really covers.
+    const QSize area = painter.device()->width() * QSize(2, 2);
+    QImage line(area, QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::transparent);
+    {
+        QPainter linePainter(&line);
+        linePainter.setRenderHints(painter.renderHints());
+        linePainter.setFont(font.fontFor(text));
+        linePainter.setPen(MenuBarSquareIcon::INK);
+        linePainter.translate(QPointF(area.width(), area.height()) / 2);
+        linePainter.scale(squeeze, 1.0);
+        linePainter.drawText(-ink.center(), text);
+    }
+    QRect covered;
+    for (int y = 0; y < line.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(line.constScanLine(y));
+        for (int x = 0; x < line.width(); ++x) {
+            if (qAlpha(row[x]) > 0) {
+                covered |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (covered.isEmpty()) {
+        return;
+    }
+    const QPointF shift = box.center() - QRectF(covered).center();
+    painter.save();
+    painter.setOpacity(MenuBarText::OPACITY);
+    painter.drawImage(QPoint(qRound(shift.x()), qRound(shift.y())), line);
+    painter.restore();
+}
+
+QImage renderSmall(const MenuBarElements& shown, const Drawable* icon, int pixels,
+                   MenuBarSquareIcon::IconPictures* kept) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double radius = MenuBarSquareIcon::PLATE_RADIUS * pixels / MenuBarSquareIcon::SIZE;
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(0, 0, pixels, pixels), radius, radius);
+    painter.fillPath(plate, MenuBarSquareIcon::PLATE);
+
+    const QRectF inner(1, 1, pixels - 2, pixels - 2);
+    // Half a pixel more across, for the smoothing of a text narrowed to the box.
+    const QRectF text = inner.adjusted(0.5, 0, -0.5, 0);
+    switch (singleElement(MenuBarSquareIcon::form(shown))) {
+    case Single::icon:
+        if (icon != nullptr) {
+            drawIcon(painter, *icon, inner, kept);
+        }
+        break;
+    case Single::charge:
+        // The digits alone: a full square reads as a charge without its sign.
+        drawSmallLine(painter, shown.chargeText, text);
+        break;
+    case Single::time:
+        drawSmallLine(painter, shortTime(shown.timeText), text);
+        break;
+    }
+    painter.end();
+    return image.copy();
+}
+
 } // namespace
 
 MenuBarSquareIcon::Form MenuBarSquareIcon::form(const MenuBarElements& shown) {
@@ -139,6 +259,11 @@ MenuBarSquareIcon::Form MenuBarSquareIcon::form(const MenuBarElements& shown) {
 
 QImage MenuBarSquareIcon::render(const MenuBarElements& shown, const Drawable* icon, int pixels,
                                  IconPictures* kept) {
+    // A painter never draws at fewer pixels than points: a small square gets a layout of its own
+    // rather than a corner of the large one.
+    if (pixels < SIZE) {
+        return renderSmall(shown, icon, pixels, kept);
+    }
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixels / SIZE);
     image.fill(Qt::transparent);

@@ -19,6 +19,10 @@
 // - the icon over one text (the charge, or the time where the charge is not shown): the icon and
 //   the time of the three-element layout do not both fit, and the icon carries what matters most
 //   at a glance (the low-charge red, the bolt); the time stays in the tool tip.
+//
+// Larger squares scale that layout up. A smaller one (16 pixels, where some bars draw items) has
+// room for one element at a legible size and gets a layout of its own in whole pixels: the
+// form's first element alone, the charge as bare digits and the time in whole hours.
 class MenuBarSquareIcon {
 public:
     enum class Form { icon, charge, time, chargeOverTime, iconOverText };
@@ -29,6 +33,9 @@ public:
     static inline const QColor PLATE = QColor(0x00, 0x00, 0x00);
     static inline const QColor INK = QColor(0xFF, 0xFF, 0xFF);
     static constexpr double PLATE_RADIUS = 4.5;
+    // The least height of a digit in a square smaller than SIZE pixels, which shows one element
+    // alone: the layout's first (the icon, or the charge as digits, or the time in hours).
+    static constexpr double SMALL_DIGITS = 9.0;
 
     static Form form(const MenuBarElements& shown);
 

@@ -143,6 +143,74 @@ private Q_SLOTS:
         }
     }
 
+    // Every form at every size a host may pick: each square is laid out at its own size, its
+    // plate whole with four rounded corners, its content inside it. Below 22 pixels a square holds
+    // one element, the layout's first, with digits at least 9 pixels high.
+    void everySize_data() {
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("charge");
+        QTest::addColumn<bool>("time");
+        QTest::addColumn<QString>("chargeText");
+        QTest::addColumn<int>("pixels");
+        const QList<std::tuple<const char*, bool, bool, bool, const char*>> forms{
+            {"ICT", true, true, true, "37"},       {"IC", true, true, false, "37"},
+            {"IT", true, false, true, "37"},       {"CT", false, true, true, "37"},
+            {"I", true, false, false, "37"},       {"C", false, true, false, "37"},
+            {"C full", false, true, false, "100"}, {"T", false, false, true, "37"}};
+        for (const int pixels : {16, 22, 24, 32, 44, 48, 64}) {
+            for (const auto& [name, icon, charge, time, chargeText] : forms) {
+                QTest::addRow("%s %d", name, pixels)
+                    << icon << charge << time << QString(chargeText) << pixels;
+            }
+        }
+    }
+
+    void everySize() {
+        QFETCH(bool, icon);
+        QFETCH(bool, charge);
+        QFETCH(bool, time);
+        QFETCH(QString, chargeText);
+        QFETCH(int, pixels);
+        const IconView glyph(Icon::battery2H, 37, BatteryChargingStatus::discharging);
+        const QImage square =
+            MenuBarSquareIcon::render(elements(icon, charge, time, chargeText), &glyph, pixels);
+        QCOMPARE(square.size(), QSize(pixels, pixels));
+        const int last = pixels - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
+            QVERIFY2(
+                qAlpha(square.pixel(corner)) < 128,
+                qPrintable(
+                    QStringLiteral("corner %1,%2 is not rounded").arg(corner.x()).arg(corner.y())));
+        }
+        for (const QPoint edge : {QPoint(pixels / 2, 0), QPoint(0, pixels / 2),
+                                  QPoint(last, pixels / 2), QPoint(pixels / 2, last)}) {
+            QCOMPARE(qAlpha(square.pixel(edge)), 255);
+        }
+        const QRgb plate = MenuBarSquareIcon::PLATE.rgb();
+        const Ink ink = inkOf(onBar(square, MenuBarSquareIcon::PLATE), plate);
+        QVERIFY2(QRect(1, 1, pixels - 2, pixels - 2).contains(ink.bounds),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(ink.bounds.x())
+                                .arg(ink.bounds.y())
+                                .arg(ink.bounds.width())
+                                .arg(ink.bounds.height())));
+        QVERIFY(ink.pixels.size() >= 15 * pixels / 22);
+        if (pixels >= 22) {
+            return;
+        }
+        // One element: the icon where the layout has it, else the charge, else the time.
+        const auto alone = [&](bool i, bool c, bool t) {
+            return MenuBarSquareIcon::render(elements(i, c, t, chargeText), &glyph, pixels);
+        };
+        if (icon) {
+            QCOMPARE(square, alone(true, false, false));
+            return;
+        }
+        QCOMPARE(square, charge ? alone(false, true, false) : alone(false, false, true));
+        QVERIFY2(ink.bounds.height() >= 9, qPrintable(QString::number(ink.bounds.height())));
+    }
+
     // The measured figures: the ink, the glyph's half-opaque outline and the low-charge red
     // against the plate.
     void plateContrast() {
