@@ -26,13 +26,13 @@ int main(int argc, char* argv[]) {
         QCoreApplication application(argc, argv);
         return PellumCommandLine::run(application.arguments()).value_or(0);
     }
-    if (!GraphicalSession::available()) {
+    const GraphicalSession::Choice display = GraphicalSession::choose();
+    if (display.platform == GraphicalSession::Platform::none) {
         std::fputs("pellum: no graphical session to show the status item in\n", stderr);
         return 1;
     }
-    const bool choseX11 = GraphicalSession::preferX11();
     QApplication application(argc, argv);
-    if (choseX11) {
+    if (display.setPlatformVariable) {
         qunsetenv("QT_QPA_PLATFORM");
     }
     QApplication::setApplicationName(QString::fromLatin1(BundleInfo::NAME));

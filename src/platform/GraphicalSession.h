@@ -4,12 +4,32 @@
 // exists.
 class GraphicalSession {
 public:
-    // False when the toolkit would find no display to show the status item on: neither DISPLAY
-    // nor WAYLAND_DISPLAY is set and QT_QPA_PLATFORM names no platform that needs none.
-    static bool available();
-    // On a Wayland session that also offers X11 (XWayland), sets QT_QPA_PLATFORM to X11 unless
-    // it is set already: a Wayland client cannot place the dashboard panel at its item. True
-    // when it did, so that the caller unsets it again once the application object exists and
-    // the programs Pellum starts make their own choice.
-    static bool preferX11();
+    enum class Platform {
+        // An X server accepts the connection (on a Wayland session, XWayland).
+        x11,
+        // Only the Wayland compositor does.
+        wayland,
+        // QT_QPA_PLATFORM names a platform that needs no display server of these.
+        other,
+        // Nowhere to show the status item: neither display is named, or none that is named
+        // accepts a connection.
+        none,
+    };
+    struct Choice {
+        Platform platform = Platform::none;
+        // QT_QPA_PLATFORM was set here, to be unset once the application object exists so that
+        // the programs Pellum starts make their own choice.
+        bool setPlatformVariable = false;
+    };
+
+    // Tries the displays that DISPLAY and WAYLAND_DISPLAY name and, unless QT_QPA_PLATFORM is
+    // set already, sets it to the one to use: X11 wherever an X server answers, since a Wayland
+    // client cannot place the dashboard panel at its item; Wayland where only the compositor
+    // answers. A QT_QPA_PLATFORM that names X11 or Wayland is kept, and gives `none` when none of
+    // the platforms it names answers: the toolkit would abort where Pellum can say why.
+    static Choice choose();
+
+    // Whether a display of each kind accepts a connection now.
+    static bool x11Answers();
+    static bool waylandAnswers();
 };

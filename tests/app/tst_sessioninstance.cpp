@@ -423,6 +423,38 @@ private Q_SLOTS:
         QVERIFY(!owned());
     }
 
+    // Displays that are named but refuse the connection are no session either: Pellum says so
+    // and exits, where the toolkit would abort on its first connection.
+    void displaysThatRefuse_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("wayland");
+        QTest::newRow("X refused, no Wayland") << QString() << QString();
+        QTest::newRow("X refused, a Wayland socket that leads nowhere")
+            << QString() << "wayland-pellum-test";
+        QTest::newRow("asked for X11, X refused") << "xcb" << QString();
+        QTest::newRow("asked for X11 then Wayland, both refused") << "xcb;wayland"
+                                                                  << "wayland-pellum-test";
+    }
+
+    void displaysThatRefuse() {
+        QFETCH(QString, platform);
+        QFETCH(QString, wayland);
+        QProcessEnvironment environment = this->environment();
+        // No server on that display: its socket does not exist.
+        environment.insert("DISPLAY", ":1999");
+        environment.remove("QT_QPA_PLATFORM");
+        if (!platform.isEmpty()) {
+            environment.insert("QT_QPA_PLATFORM", platform);
+        }
+        if (!wayland.isEmpty()) {
+            environment.insert("WAYLAND_DISPLAY", wayland);
+        }
+        QByteArray printed;
+        QCOMPARE(run({"--demo"}, &printed, environment), 1);
+        QCOMPARE(printed, "pellum: no graphical session to show the status item in\n");
+        QVERIFY(!owned());
+    }
+
     // On a Wayland session with XWayland, Pellum is an X11 client unless told otherwise: here
     // the Wayland socket leads nowhere, so only an X11 client shows its window.
     void waylandWithXWaylandUsesX11() {
