@@ -23,6 +23,11 @@ void FakeStatusNotifierWatcher::stop() {
 }
 
 void FakeStatusNotifierWatcher::RegisterStatusNotifierItem(const QString& service) {
+    requested_.append(service);
+    if (toDrop_ > 0) {
+        --toDrop_;
+        return;
+    }
     items_.append(service);
     senders_.append(message().service());
     Q_EMIT StatusNotifierItemRegistered(service);

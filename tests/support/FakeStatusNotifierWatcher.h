@@ -25,6 +25,12 @@ public:
     // Gives the name up (as a panel quitting).
     void stop();
 
+    // Accepts the next registrations without listing the items, as a watcher that failed to
+    // reach them does.
+    void dropRegistrations(int count) { toDrop_ = count; }
+    // Every service that asked to register, listed or dropped, in order.
+    QStringList requestedServices() const { return requested_; }
+
     QStringList registeredItems() const { return items_; }
     // The unique bus names that made each registration, in order.
     QStringList registeringSenders() const { return senders_; }
@@ -44,4 +50,6 @@ private:
     QDBusConnection connection_;
     QStringList items_;
     QStringList senders_;
+    QStringList requested_;
+    int toDrop_ = 0;
 };

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 
@@ -55,9 +56,13 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, Logger& logge
     : StatusItem(parent)
     , connection_(std::move(connection))
     , logger_(logger)
+    , listingCheck_(new QTimer(this))
     , menuExporter_(new DBusMenuExporter(quitTitle(), this))
     , iconFolder_(std::make_unique<SymbolicIconFolder>(logger)) {
     registerStatusNotifierTypes();
+    listingCheck_->setSingleShot(true);
+    listingCheck_->setInterval(LISTING_CHECK_MS);
+    connect(listingCheck_, &QTimer::timeout, this, &StatusNotifierItem::checkListing);
     connect(menuExporter_, &DBusMenuExporter::quitRequested, this, &StatusItem::quitRequested);
     // GNOME Shell opens the menu on a plain click and activates the item only on a double click,
     // so there the menu itself offers the way to the dashboard. The host is known before the
@@ -87,6 +92,9 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, Logger& logge
         logger_.error("Unable to export the status item's menu at %s", MENU_PATH);
     }
 
+    connection_.connect(
+        QLatin1String(WATCHER_SERVICE), QLatin1String(WATCHER_PATH), QLatin1String(WATCHER_SERVICE),
+        QStringLiteral("StatusNotifierItemRegistered"), this, SLOT(watcherListedItem(QString)));
     serviceWatcher_ = new QDBusServiceWatcher(QLatin1String(WATCHER_SERVICE), connection_,
                                               QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(serviceWatcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
@@ -120,6 +128,7 @@ void StatusNotifierItem::watcherOwnerChanged(const QString& newOwner) {
         identifyHost(newOwner);
     } else {
         watcherOwner_.clear();
+        listingCheck_->stop();
     }
     if (present != watcherPresent_) {
         watcherPresent_ = present;
@@ -174,6 +183,14 @@ void StatusNotifierItem::setHost(Host host, const QString& processName) {
 }
 
 void StatusNotifierItem::registerWithWatcher() {
+    registrations_ = 0;
+    listed_ = false;
+    sendRegistration();
+}
+
+void StatusNotifierItem::sendRegistration() {
+    ++registrations_;
+    listingCheck_->stop();
     QDBusMessage call = QDBusMessage::createMethodCall(
         QLatin1String(WATCHER_SERVICE), QLatin1String(WATCHER_PATH), QLatin1String(WATCHER_SERVICE),
         QStringLiteral("RegisterStatusNotifierItem"));
@@ -182,14 +199,88 @@ void StatusNotifierItem::registerWithWatcher() {
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<> reply = *w;
         w->deleteLater();
-        if (reply.isError()) {
-            logger_.error("Unable to register the status item: %s",
-                          qUtf8Printable(reply.error().message()));
+        // One line for the streak's first registration; how the streak ended says the rest.
+        if (registrations_ == 1) {
+            if (reply.isError()) {
+                logger_.error("Unable to register the status item: %s",
+                              qUtf8Printable(reply.error().message()));
+            } else {
+                logger_.info("Status item registered as %s", qUtf8Printable(serviceName_));
+            }
+        }
+        if (!listed_ && watcherPresent_) {
+            listingCheck_->start();
+        }
+    });
+}
+
+bool StatusNotifierItem::isThisItem(const QString& entry) const {
+    const QString name = entry.section(QLatin1Char('/'), 0, 0);
+    return !name.isEmpty() && (name == serviceName_ || name == connection_.baseService());
+}
+
+void StatusNotifierItem::watcherListedItem(const QString& service) {
+    if (!listed_ && registrations_ > 0 && isThisItem(service)) {
+        listed();
+    }
+}
+
+void StatusNotifierItem::checkListing() {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1String(WATCHER_SERVICE), QLatin1String(WATCHER_PATH),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << QLatin1String(WATCHER_SERVICE) << QStringLiteral("RegisteredStatusNotifierItems");
+    auto* pending = new QDBusPendingCallWatcher(connection_.asyncCall(call, CALL_TIMEOUT_MS), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        const QDBusPendingReply<QDBusVariant> reply = *w;
+        w->deleteLater();
+        if (listed_) {
             return;
         }
-        logger_.info("Status item registered as %s", qUtf8Printable(serviceName_));
-        Q_EMIT registered();
+        const QStringList entries =
+            reply.isError() ? QStringList() : reply.value().variant().toStringList();
+        if (std::any_of(entries.begin(), entries.end(),
+                        [this](const QString& entry) { return isThisItem(entry); })) {
+            listed();
+        } else {
+            registerAgain();
+        }
     });
+}
+
+void StatusNotifierItem::listed() {
+    listed_ = true;
+    listingCheck_->stop();
+    if (registrations_ > 1) {
+        logger_.info("The status notifier watcher lists the status item after %d registrations",
+                     registrations_);
+    }
+    Q_EMIT registered();
+}
+
+void StatusNotifierItem::registerAgain() {
+    if (!watcherPresent_) {
+        return;
+    }
+    if (registrations_ >= MAX_REGISTRATIONS) {
+        logger_.error("The status notifier watcher did not list the status item after %d "
+                      "registrations",
+                      registrations_);
+        return;
+    }
+    // A watcher that failed with one name may have kept something of it: a fresh name is a new
+    // item to it. The old name goes once the new one is ours, which tells the watcher to forget
+    // it.
+    if (ownsName_) {
+        const QString fresh = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(++itemCounter);
+        if (connection_.registerService(fresh)) {
+            connection_.unregisterService(serviceName_);
+            serviceName_ = fresh;
+        }
+    }
+    sendRegistration();
 }
 
 void StatusNotifierItem::setLength(qreal) {

@@ -10,12 +10,15 @@ class DBusMenuExporter;
 class Logger;
 class QDBusServiceWatcher;
 class QMenu;
+class QTimer;
 class SymbolicIconFolder;
 
 // The status item as a StatusNotifierItem of our own on the session bus. It owns a name
 // org.kde.StatusNotifierItem-<pid>-<n>, exports /StatusNotifierItem and the menu at /MenuBar, and
 // registers with the StatusNotifierWatcher whenever one gets a new owner: panels often start
-// after us, and restart.
+// after us, and restart. A watcher may accept the registration and still not list the item
+// (GNOME Shell's extension, when it failed to reach it): the item checks that it is listed and
+// registers again, under a fresh name, a few times until it is.
 //
 // Hosts differ in what they can show, and none says so; the watcher's owner tells which host
 // runs. GNOME Shell's AppIndicator extension draws a label beside a symbolic icon it recolours
@@ -31,6 +34,10 @@ public:
     static constexpr const char* ITEM_PATH = "/StatusNotifierItem";
     static constexpr const char* MENU_PATH = "/MenuBar";
     static constexpr int CALL_TIMEOUT_MS = 5000;
+    // How long after a registration the watcher has to list the item, and how often the item
+    // registers in a row before it gives up until the watcher's owner changes.
+    static constexpr int LISTING_CHECK_MS = 2000;
+    static constexpr int MAX_REGISTRATIONS = 5;
 
     enum class Status { passive, active, needsAttention };
     // The hosts that want another form of the content.
@@ -83,7 +90,7 @@ public:
 
 Q_SIGNALS:
     void watcherPresenceChanged(bool present);
-    // The watcher accepted the item.
+    // The watcher lists the item.
     void registered();
     // Relayed to the bus as NewIcon, NewToolTip and NewStatus.
     void iconChanged();
@@ -93,12 +100,23 @@ Q_SIGNALS:
     // The watcher's owner is known (again); the menu may have to change with it.
     void hostChanged(StatusNotifierItem::Host host);
 
+private Q_SLOTS:
+    // The watcher's StatusNotifierItemRegistered.
+    void watcherListedItem(const QString& service);
+
 private:
     void watcherOwnerChanged(const QString& newOwner);
     // Finds which program owns the watcher, then registers with it.
     void identifyHost(const QString& owner);
     void setHost(Host host, const QString& processName);
+    // Starts a streak of registrations with the watcher.
     void registerWithWatcher();
+    void sendRegistration();
+    void checkListing();
+    void listed();
+    void registerAgain();
+    // Whether an entry of the watcher's list (a bus name, or a name and a path) is this item.
+    bool isThisItem(const QString& entry) const;
     void publish();
 
     QDBusConnection connection_;
@@ -106,6 +124,10 @@ private:
     QString serviceName_;
     bool ownsName_ = false;
     bool watcherPresent_ = false;
+    // The registrations of the current streak, and whether the watcher lists the item.
+    int registrations_ = 0;
+    bool listed_ = false;
+    QTimer* listingCheck_ = nullptr;
     QDBusServiceWatcher* serviceWatcher_ = nullptr;
     DBusMenuExporter* menuExporter_ = nullptr;
     std::unique_ptr<QMenu> contextMenu_;

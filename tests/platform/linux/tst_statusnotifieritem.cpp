@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDBusArgument>
+#include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
 #include <QFileInfo>
 #include <QMenu>
@@ -471,6 +472,69 @@ private Q_SLOTS:
         reply = desktop.callMenu("Event", {entry.id, "clicked", noData, 0u});
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QCOMPARE(quit.count(), 1);
+    }
+
+    // A watcher that accepts a registration and lists nothing (GNOME Shell's, when it failed to
+    // reach the item): the item registers again under a fresh name until it is listed, a bounded
+    // number of times, and says how the streak ended in one line.
+    void registersAgainUntilListed_data() {
+        QTest::addColumn<int>("dropped");
+        QTest::addColumn<int>("registrations");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("level");
+        QTest::newRow("listed at once") << 0 << 1 << QString() << 0;
+        QTest::newRow("the first dropped")
+            << 1 << 2 << "The status notifier watcher lists the status item after 2 registrations"
+            << int(LogLevel::info);
+        QTest::newRow("never listed")
+            << 100 << 5
+            << "The status notifier watcher did not list the status item after 5 registrations"
+            << int(LogLevel::error);
+    }
+
+    void registersAgainUntilListed() {
+        QFETCH(int, dropped);
+        QFETCH(int, registrations);
+        QFETCH(QString, line);
+        QFETCH(int, level);
+        Desktop desktop;
+        REQUIRE_DESKTOP(desktop);
+        desktop.watcher().dropRegistrations(dropped);
+        QVERIFY(desktop.watcher().start());
+        StatusNotifierItem& item = desktop.startItem();
+        QSignalSpy registered(&item, &StatusNotifierItem::registered);
+        const auto streakLines = [&] {
+            QList<CapturingLogSink::Line> lines;
+            for (const CapturingLogSink::Line& logged : desktop.log().lines()) {
+                if (logged.message.contains("registrations")) {
+                    lines << logged;
+                }
+            }
+            return lines;
+        };
+        if (line.isEmpty()) {
+            QTRY_COMPARE(registered.count(), 1);
+            QVERIFY(streakLines().isEmpty());
+        } else {
+            const QList<CapturingLogSink::Line> expected{{LogLevel(level), line}};
+            QTRY_COMPARE_WITH_TIMEOUT(streakLines(), expected, 20'000);
+        }
+        const QStringList requested = desktop.watcher().requestedServices();
+        QCOMPARE(requested.size(), registrations);
+        // Each try under a name of its own, and only the last one still held.
+        QCOMPARE(QSet<QString>(requested.begin(), requested.end()).size(), registrations);
+        QCOMPARE(requested.constLast(), item.serviceName());
+        QDBusConnectionInterface* bus = desktop.panel().interface();
+        for (const QString& earlier : requested.mid(0, registrations - 1)) {
+            QVERIFY2(!bus->isServiceRegistered(earlier).value(), qPrintable(earlier));
+        }
+        if (dropped < registrations) {
+            QCOMPARE(desktop.watcher().registeredItems(), QStringList{item.serviceName()});
+            QCOMPARE(registered.count(), 1);
+        } else {
+            QVERIFY(desktop.watcher().registeredItems().isEmpty());
+            QCOMPARE(registered.count(), 0);
+        }
     }
 
     void registersAgainWheneverTheWatcherComes() {
