@@ -13,7 +13,7 @@ class MouseInsideModifier : public QObject {
 public:
     using Callback = std::function<void(bool)>;
 
-    // Lives as long as the widget it watches.
+    // Lives as long as the widget it watches; made in the view's constructor.
     MouseInsideModifier(QWidget& view, Callback mouseIsInside);
 
 protected:
@@ -21,5 +21,8 @@ protected:
 
 private:
     QWidget& view_;
+    // The view's class as its constructor made this: while the view is destroyed, its base
+    // class is left, and the callback (which reaches into the whole view) is not called.
+    const QMetaObject* viewType_;
     Callback mouseIsInside_;
 };

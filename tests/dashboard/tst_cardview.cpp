@@ -140,6 +140,20 @@ private Q_SLOTS:
         QCOMPARE(reports, (QList<bool>{true, false}));
     }
 
+    // A card under the pointer that goes with its section gets a last Leave from its base
+    // class's destructor; the card itself is gone by then and is not called (the sanitizer
+    // stops the test where it is).
+    void aCardDestroyedUnderThePointerIsNotCalled() {
+        Fixture f(true);
+        QVERIFY(f.show());
+        f.hover(true);
+        QCOMPARE(f.card->outlineOpacity(), 0.2);
+        QWidget* under = QApplication::widgetAt(f.card->mapToGlobal(QPoint(50, 50)));
+        QVERIFY(under == f.card || f.card->isAncestorOf(under));
+        delete f.card;
+        QVERIFY(f.window.findChildren<CardView*>().isEmpty());
+    }
+
     void tapsOpenAndCloseThePopover() {
         Fixture f(true);
         QVERIFY(f.show());
