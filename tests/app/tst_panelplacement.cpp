@@ -67,10 +67,12 @@ private Q_SLOTS:
             << NOTHING_RESERVED << QPoint(1910, 500) << none << QPoint(1526, 385);
         QTest::newRow("nothing reserved, top right corner, nearer the top")
             << NOTHING_RESERVED << QPoint(1900, 5) << none << QPoint(1540, 10);
+        // A point that cannot be on a panel (waybar's, inside its own widget, can be anywhere):
+        // the corner nearest the status area.
         QTest::newRow("away from every edge")
-            << NOTHING_RESERVED << QPoint(960, 500) << none << QPoint(770, 505);
-        QTest::newRow("away from every edge, no room below")
-            << NOTHING_RESERVED << QPoint(960, 900) << none << QPoint(770, 666);
+            << NOTHING_RESERVED << QPoint(960, 500) << none << QPoint(1536, 4);
+        QTest::newRow("away from every edge, under a top panel")
+            << TOP_PANEL << QPoint(960, 900) << none << QPoint(1536, 36);
 
         // The XEmbed tray icon, whose geometry is known: the dashboard clears the icon itself.
         QTest::newRow("icon in a top panel")
@@ -101,10 +103,18 @@ private Q_SLOTS:
         QTest::newRow("a point on no screen goes to the nearest")
             << TWO_SCREENS << QPoint(1000, 1200) << none << QPoint(810, 846);
 
-        // A host that says nothing of the click: the middle of the primary screen's free area.
-        QTest::newRow("no point") << TOP_PANEL << QPoint() << none << QPoint(769, 440);
+        // A host that says nothing of the click: the corner of the primary screen at the end of
+        // the panel that reserves room, top right where none does.
+        QTest::newRow("no point, top panel") << TOP_PANEL << QPoint() << none << QPoint(1536, 36);
+        QTest::newRow("no point, bottom panel")
+            << BOTTOM_PANEL << QPoint() << none << QPoint(1536, 802);
+        QTest::newRow("no point, left panel") << LEFT_PANEL << QPoint() << none << QPoint(52, 846);
+        QTest::newRow("no point, right panel")
+            << RIGHT_PANEL << QPoint() << none << QPoint(1488, 846);
+        QTest::newRow("no point, nothing reserved")
+            << NOTHING_RESERVED << QPoint() << none << QPoint(1536, 4);
         QTest::newRow("no point, two screens")
-            << TWO_SCREENS << QPoint() << none << QPoint(769, 440);
+            << TWO_SCREENS << QPoint() << none << QPoint(1536, 36);
         QTest::newRow("no point, no screens") << Screens() << QPoint() << none << QPoint(0, 0);
         QTest::newRow("no point, a screen smaller than the dashboard")
             << oneScreen(QRect(0, 0, 320, 200)) << QPoint() << none << QPoint(0, 0);

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "CapturingLogSink.h"
 #include "DBusHost.h"
 #include "FakePanelHost.h"
 #include "PrivateSessionBus.h"
@@ -8,6 +9,7 @@
 #include <QDBusArgument>
 #include <QDBusVariant>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -83,6 +85,40 @@ private Q_SLOTS:
             }
             QCOMPARE(sizes, (QList<int>{16, 22, 24, 32, 44, 48, 64}));
         }
+    }
+
+    // Where a click puts the dashboard, by host: waybar's points lie in its own widget and say
+    // nothing of the screen; a click without a point (or "Open Pellum") brings the last point
+    // that host gave.
+    void clickPointsByHost_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QPoint>("first");
+        QTest::addColumn<QPoint>("second");
+        QTest::newRow("waybar") << "waybar" << QPoint() << QPoint();
+        QTest::newRow("xfce4-panel") << "xfce4-panel" << QPoint(700, 10) << QPoint(700, 10);
+        QTest::newRow("kded5") << "kded5" << QPoint(700, 10) << QPoint(700, 10);
+    }
+
+    void clickPointsByHost() {
+        QFETCH(QString, host);
+        PrivateSessionBus bus;
+        QVERIFY2(bus.isRunning(), qPrintable(bus.error()));
+        FakePanelHost panelHost;
+        QVERIFY2(panelHost.start(host, bus.address()), qPrintable(panelHost.error()));
+        QDBusConnection reader = bus.connect("reader");
+        CapturingLogSink log;
+        StatusNotifierItem item(bus.connect("pellum"), log.logger());
+        QTRY_VERIFY(item.host() != StatusNotifierItem::Host::unknown);
+        QSignalSpy activated(&item, &StatusItem::activated);
+        const auto click = [&](int x, int y) {
+            DBusHost::call(reader, item.serviceName(), "/StatusNotifierItem", ITEM_INTERFACE,
+                           "Activate", {x, y});
+        };
+        click(700, 10);
+        click(0, 0);
+        QTRY_COMPARE(activated.count(), 2);
+        QTEST(activated.at(0).at(0).toPoint(), "first");
+        QTEST(activated.at(1).at(0).toPoint(), "second");
     }
 
     // GNOME Shell opens the menu on a plain click, so only there does the menu start with the way

@@ -22,6 +22,44 @@ PanelPlacement::PanelPlacement(QList<Screen> screens, QSize panelSize)
     }
 }
 
+QPoint PanelPlacement::corner() const {
+    const Screen& screen = screens_.front();
+    const QRect& area = screen.available;
+    const int width = size_.width();
+    const int height = size_.height();
+    Edge edge = Edge::top;
+    if (area.top() > screen.geometry.top()) {
+        edge = Edge::top;
+    } else if (area.bottom() < screen.geometry.bottom()) {
+        edge = Edge::bottom;
+    } else if (area.left() > screen.geometry.left()) {
+        edge = Edge::left;
+    } else if (area.right() < screen.geometry.right()) {
+        edge = Edge::right;
+    }
+    const int right = area.right() + 1 - GAP - width;
+    const int bottom = area.bottom() + 1 - GAP - height;
+    QPoint corner;
+    switch (edge) {
+    case Edge::bottom:
+        corner = {right, bottom};
+        break;
+    case Edge::left:
+        corner = {area.left() + GAP, bottom};
+        break;
+    case Edge::right:
+        corner = {right, bottom};
+        break;
+    case Edge::top:
+    case Edge::none:
+        corner = {right, area.top() + GAP};
+        break;
+    }
+    // Inside the area; on a screen smaller than the dashboard, its top left part.
+    return {std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - width)),
+            std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height))};
+}
+
 PanelPlacement::Edge PanelPlacement::edgeAt(QPoint point, const QRect& available) {
     // A point in the area a panel reserves lies outside the available area.
     if (point.y() < available.top()) {
@@ -67,18 +105,19 @@ QPoint PanelPlacement::place(QPoint point, std::optional<QRect> itemGeometry) co
     std::optional<QRect> item;
     if (itemGeometry && itemGeometry->isValid()) {
         item = itemGeometry;
-    } else if (!point.isNull()) {
+    } else if (!point.isNull() && edgeAt(point, screenFor(point).available) != Edge::none) {
+        // A point away from every edge is no point on a panel's status area.
         item = QRect(point, QSize(1, 1));
     }
-    const QRect area = item ? screenFor(item->center()).available : screens_.front().available;
+    if (!item) {
+        return corner();
+    }
+    const QRect area = screenFor(item->center()).available;
     const auto inside = [&](QPoint corner) {
         return QPoint(
             std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - width)),
             std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height)));
     };
-    if (!item) {
-        return inside(area.center() - QPoint(width / 2, height / 2));
-    }
 
     const int centredX = item->center().x() - width / 2;
     const int centredY = item->center().y() - height / 2;

@@ -12,6 +12,13 @@
 // top or in its top strip is a top panel, and likewise at the bottom and then at the sides. The
 // dashboard then opens below a top panel, above a bottom one and beside a side one, inside the
 // available area.
+//
+// Where the item's place is not known (the host gave no point, or one that cannot lie in a
+// status area at an edge of a screen, such as a point inside the host's own widget), the
+// dashboard opens in the corner of the primary screen nearest the status area: at the end of
+// the edge whose panel reserves room (top, then bottom, then the sides; top where none does),
+// the right end of a horizontal panel and the bottom end of a vertical one, where status areas
+// sit. Never in the middle of the user's work.
 class PanelPlacement {
 public:
     // A screen as the placement sees it.
@@ -32,8 +39,10 @@ public:
 
     // The top left corner of the dashboard for a click at the point (screen coordinates, null
     // when the host gave none) on an item whose geometry is given where it is known. Without
-    // either, the dashboard is centred on the primary screen.
+    // either, the dashboard opens in the corner nearest the status area.
     QPoint place(QPoint point, std::optional<QRect> itemGeometry) const;
+    // That corner.
+    QPoint corner() const;
 
     // The edge whose panel holds the item at the point, against the available area.
     static Edge edgeAt(QPoint point, const QRect& available);

@@ -69,8 +69,9 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, Logger& logge
     // item registers, so the first layout a host reads is already the right one.
     connect(this, &StatusNotifierItem::hostChanged, menuExporter_,
             [this](Host host) { menuExporter_->setOpenEntryShown(host == Host::gnomeShell); });
-    connect(menuExporter_, &DBusMenuExporter::openRequested, this,
-            [this] { Q_EMIT activated(QCursor::pos()); });
+    // The menu entry says nothing of where the item is (and an X11 client on a Wayland session
+    // does not know where the pointer is): the host's last point, if any, places the dashboard.
+    connect(menuExporter_, &DBusMenuExporter::openRequested, this, [this] { activate(0, 0); });
     toolTip_.title = QStringLiteral("Pellum");
     if (!connection_.isConnected()) {
         logger_.error("No session bus for the status item: %s",
@@ -367,8 +368,18 @@ QString StatusNotifierItem::statusText() const {
     return QStringLiteral("Active");
 }
 
+bool StatusNotifierItem::sendsScreenPoints(const QString& processName) {
+    return processName != QLatin1String("waybar");
+}
+
 void StatusNotifierItem::activate(int x, int y) {
-    Q_EMIT activated(clickPoint(x, y));
+    QPoint point = sendsScreenPoints(hostProcessName_) ? clickPoint(x, y) : QPoint();
+    if (point.isNull()) {
+        point = lastPoints_.value(hostProcessName_);
+    } else {
+        lastPoints_.insert(hostProcessName_, point);
+    }
+    Q_EMIT activated(point);
 }
 
 void StatusNotifierItem::secondaryActivate(int x, int y) {

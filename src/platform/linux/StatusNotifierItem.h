@@ -4,6 +4,7 @@
 #include "StatusNotifierTypes.h"
 
 #include <QDBusConnection>
+#include <QHash>
 #include <memory>
 
 class DBusMenuExporter;
@@ -80,8 +81,12 @@ public:
     const DBusMenuExporter& menuExporter() const { return *menuExporter_; }
 
     // What the host calls; x, y are screen coordinates, (0, 0) when it has none. A point off
-    // every screen is taken as the nearest point on one.
+    // every screen is taken as the nearest point on one. A host known to send points of its own
+    // widget instead (waybar) gives none; where the host gives none, the primary click brings
+    // the last point this host gave.
     void activate(int x, int y);
+    // Whether the host's points are on the screen (false for waybar's, inside its widget).
+    static bool sendsScreenPoints(const QString& processName);
     void secondaryActivate(int x, int y);
     // Shows a menu of our own with the exported menu's entries at the point.
     void showContextMenu(int x, int y);
@@ -135,6 +140,8 @@ private:
     QString watcherOwner_;
     Host host_ = Host::unknown;
     QString hostProcessName_;
+    // The last point on the screen that each host sent with a primary click, by process name.
+    QHash<QString, QPoint> lastPoints_;
     std::unique_ptr<SymbolicIconFolder> iconFolder_;
 
     StatusItemContent content_;
