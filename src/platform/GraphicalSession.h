@@ -29,6 +29,12 @@ public:
     // the platforms it names answers: the toolkit would abort where Pellum can say why.
     static Choice choose();
 
+    // Whether the program is an X11 client of a Wayland compositor (XWayland): there the
+    // compositor places a managed window where it likes (sway centres every one), and only a
+    // window that bypasses the window manager stands where it is put. Once the application
+    // object exists.
+    static bool isX11OnWayland();
+
     // Whether a display of each kind accepts a connection now.
     static bool x11Answers();
     static bool waylandAnswers();

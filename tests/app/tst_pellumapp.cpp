@@ -130,6 +130,12 @@ private Q_SLOTS:
         QVERIFY(fixture.windows().dashboardPanel().isVisible());
         fixture.windows().dashboardPanel().hide();
         QVERIFY(!fixture.app->isDashboardShown());
+
+        // Escape closes it, wherever the focus is inside it.
+        fixture.app->setDashboardShown(true);
+        QTest::keyClick(&fixture.windows().dashboardPanel(), Qt::Key_Escape);
+        QVERIFY(!fixture.app->isDashboardShown());
+        QCOMPARE(shown.count(), 8);
     }
 
     // The panel is placed against the screen's own available area (the rules are
@@ -137,8 +143,8 @@ private Q_SLOTS:
     void panelPlacement() {
         const DashboardPanel panel;
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const QPoint centred = panel.placement(QPoint());
-        QCOMPARE(centred + QPoint(190, 115), screen.center() + QPoint(0, 0));
+        // Without a point, the top right corner of a screen whose panel reserves nothing.
+        QCOMPARE(panel.placement(QPoint()), QPoint(screen.right() + 1 - 4 - 380, screen.top() + 4));
         const QPoint topRight = panel.placement(QPoint(screen.right() - 5, screen.top() + 2));
         QCOMPARE(topRight.x() + 380, screen.right() + 1);
         QCOMPARE(topRight.y(), screen.top() + 2 + 1 + 4);

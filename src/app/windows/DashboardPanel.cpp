@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QScreen>
@@ -15,9 +16,26 @@ namespace {
 constexpr qint64 SAME_CLICK_MS = 400;
 } // namespace
 
-DashboardPanel::DashboardPanel(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+namespace {
+Qt::WindowFlags flagsFor(DashboardPanel::Form form) {
+    switch (form) {
+    case DashboardPanel::Form::unmanaged:
+        // A popup: the window manager never sees it, the pointer and keyboard come to it while
+        // it is open, and a click anywhere else closes it.
+        return Qt::Popup | Qt::FramelessWindowHint;
+    case DashboardPanel::Form::tool:
+        break;
+    }
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+}
+} // namespace
+
+DashboardPanel::DashboardPanel(Form form, QWidget* parent)
+    : QWidget(parent, flagsFor(form))
+    , form_(form) {
     setObjectName(QStringLiteral("PellumDashboard"));
+    // What a task bar or window list shows, should one show it.
+    setWindowTitle(QStringLiteral("Pellum"));
     setFixedSize(SIZE);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -88,6 +106,15 @@ void DashboardPanel::changeEvent(QEvent* event) {
         sinceClosedByFocus_.start();
         hide();
     }
+}
+
+void DashboardPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // A click outside one of our popovers closes it; when the click is outside the panel too, it

@@ -7,15 +7,23 @@
 #include <optional>
 
 // The panel that hangs from the status item: a frameless window next to the item, below a top
-// panel and above a bottom one (centred on the screen where the host says nothing of where the
-// item is), closed by a click outside it.
+// panel and above a bottom one (in the corner by the status area where the host says nothing of
+// where the item is), closed by Escape and by a click outside it.
 class DashboardPanel : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr QSize SIZE{380, 230};
 
-    explicit DashboardPanel(QWidget* parent = nullptr);
+    // The kind of window the panel is. A tool window stands where it is put on X11 window
+    // managers and never gets a task-bar entry; on a Wayland compositor an X11 client's managed
+    // window is placed by the compositor (sway centres it), so there the panel bypasses the
+    // window manager, as menus do.
+    enum class Form { tool, unmanaged };
+
+    explicit DashboardPanel(Form form = Form::tool, QWidget* parent = nullptr);
+
+    Form form() const { return form_; }
 
     // Hosts the panel's content, which it owns from then on.
     void setContent(QWidget* content);
@@ -37,9 +45,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Form form_;
     QWidget* content_ = nullptr;
     QElapsedTimer sinceClosedByFocus_;
 };

@@ -1,25 +1,37 @@
 #include "PellumWindows.h"
 
 #include "AppColorSchemeProvider.h"
+#include "AppIconView.h"
 #include "AppUpdater.h"
 #include "BatteryDataProvider.h"
 #include "BatterySettingsLauncher.h"
 #include "DashboardPanel.h"
 #include "DashboardView.h"
+#include "GraphicalSession.h"
 #include "MenuBarItemProvider.h"
 #include "SettingsServices.h"
 #include "SettingsWindow.h"
 #include "UrlOpener.h"
 
+#include <QApplication>
+#include <QIcon>
+
 PellumWindows::PellumWindows(const Services& services, QObject* parent)
     : AppWindows(parent)
-    , services_(services) {}
+    , services_(services) {
+    // Every window bears the installed icon (the one the desktop file names), or the program's
+    // own copy of it where none is installed; task bars and window lists show it.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("org.pellum.Pellum"), QIcon(AppIconView::resource())));
+}
 
 PellumWindows::~PellumWindows() = default;
 
 DashboardPanel& PellumWindows::dashboardPanel() {
     if (!dashboardPanel_) {
-        dashboardPanel_ = std::make_unique<DashboardPanel>();
+        dashboardPanel_ = std::make_unique<DashboardPanel>(GraphicalSession::isX11OnWayland()
+                                                               ? DashboardPanel::Form::unmanaged
+                                                               : DashboardPanel::Form::tool);
         dashboard_ =
             new DashboardView(services_.battery.data(), services_.stored, services_.status,
                               [&battery = services_.battery] { battery.updateHealthData(); });

@@ -1,6 +1,7 @@
 #include "GraphicalSession.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <cstring>
@@ -91,4 +92,9 @@ GraphicalSession::Choice GraphicalSession::choose() {
         return {Platform::wayland, true};
     }
     return {Platform::none, false};
+}
+
+bool GraphicalSession::isX11OnWayland() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
