@@ -74,7 +74,7 @@ private Q_SLOTS:
     }
 
     // The host's point is all it says of the item: in the top strip of the screen, the panel
-    // opens below it; a host that gives (0, 0) gets it in the middle of the screen.
+    // opens below it; when the host then gives (0, 0), at the last point it gave.
     void activateOpensTheDashboardBesideThePoint() {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         DashboardPanel& panel = fixture_->windows().dashboardPanel();
@@ -87,7 +87,7 @@ private Q_SLOTS:
 
         callItem("Activate", {0, 0});
         QTRY_VERIFY(panel.isVisible());
-        QCOMPARE(panel.pos() + QPoint(190, 115), screen.center());
+        QCOMPARE(panel.pos(), QPoint(300 - 190, screen.top() + 12 + 1 + 4));
     }
 
     // Each host's way of choosing the entry: LXQt closes its menu first and sends '' as data,
