@@ -8,7 +8,9 @@ set(PELLUM_TEST_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run-test.sh)
 
 function(pellum_add_test NAME)
     cmake_parse_arguments(PARSE_ARGV 1 TEST "" "" "SOURCES;LIBRARIES;WRAPPER;ENVIRONMENT")
-    add_executable(${NAME} ${TEST_SOURCES})
+    # The guard refuses to run outside the private folder that run-test.sh makes.
+    add_executable(${NAME} ${TEST_SOURCES}
+                   ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironmentGuard.cpp)
     target_link_libraries(${NAME} PRIVATE pellum_test_support Qt6::Test ${TEST_LIBRARIES})
     add_test(NAME ${NAME}
              COMMAND ${PELLUM_TEST_RUNNER} ${NAME} ${TEST_WRAPPER}
