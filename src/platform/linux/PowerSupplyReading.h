@@ -22,7 +22,11 @@ struct PowerSupplyReading {
     std::optional<qint64> cycleCount;
     std::optional<qint64> temp;
     std::optional<qint64> timeToEmptyNow, timeToFullNow, timeToEmptyAvg, timeToFullAvg;
-    std::optional<qint64> chargeControlEndThreshold;
+    // The charge limit: charging begins below the start and stops at the end, in percent; the
+    // behaviour lists the driver's choices with the one in force in brackets ("[auto]
+    // inhibit-charge").
+    std::optional<qint64> chargeControlStartThreshold, chargeControlEndThreshold;
+    QByteArray chargeBehaviour;
     std::optional<QString> serialNumber, manufacturer, modelName;
     // For a USB-C source: the USB vendor id of the partner at the other end of the cable.
     std::optional<quint16> partnerVendorId;

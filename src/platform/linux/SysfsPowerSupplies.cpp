@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <algorithm>
+#include <array>
 #include <dirent.h>
 #include <map>
 
@@ -43,20 +44,26 @@ struct EntryReading {
     bool fromEntryAlone = true;
 };
 
+// One entry's folder, by the inode it was listed with, so that an entry that went and came back
+// is opened anew.
+struct SysfsPowerSupplies::OpenEntry {
+    ino_t inode = 0;
+    SysfsFolder folder;
+    // What the entry's uevent listing last read as, and what was made of it: an unchanged
+    // listing (the common case from one tick to the next) is not parsed again.
+    QByteArray listing;
+    std::optional<EntryReading> reading;
+    // Its uevent file gave no type: only the attribute files are read from then on.
+    bool ueventUntyped = false;
+    // The charge-control files of the folder's last listing, for a battery whose uevent
+    // listing lacks them; absent until the folder is listed, which it is again with the
+    // class.
+    std::optional<QList<SysfsFolder::Item>> chargeControlFiles;
+};
+
 // The folders kept open from one reading to the next: the class's own and each entry's, by the
-// entry's name and the inode it was listed with, so that an entry that went and came back is
-// opened anew. Copies of a reader share them.
+// entry's name. Copies of a reader share them.
 struct SysfsPowerSupplies::OpenFolders {
-    struct Entry {
-        ino_t inode = 0;
-        SysfsFolder folder;
-        // What the entry's uevent listing last read as, and what was made of it: an unchanged
-        // listing (the common case from one tick to the next) is not parsed again.
-        QByteArray listing;
-        std::optional<EntryReading> reading;
-        // Its uevent file gave no type: only the attribute files are read from then on.
-        bool ueventUntyped = false;
-    };
     QMutex mutex;
     SysfsFolder root;
     // The class folder's last listing, made again when the kernel announced a device, when an
@@ -66,7 +73,7 @@ struct SysfsPowerSupplies::OpenFolders {
     PowerSupplyAnnouncements announcements;
     int readingsSinceListing = 0;
     bool entryUnread = false;
-    std::map<QByteArray, Entry> entries;
+    std::map<QByteArray, OpenEntry> entries;
 };
 
 namespace {
@@ -120,6 +127,18 @@ QString parentDevice(const QString& classEntry) {
 // A listing of the class folder at least once a minute at the tick's pace, announced or not.
 constexpr int READINGS_PER_LISTING = 12;
 
+// The charge limit's attribute files. Vendor drivers (thinkpad_acpi, asus-wmi, huawei-wmi,
+// lg-laptop, msi-ec, system76_acpi, toshiba_acpi…) add them to the battery as plain files that
+// its uevent listing leaves out, except where they register as power-supply extensions (kernel
+// 6.14 on); thinkpad_acpi also has them under its own older names.
+constexpr const char* START_THRESHOLD = "charge_control_start_threshold";
+constexpr const char* END_THRESHOLD = "charge_control_end_threshold";
+constexpr const char* BEHAVIOUR = "charge_behaviour";
+constexpr const char* THINKPAD_START_THRESHOLD = "charge_start_threshold";
+constexpr const char* THINKPAD_END_THRESHOLD = "charge_stop_threshold";
+constexpr std::array<const char*, 5> CHARGE_CONTROL_FILES{
+    START_THRESHOLD, END_THRESHOLD, BEHAVIOUR, THINKPAD_START_THRESHOLD, THINKPAD_END_THRESHOLD};
+
 // The UCSI driver names its supplies "ucsi-source-psy-<device><connector number>".
 constexpr const char* UCSI_SUPPLY_PREFIX = "ucsi-source-psy-";
 // The vendor id is the low half of the partner's ID header VDO.
@@ -143,8 +162,9 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
     // Announcements are taken before the listing: one made during it is heard next time.
     const bool announced = open.announcements.anySince();
     ++open.readingsSinceListing;
-    if (announced || !open.listed || open.entryUnread ||
-        open.readingsSinceListing >= READINGS_PER_LISTING) {
+    const bool relisted = announced || !open.listed || open.entryUnread ||
+                          open.readingsSinceListing >= READINGS_PER_LISTING;
+    if (relisted) {
         open.listed = open.root.list();
         open.readingsSinceListing = 0;
         open.entryUnread = false;
@@ -162,9 +182,9 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
     }
     for (const SysfsFolder::Item& item : listed) {
         auto [at, added] = open.entries.try_emplace(item.name);
-        OpenFolders::Entry& current = at->second;
+        OpenEntry& current = at->second;
         if (added || current.inode != item.inode) {
-            current = OpenFolders::Entry();
+            current = OpenEntry();
             current.inode = item.inode;
         }
         if (!current.folder.isOpen() && !current.folder.open(item.name, open.root.descriptor())) {
@@ -192,6 +212,9 @@ PowerSupplySnapshot SysfsPowerSupplies::read() const {
         switch (read.kind) {
         case EntryReading::Kind::battery:
             snapshot.batteries.append(read.reading);
+            if (files.uevent || files.asBefore) {
+                readChargeControlFiles(current, relisted, snapshot.batteries.last());
+            }
             break;
         case EntryReading::Kind::adapter:
             snapshot.adapters.append(read.reading);
@@ -230,6 +253,56 @@ EntryReading SysfsPowerSupplies::readEntry(const QByteArray& name,
     return entry;
 }
 
+void SysfsPowerSupplies::readChargeControlFiles(OpenEntry& entry, bool relist,
+                                                PowerSupplyReading& battery) const {
+    if (battery.chargeControlStartThreshold && battery.chargeControlEndThreshold &&
+        !battery.chargeBehaviour.isEmpty()) {
+        return;
+    }
+    if (!entry.chargeControlFiles || relist) {
+        QList<SysfsFolder::Item> found;
+        // In the listing's order, which SysfsFolder::find relies on.
+        for (const SysfsFolder::Item& item : entry.folder.list()) {
+            if (std::any_of(CHARGE_CONTROL_FILES.begin(), CHARGE_CONTROL_FILES.end(),
+                            [&](const char* name) { return item.name == name; })) {
+                found.append(item);
+            }
+        }
+        entry.chargeControlFiles = found;
+    }
+    const QList<SysfsFolder::Item> files = *entry.chargeControlFiles;
+    // The first of the names that the folder has, as read now, trimmed.
+    const auto value = [&](std::initializer_list<const char*> names, auto parse) {
+        for (const char* name : names) {
+            const SysfsFolder::Item* item = SysfsFolder::find(files, name);
+            if (!item) {
+                continue;
+            }
+            char buffer[SysfsAttribute::READ_LIMIT];
+            const std::optional<QByteArrayView> raw = entry.folder.read(*item, buffer);
+            if (!raw) {
+                // Gone with the driver, say: the folder is listed again next time.
+                entry.chargeControlFiles.reset();
+                return decltype(parse(QByteArrayView()))();
+            }
+            return parse(raw->trimmed());
+        }
+        return decltype(parse(QByteArrayView()))();
+    };
+    if (!battery.chargeControlStartThreshold) {
+        battery.chargeControlStartThreshold =
+            value({START_THRESHOLD, THINKPAD_START_THRESHOLD}, &SysfsAttribute::parseCount);
+    }
+    if (!battery.chargeControlEndThreshold) {
+        battery.chargeControlEndThreshold =
+            value({END_THRESHOLD, THINKPAD_END_THRESHOLD}, &SysfsAttribute::parseCount);
+    }
+    if (battery.chargeBehaviour.isEmpty()) {
+        battery.chargeBehaviour =
+            value({BEHAVIOUR}, [](QByteArrayView text) { return text.toByteArray(); });
+    }
+}
+
 void SysfsPowerSupplies::readBattery(PowerSupplyReading& reading,
                                      const SysfsEntryFiles& entry) const {
     reading.status = text(entry, "status");
@@ -252,7 +325,15 @@ void SysfsPowerSupplies::readBattery(PowerSupplyReading& reading,
     reading.timeToFullNow = count(entry, "time_to_full_now");
     reading.timeToEmptyAvg = count(entry, "time_to_empty_avg");
     reading.timeToFullAvg = count(entry, "time_to_full_avg");
-    reading.chargeControlEndThreshold = count(entry, "charge_control_end_threshold");
+    reading.chargeControlStartThreshold = count(entry, START_THRESHOLD);
+    if (!reading.chargeControlStartThreshold) {
+        reading.chargeControlStartThreshold = count(entry, THINKPAD_START_THRESHOLD);
+    }
+    reading.chargeControlEndThreshold = count(entry, END_THRESHOLD);
+    if (!reading.chargeControlEndThreshold) {
+        reading.chargeControlEndThreshold = count(entry, THINKPAD_END_THRESHOLD);
+    }
+    reading.chargeBehaviour = text(entry, BEHAVIOUR);
     reading.serialNumber = name(entry, "serial_number");
     reading.manufacturer = name(entry, "manufacturer");
     reading.modelName = name(entry, "model_name");

@@ -33,11 +33,14 @@ public:
 private:
     EntryReading readEntry(const QByteArray& name, const SysfsEntryFiles& files) const;
     void readBattery(PowerSupplyReading& reading, const SysfsEntryFiles& entry) const;
+    struct OpenFolders;
+    struct OpenEntry;
+    // The charge-control values that a battery's uevent listing lacks, from the files of its
+    // folder that hold them; the folder is listed when it never was or when relist says.
+    void readChargeControlFiles(OpenEntry& entry, bool relist, PowerSupplyReading& battery) const;
     // True when it read files outside the entry too.
     bool readAdapter(PowerSupplyReading& reading, const SysfsEntryFiles& entry) const;
     std::optional<quint16> typeCPartnerVendor(const PowerSupplyReading& reading) const;
-
-    struct OpenFolders;
 
     QString root_;
     QString typeCRoot_;

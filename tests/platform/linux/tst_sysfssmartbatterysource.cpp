@@ -773,6 +773,94 @@ private Q_SLOTS:
         QCOMPARE(supplies.read().batteries.value(0).capacity, 60);
     }
 
+    // Vendor drivers on kernels up to 6.13 add the charge limit as plain files beside a battery
+    // whose uevent listing leaves them out (thinkpad_acpi also under its older names): they are
+    // read from those files, afresh at each reading though the listing reads as before, so that
+    // a ThinkPad held at its limit reads charged. Power-supply extensions (6.14 on) list them.
+    void chargeLimitOutsideTheUeventListing_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("charge_control files")
+            << QStringList{QStringLiteral("charge_control_start_threshold"),
+                           QStringLiteral("charge_control_end_threshold")};
+        QTest::newRow("thinkpad_acpi's older names") << QStringList{
+            QStringLiteral("charge_start_threshold"), QStringLiteral("charge_stop_threshold")};
+    }
+
+    void chargeLimitOutsideTheUeventListing() {
+        QFETCH(QStringList, files);
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("1"), {},
+                          ueventProperties(QStringLiteral("AC"), mains("1")));
+        const UmockdevTestbed::Attributes listed =
+            battery({{QStringLiteral("status"), QStringLiteral("Not charging")},
+                     {QStringLiteral("capacity"), QStringLiteral("80")}});
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"),
+                              listed +
+                                  UmockdevTestbed::Attributes{
+                                      {files[0], QStringLiteral("75\n")},
+                                      {files[1], QStringLiteral("80\n")},
+                                      {QStringLiteral("charge_behaviour"),
+                                       QStringLiteral("[auto] inhibit-charge force-discharge\n")}},
+                              {}, ueventProperties(QStringLiteral("BAT0"), listed));
+        const SysfsPowerSupplies supplies(root());
+        SysfsSmartBatterySource source(supplies, vendors(), std::chrono::milliseconds(0));
+        const auto fullyCharged = [&] {
+            return describe(source.property(1, QStringLiteral("FullyCharged")));
+        };
+        QCOMPARE(fullyCharged(), QStringLiteral("true"));
+        PowerSupplySnapshot snapshot = supplies.read();
+        QCOMPARE(snapshot.batteries.value(0).chargeControlStartThreshold, 75);
+        QCOMPARE(snapshot.batteries.value(0).chargeControlEndThreshold, 80);
+        QCOMPARE(snapshot.batteries.value(0).chargeBehaviour,
+                 "[auto] inhibit-charge force-discharge");
+
+        // Written in place, as the kernel's values change.
+        const auto write = [&](const QString& attribute, const char* value) {
+            QFile file(testbed.realPath(battery0 + QLatin1Char('/') + attribute));
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(value) > 0;
+        };
+        QVERIFY(write(files[0], "60\n"));
+        QVERIFY(write(files[1], "70\n"));
+        snapshot = supplies.read();
+        QCOMPARE(snapshot.batteries.value(0).chargeControlStartThreshold, 60);
+        QCOMPARE(snapshot.batteries.value(0).chargeControlEndThreshold, 70);
+        // A driver that goes takes its files along: the values go with them.
+        for (const QString& file : files) {
+            QVERIFY(QFile::remove(testbed.realPath(battery0 + QLatin1Char('/') + file)));
+        }
+        for (int tick = 0;
+             tick < 12 && supplies.read().batteries.value(0).chargeControlEndThreshold; ++tick) {
+        }
+        QCOMPARE(supplies.read().batteries.value(0).chargeControlEndThreshold, std::nullopt);
+    }
+
+    // Where the listing has them (extensions), it is what counts, not the files beside it.
+    void chargeLimitInTheUeventListing() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("1"), {},
+                          ueventProperties(QStringLiteral("AC"), mains("1")));
+        const UmockdevTestbed::Attributes attributes = battery(
+            {{QStringLiteral("status"), QStringLiteral("Not charging")},
+             {QStringLiteral("capacity"), QStringLiteral("80")},
+             {QStringLiteral("charge_control_start_threshold"), QStringLiteral("75")},
+             {QStringLiteral("charge_control_end_threshold"), QStringLiteral("80")},
+             {QStringLiteral("charge_behaviour"), QStringLiteral("[auto] inhibit-charge")}});
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), attributes, {},
+                              ueventProperties(QStringLiteral("BAT0"), attributes));
+        const SysfsPowerSupplies supplies(root());
+        QCOMPARE(supplies.read().batteries.value(0).chargeControlEndThreshold, 80);
+        testbed.set(battery0, QStringLiteral("charge_control_end_threshold"), QStringLiteral("1"));
+        QVERIFY(testbed.setProperty(battery0,
+                                    QStringLiteral("POWER_SUPPLY_CHARGE_CONTROL_END_THRESHOLD"),
+                                    QStringLiteral("90")));
+        const PowerSupplySnapshot snapshot = supplies.read();
+        QCOMPARE(snapshot.batteries.value(0).chargeControlEndThreshold, 90);
+        QCOMPARE(snapshot.batteries.value(0).chargeControlStartThreshold, 75);
+        QCOMPARE(snapshot.batteries.value(0).chargeBehaviour, "[auto] inhibit-charge");
+    }
+
     // One tick's properties come from one reading, so that they agree with each other.
     void aTickReadsSysfsOnce() {
         UmockdevTestbed testbed;
