@@ -13,6 +13,35 @@ bool PowerSupplyReading::statusReported() const {
     return statusKnown() || status == "Unknown";
 }
 
+QByteArray PowerSupplyReading::activeChargeBehaviour() const {
+    const qsizetype open = chargeBehaviour.indexOf('[');
+    if (open >= 0) {
+        const qsizetype close = chargeBehaviour.indexOf(']', open);
+        return close > open ? chargeBehaviour.mid(open + 1, close - open - 1) : QByteArray();
+    }
+    const QByteArray word = chargeBehaviour.trimmed();
+    return word.contains(' ') ? QByteArray() : word;
+}
+
+bool PowerSupplyReading::heldByChargeLimit() const {
+    if (status != "Not charging" || !chargeControlEndThreshold) {
+        return false;
+    }
+    const QByteArray behaviour = activeChargeBehaviour();
+    if (!behaviour.isEmpty() && behaviour != "auto") {
+        return false;
+    }
+    // Compared unrounded: 79.5 is below 80.
+    const std::optional<double> percent = percentage();
+    if (!percent) {
+        return false;
+    }
+    const qint64 end = *chargeControlEndThreshold;
+    const bool belowStart = !chargeControlStartThreshold || *chargeControlStartThreshold >= end ||
+                            *percent < double(*chargeControlStartThreshold);
+    return *percent >= double(end) || !belowStart;
+}
+
 std::optional<qint64> PowerSupplyReading::designVoltage() const {
     for (const auto& voltage : {voltageMinDesign, voltageMaxDesign, voltageNow}) {
         if (voltage && *voltage > 0) {

@@ -39,6 +39,14 @@ struct PowerSupplyReading {
     // status is missing or not one the kernel defines.
     bool statusReported() const;
 
+    // The charge behaviour in force: the one in brackets ("auto" of "[auto] inhibit-charge"), or
+    // the only word; empty when the driver reports none.
+    QByteArray activeChargeBehaviour() const;
+    // Not charging because the charge limit holds the battery: at or above its end, or not below
+    // the start under which the firmware charges again (a ThinkPad held between 75 and 80 %),
+    // while charging is left to the firmware ("auto").
+    bool heldByChargeLimit() const;
+
     // The voltage the battery's energy and charge figures convert with.
     std::optional<qint64> designVoltage() const;
     // Amounts in mWh, from the energy figures or from charge and design voltage.

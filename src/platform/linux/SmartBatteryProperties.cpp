@@ -227,17 +227,10 @@ SmartBatteryProperties::batteryFullyCharged(const PowerSupplyReading& battery,
     if (!idle || external != true) {
         return false;
     }
-    // An idle battery on external power: full from UPower's threshold on, or, when it reports
-    // Not charging, from the charge limit it is held at. Compared unrounded: 79.5 is below 80.
+    // An idle battery on external power: full from UPower's threshold on, or when the charge
+    // limit holds it.
     const std::optional<double> percent = battery.percentage();
-    if (!percent) {
-        return false;
-    }
-    if (*percent >= FULLY_CHARGED_PERCENT) {
-        return true;
-    }
-    return battery.status == "Not charging" && battery.chargeControlEndThreshold &&
-           *percent >= double(*battery.chargeControlEndThreshold);
+    return (percent && *percent >= FULLY_CHARGED_PERCENT) || battery.heldByChargeLimit();
 }
 
 std::optional<bool> SmartBatteryProperties::fullyCharged() const {

@@ -326,6 +326,27 @@ private Q_SLOTS:
         QTest::newRow("not charging below the charge limit")
             << Machine{{QStringLiteral("AC"), mains("1")}, {QStringLiteral("BAT0"), heldAt("60")}}
             << true << Expected{{QStringLiteral("FullyCharged"), flag(false)}};
+        // A ThinkPad that stopped at 80 % and charges again below 75 %: held anywhere between.
+        const auto heldBetween = [](const char* capacity, const char* behaviour) {
+            return battery(
+                {{QStringLiteral("status"), QStringLiteral("Not charging")},
+                 {QStringLiteral("capacity"), QLatin1String(capacity)},
+                 {QStringLiteral("charge_control_start_threshold"), QStringLiteral("75")},
+                 {QStringLiteral("charge_control_end_threshold"), QStringLiteral("80")},
+                 {QStringLiteral("charge_behaviour"), QLatin1String(behaviour)}});
+        };
+        QTest::newRow("held between the limit's start and end")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), heldBetween("77", "[auto] inhibit-charge")}}
+            << true << Expected{{QStringLiteral("FullyCharged"), flag(true)}};
+        QTest::newRow("not charging below the limit's start")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), heldBetween("74", "[auto] inhibit-charge")}}
+            << true << Expected{{QStringLiteral("FullyCharged"), flag(false)}};
+        QTest::newRow("charging inhibited, not held by the limit")
+            << Machine{{QStringLiteral("AC"), mains("1")},
+                       {QStringLiteral("BAT0"), heldBetween("80", "auto [inhibit-charge]")}}
+            << true << Expected{{QStringLiteral("FullyCharged"), flag(false)}};
         QTest::newRow("no adapter entry: power from the battery status")
             << Machine{{QStringLiteral("BAT0"), heldAt("80")}} << true
             << Expected{{QStringLiteral("ExternalConnected"), flag(true)},
@@ -793,7 +814,7 @@ private Q_SLOTS:
                           ueventProperties(QStringLiteral("AC"), mains("1")));
         const UmockdevTestbed::Attributes listed =
             battery({{QStringLiteral("status"), QStringLiteral("Not charging")},
-                     {QStringLiteral("capacity"), QStringLiteral("80")}});
+                     {QStringLiteral("capacity"), QStringLiteral("78")}});
         const QString battery0 =
             testbed.addSupply(QStringLiteral("BAT0"),
                               listed +
@@ -825,6 +846,9 @@ private Q_SLOTS:
         snapshot = supplies.read();
         QCOMPARE(snapshot.batteries.value(0).chargeControlStartThreshold, 60);
         QCOMPARE(snapshot.batteries.value(0).chargeControlEndThreshold, 70);
+        QVERIFY(
+            write(QStringLiteral("charge_behaviour"), "auto [inhibit-charge] force-discharge\n"));
+        QCOMPARE(fullyCharged(), QStringLiteral("false"));
         // A driver that goes takes its files along: the values go with them.
         for (const QString& file : files) {
             QVERIFY(QFile::remove(testbed.realPath(battery0 + QLatin1Char('/') + file)));
