@@ -20,7 +20,10 @@ LAYERS = {
     "core": ["base"],
     "platform": ["core", "base"],
     "platform/common": ["platform", "core", "base"],
-    "platform/linux": ["platform", "core", "base"],
+    # The charge limit's privileged helper stands alone: plain C++ over system calls. Its exit
+    # statuses are what the Linux layer reads of it.
+    "platform/linux/chargelimit": [],
+    "platform/linux": ["platform/linux/chargelimit", "platform", "core", "base"],
     "ui": ["platform", "core", "base"],
     "updater": ["base"],
     "menubar": ["ui", "platform", "core", "base"],
