@@ -43,4 +43,12 @@ inline constexpr PreferenceKey<bool> showTimeWhenCharged{"showTimeWhenCharged", 
 // The colour theme: a raw value of AppColorScheme; anything else reads as "System".
 inline const PreferenceKey<QString> appColor{"appColor"};
 
+// The charge limit the user chose: whether it holds, its end and, where the user chose one, its
+// start (percent, as the firmware kept them); and whether it is lifted until the battery is next
+// full, after which it is applied again.
+inline constexpr PreferenceKey<bool> chargeLimitEnabled{"chargeLimitEnabled", false};
+inline constexpr PreferenceKey<qint64> chargeLimitEnd{"chargeLimitEnd", 80};
+inline constexpr PreferenceKey<qint64> chargeLimitStart{"chargeLimitStart"};
+inline constexpr PreferenceKey<bool> chargeLimitFullOnce{"chargeLimitFullOnce", false};
+
 } // namespace PreferenceKeys
