@@ -1,5 +1,6 @@
 #include "BatteryDataProvider.h"
 
+#include "ChargeLimitControl.h"
 #include "StoredData.h"
 
 #include <QMetaObject>
@@ -41,7 +42,8 @@ BatteryDataProvider::BatteryDataProvider(Sources sources, StoredData& store, Log
     , batteryIOService_(std::move(sources.smartBattery), logger)
     , batteryIOPS_(std::move(sources.powerSources), logger)
     , batteryShell_(std::move(sources.reportCommand), logger)
-    , store_(store) {
+    , store_(store)
+    , chargeLimit_(std::move(sources.chargeLimit)) {
     healthWorker_.setMaxThreadCount(1);
     updatePeriodicData();
     startTimer();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+class ChargeLimitControl;
 class Logger;
 class StoredData;
 
@@ -29,6 +30,9 @@ public:
         std::unique_ptr<SmartBatteryPropertySource> smartBattery;
         std::unique_ptr<PowerSourceListing> powerSources;
         QString reportCommand;
+        // Reads and sets the battery's charge limit from the same readings; none where the
+        // battery is simulated.
+        std::shared_ptr<ChargeLimitControl> chargeLimit = nullptr;
     };
 
     // Builds the readers, runs one tick and starts the timer.
@@ -49,6 +53,7 @@ public:
     PowerSource lastPowerSource() const { return lastPowerSource_; }
     qint64 adapterConnectedCounter() const { return adapterConnectedCounter_; }
     const QTimer& timer() const { return timer_; }
+    ChargeLimitControl* chargeLimitControl() const { return chargeLimit_.get(); }
 
     // One tick: reads the fast sources into the model, then signals periodicDataUpdated().
     void updatePeriodicData();
@@ -90,6 +95,7 @@ private:
     bool updatingPeriodicData_ = false;
     QTimer timer_;
     StoredData& store_;
+    std::shared_ptr<ChargeLimitControl> chargeLimit_;
     // Last member: destroyed first, so a running refresh finishes before the readers go away.
     QThreadPool healthWorker_;
 };

@@ -1,8 +1,10 @@
 #include "FallbackPowerSources.h"
+#include "LinuxChargeLimitControl.h"
 #include "PlatformBatterySources.h"
 #include "ShellQuoting.h"
 #include "SysfsPowerSources.h"
 #include "SysfsSmartBatterySource.h"
+#include "UPowerChargeThreshold.h"
 #include "UPowerPowerSources.h"
 
 #include <QCoreApplication>
@@ -53,7 +55,8 @@ QString executablePath() {
 
 // The kernel's power_supply class for the battery and adapter, UPower for the system's time
 // estimates (or, without UPower, the kernel's figures described the way UPower would), and
-// Pellum's own power report for maximum capacity and condition.
+// Pellum's own power report for maximum capacity and condition; the charge limit from the same
+// readings.
 BatteryDataProvider::Sources platformBatterySources() {
     const auto readings = std::make_shared<SysfsBatteryReadings>();
     const std::shared_ptr<PowerSourceListing> upower = std::make_shared<UPowerPowerSources>();
@@ -62,5 +65,8 @@ BatteryDataProvider::Sources platformBatterySources() {
             std::make_unique<FallbackPowerSources>(upower,
                                                    std::make_unique<SysfsPowerSources>(readings)),
             QLatin1String("LANG=C ") + shellQuoted(executablePath()) +
-                QLatin1String(" --power-report")};
+                QLatin1String(" --power-report"),
+            std::make_shared<LinuxChargeLimitControl>(readings,
+                                                      std::make_unique<UPowerChargeThreshold>(),
+                                                      LinuxChargeLimitControl::Paths::installed())};
 }
