@@ -1,6 +1,7 @@
 #include "BatteryStatusText.h"
 
 #include "BatteryDataProvider.h"
+#include "ChargeLimitControl.h"
 #include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
 
@@ -58,6 +59,49 @@ std::optional<QString> adapterDetails(const std::optional<qint64>& watts,
         .join(QStringLiteral(", "));
 }
 
+QString authorityName(ChargeLimitAuthority authority) {
+    switch (authority) {
+    case ChargeLimitAuthority::kernel:
+        return QStringLiteral("kernel");
+    case ChargeLimitAuthority::upower:
+        return QStringLiteral("upower");
+    case ChargeLimitAuthority::none:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+// "80 % (starts below 75 %)", "none (charges to 100 %)", "not supported".
+QString chargeLimitWords(const ChargeLimitState& state) {
+    if (!state.supported()) {
+        return QStringLiteral("not supported");
+    }
+    const auto range = [&] {
+        QString text = words(state.end, " %");
+        if (state.start && state.end && *state.start < *state.end) {
+            text += QStringLiteral(" (starts below %1 %)").arg(*state.start);
+        }
+        return text;
+    };
+    QString text;
+    if (state.authority == ChargeLimitAuthority::upower) {
+        text = state.enabled
+                   ? range() + QStringLiteral(", set by UPower")
+                   : QStringLiteral("off (UPower would keep ") + range() + QLatin1Char(')');
+    } else {
+        text = state.limiting() ? range() : QStringLiteral("none (charges to 100 %)");
+    }
+    if (!state.behaviour.isEmpty() && state.behaviour != QLatin1String("auto")) {
+        text += QStringLiteral(", charging: ") + state.behaviour;
+    }
+    return text;
+}
+
+ChargeLimitState chargeLimitOf(const BatteryDataProvider& provider) {
+    ChargeLimitControl* control = provider.chargeLimitControl();
+    return control ? control->read() : ChargeLimitState();
+}
+
 } // namespace
 
 BatteryStatusText::BatteryStatusText(const BatteryDataProvider& provider,
@@ -70,6 +114,7 @@ QJsonObject BatteryStatusText::json() const {
     const BatteryTime time = data.timeRemaining();
     namespace Keys = PreferenceKeys;
     const PreferenceSuite& stored = storedDetails_;
+    const ChargeLimitState limit = chargeLimitOf(provider_);
     return QJsonObject{
         {QStringLiteral("chargingStatus"), caseName(data.chargingStatus())},
         {QStringLiteral("powerSource"), caseName(data.powerSource())},
@@ -90,6 +135,13 @@ QJsonObject BatteryStatusText::json() const {
         {QStringLiteral("adapterCurrent"), orNull(data.adapterCurrent())},
         {QStringLiteral("lifespan"), caseName(data.lifespan())},
         {QStringLiteral("connected"), provider_.batteryIOService().connected()},
+        {QStringLiteral("chargeLimit"),
+         QJsonObject{{QStringLiteral("authority"), authorityName(limit.authority)},
+                     {QStringLiteral("start"), orNull(limit.start)},
+                     {QStringLiteral("end"), orNull(limit.end)},
+                     {QStringLiteral("limiting"), limit.limiting()},
+                     {QStringLiteral("behaviour"),
+                      limit.behaviour.isEmpty() ? QJsonValue::Null : QJsonValue(limit.behaviour)}}},
         {QLatin1String(Keys::adapterNameStored.name), orNull(stored.read(Keys::adapterNameStored))},
         {QLatin1String(Keys::adapterManufacturerStored.name),
          orNull(stored.read(Keys::adapterManufacturerStored))},
@@ -121,6 +173,7 @@ QString BatteryStatusText::plain() const {
         << ", design cycles: " << words(data.designCycles()) << '\n';
     out << "Lifespan: " << caseName(data.lifespan()) << '\n';
     out << "Full charge capacity: " << words(data.rawMaxCapacity(), " mAh") << '\n';
+    out << "Charge limit: " << chargeLimitWords(chargeLimitOf(provider_)) << '\n';
     const std::optional<QString> adapter =
         adapterDetails(data.adapterWatts(), data.adapterVoltage(), data.adapterCurrent(),
                        data.adapterName(), data.adapterManufacturer());

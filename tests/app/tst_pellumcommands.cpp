@@ -452,9 +452,30 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("on battery, nothing stored")
             << laptop("Discharging", "0") << QByteArray()
-            << QStringList{"Charge: 60%", "Charging status: discharging",
-                           "Charge cycles: 321, design cycles: unknown", "Adapter: not connected",
-                           "Last adapter: none stored"};
+            << QStringList{"Charge: 60%",
+                           "Charging status: discharging",
+                           "Charge cycles: 321, design cycles: unknown",
+                           "Adapter: not connected",
+                           "Last adapter: none stored",
+                           "Charge limit: not supported"};
+        const auto limited = [](const char* start, const char* end, const char* behaviour) {
+            return mains(true) +
+                   idleBattery(
+                       "Not charging", 78,
+                       {QStringLiteral("charge_control_start_threshold=") + QLatin1String(start),
+                        QStringLiteral("charge_control_end_threshold=") + QLatin1String(end),
+                        QStringLiteral("charge_behaviour=") + QLatin1String(behaviour)});
+        };
+        QTest::newRow("a ThinkPad held at its charge limit")
+            << limited("75", "80", "[auto] inhibit-charge") << QByteArray()
+            << QStringList{"Charging status: charged", "Charge limit: 80 % (starts below 75 %)"};
+        QTest::newRow("a charge limit lifted")
+            << limited("95", "100", "[auto] inhibit-charge") << QByteArray()
+            << QStringList{"Charge limit: none (charges to 100 %)"};
+        QTest::newRow("charging inhibited")
+            << limited("75", "80", "auto [inhibit-charge]") << QByteArray()
+            << QStringList{"Charging status: discharging",
+                           "Charge limit: 80 % (starts below 75 %), charging: inhibit-charge"};
         QTest::newRow("a mains adapter that tells nothing")
             << laptop("Charging", "1") << QByteArray()
             << QStringList{"Adapter: connected, no details", "Last adapter: none stored"};
