@@ -1,8 +1,10 @@
 #include "AppStatus.h"
 #include "BatteryDataProvider.h"
 #include "BundleInfo.h"
+#include "ChargeLimitProvider.h"
 #include "DesktopAppearance.h"
 #include "GraphicalSession.h"
+#include "Logger.h"
 #include "MenuBarItemProvider.h"
 #include "PellumApp.h"
 #include "PellumCommandLine.h"
@@ -57,9 +59,13 @@ int main(int argc, char* argv[]) {
     WindowsModule::hold();
     BatteryDataProvider& battery = SharedBatteryDataProvider::install(
         tray->demo ? BatterySourceChoice::demo : BatterySourceChoice::system);
+    ChargeLimitProvider chargeLimit(battery.chargeLimitControl(), battery.data(),
+                                    PreferenceSuite::shared(), Logger::shared());
+    QObject::connect(&battery, &BatteryDataProvider::periodicDataUpdated, &chargeLimit,
+                     &ChargeLimitProvider::refresh);
     PellumApp pellum({PreferenceSuite::shared(), battery, StoredData::shared(), AppStatus::shared(),
                       MenuBarItemProvider::shared(), DesktopAppearance::shared(),
-                      &WindowsModule::make});
+                      &WindowsModule::make, &chargeLimit});
     pellum.attachSession(*session);
     pellum.start();
     if (tray->settings) {

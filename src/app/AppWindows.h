@@ -8,6 +8,7 @@
 
 class AppStatus;
 class BatteryDataProvider;
+class ChargeLimitProvider;
 class DesktopAppearance;
 class LaunchAtLogin;
 class MenuBarItemProvider;
@@ -30,6 +31,7 @@ public:
         MenuBarItemProvider& menuBarItem;
         DesktopAppearance& desktop;
         LaunchAtLogin& launchAtLogin;
+        ChargeLimitProvider* chargeLimit = nullptr;
     };
     // Makes the windows' object; null when they cannot be made.
     using Factory = std::unique_ptr<AppWindows> (*)(const Services& services);

@@ -26,6 +26,7 @@ PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
     , menuBarItem_(collaborators.menuBarItem)
     , desktop_(collaborators.desktop)
     , windowsFactory_(collaborators.windows)
+    , chargeLimit_(collaborators.chargeLimit)
     , launchAtLogin_(createLaunchAtLogin()) {
     AppUpdater::shared();
     // The program lives in the status area: closing its windows never ends it.
@@ -38,8 +39,8 @@ PellumApp::~PellumApp() = default;
 
 AppWindows* PellumApp::windows() {
     if (!windows_) {
-        windows_ = windowsFactory_(
-            {defaults_, battery_, stored_, status_, menuBarItem_, desktop_, *launchAtLogin_});
+        windows_ = windowsFactory_({defaults_, battery_, stored_, status_, menuBarItem_, desktop_,
+                                    *launchAtLogin_, chargeLimit_});
         if (windows_) {
             connect(windows_.get(), &AppWindows::dashboardShownChanged, this,
                     &PellumApp::dashboardShownChanged);

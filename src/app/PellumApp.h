@@ -12,6 +12,7 @@
 
 class AppStatus;
 class BatteryDataProvider;
+class ChargeLimitProvider;
 class DesktopAppearance;
 class LaunchAtLogin;
 class MenuBarItemProvider;
@@ -36,6 +37,8 @@ public:
         MenuBarItemProvider& menuBarItem;
         DesktopAppearance& desktop;
         AppWindows::Factory windows;
+        // The battery's charge limit, where the battery has one to show.
+        ChargeLimitProvider* chargeLimit = nullptr;
     };
 
     // Reads the theme and starts the updater.
@@ -86,6 +89,7 @@ private:
     MenuBarItemProvider& menuBarItem_;
     DesktopAppearance& desktop_;
     AppWindows::Factory windowsFactory_;
+    ChargeLimitProvider* chargeLimit_;
     std::unique_ptr<LaunchAtLogin> launchAtLogin_;
     // After what the windows show, so that they go first.
     std::unique_ptr<AppWindows> windows_;

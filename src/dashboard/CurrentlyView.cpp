@@ -11,9 +11,10 @@ constexpr double SYMBOL_SIZE = 18;
 
 } // namespace
 
-CurrentlyView::CurrentlyView(BatteryChargingStatus chargingStatus, QWidget* parent)
-    : CardView(QStringLiteral("Battery is"), imageView(chargingStatus), textView(chargingStatus),
-               nullptr, parent) {}
+CurrentlyView::CurrentlyView(BatteryChargingStatus chargingStatus, std::optional<int> heldAt,
+                             QWidget* parent)
+    : CardView(QStringLiteral("Battery is"), imageView(chargingStatus),
+               textView(chargingStatus, heldAt), nullptr, parent) {}
 
 QWidget* CurrentlyView::imageView(BatteryChargingStatus chargeStatus) {
     const CardColor green = CardColor::named(QStringLiteral("greenIcon"));
@@ -32,13 +33,16 @@ QWidget* CurrentlyView::imageView(BatteryChargingStatus chargeStatus) {
     return new UnknownImageView;
 }
 
-QWidget* CurrentlyView::textView(BatteryChargingStatus chargeStatus) {
+QWidget* CurrentlyView::textView(BatteryChargingStatus chargeStatus, std::optional<int> heldAt) {
     switch (chargeStatus) {
     case BatteryChargingStatus::charging:
         return new GenericTextView(tr("Charging"), std::nullopt);
     case BatteryChargingStatus::discharging:
         return new GenericTextView(tr("Discharging"), std::nullopt);
     case BatteryChargingStatus::charged:
+        if (heldAt) {
+            return new GenericTextView(tr("Not charging (limit %1 %)").arg(*heldAt), std::nullopt);
+        }
         return new GenericTextView(tr("Charged"), std::nullopt);
     case BatteryChargingStatus::finishingCharge:
         return new GenericTextView(tr("Finishing charge"), std::nullopt);

@@ -22,6 +22,11 @@ DashboardView::DashboardView(BatteryData& data, StoredData& stored, AppStatus& s
     });
 }
 
+void DashboardView::setChargeLimit(const ChargeLimitProvider* chargeLimit) {
+    content_->setChargeLimit(chargeLimit);
+    content_->rebuild();
+}
+
 void DashboardView::panelOpened() {
     menu_->reset();
     content_->rebuild();
@@ -30,7 +35,9 @@ void DashboardView::panelOpened() {
     }
 }
 
-void DashboardView::panelClosed() { content_->clear(); }
+void DashboardView::panelClosed() {
+    content_->clear();
+}
 
 void DashboardView::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), NamedColors::color(u"dashboardColor"));

@@ -5,6 +5,7 @@
 
 class AppStatus;
 class BatteryData;
+class ChargeLimitProvider;
 class MainContentView;
 class MainMenuView;
 class StoredData;
@@ -25,6 +26,8 @@ public:
                   std::function<void()> refreshHealth, QWidget* parent = nullptr);
 
     MainMenuView* menu() const { return menu_; }
+    // The charge limit whose hold the status section shows.
+    void setChargeLimit(const ChargeLimitProvider* chargeLimit);
     MainContentView* content() const { return content_; }
 
     // The panel opens: the menu shows the selected section with nothing hovered, the section's

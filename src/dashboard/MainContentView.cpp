@@ -60,7 +60,7 @@ DashboardSection* MainContentView::makeSection(DashboardMenuButton button) {
     DashboardSection* section = nullptr;
     switch (button) {
     case DashboardMenuButton::status:
-        section = new StatusView(data_, this);
+        section = new StatusView(data_, chargeLimit_, this);
         break;
     case DashboardMenuButton::health:
         section = new HealthView(data_, this);

@@ -10,6 +10,7 @@
 
 class AppStatus;
 class BatteryData;
+class ChargeLimitProvider;
 class StoredData;
 
 // The content area: the section that AppStatus selects. A new section slides in from the leading
@@ -38,6 +39,8 @@ public:
     void rebuild();
     // Drops the section: a closed panel follows no changes of the model.
     void clear();
+    // The charge limit that the status section says the battery is held at; none, none shown.
+    void setChargeLimit(const ChargeLimitProvider* chargeLimit) { chargeLimit_ = chargeLimit; }
 
 private:
     DashboardSection* makeSection(DashboardMenuButton button);
@@ -47,6 +50,7 @@ private:
     BatteryData& data_;
     StoredData& stored_;
     AppStatus& status_;
+    const ChargeLimitProvider* chargeLimit_ = nullptr;
     QPointer<DashboardSection> section_;
     QPointer<DashboardSection> leaving_;
     QParallelAnimationGroup transition_;

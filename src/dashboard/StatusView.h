@@ -9,13 +9,16 @@
 #include <utility>
 
 class BatteryData;
+class ChargeLimitProvider;
 
 // The charge, the time, the power source and the charging state.
 class StatusView : public DashboardSection {
     Q_OBJECT
 
 public:
-    explicit StatusView(BatteryData& data, QWidget* parent = nullptr);
+    // With a charge limit, the charging state says when the battery is held at it.
+    explicit StatusView(BatteryData& data, const ChargeLimitProvider* chargeLimit = nullptr,
+                        QWidget* parent = nullptr);
 
     QList<CardView*> cards() const override;
 
@@ -23,8 +26,9 @@ private:
     void refresh();
 
     BatteryData& data_;
+    const ChargeLimitProvider* chargeLimit_;
     CardSlot<std::optional<qint64>> charge_;
     CardSlot<std::pair<BatteryChargingStatus, BatteryTime>> time_;
     CardSlot<PowerSource> powerSource_;
-    CardSlot<BatteryChargingStatus> currently_;
+    CardSlot<std::pair<BatteryChargingStatus, std::optional<int>>> currently_;
 };

@@ -88,6 +88,12 @@ private Q_SLOTS:
         QTest::newRow("is charged")
             << described(new CurrentlyView(S::charged))
             << "Battery is | arrow.up.to.line@greenIcon:18 | Charged@cardTextColor";
+        QTest::newRow("held at its charge limit") << described(new CurrentlyView(S::charged, 80))
+                                                  << "Battery is | arrow.up.to.line@greenIcon:18 | "
+                                                     "Not charging (limit 80 %)@cardTextColor";
+        QTest::newRow("charging under a limit")
+            << described(new CurrentlyView(S::charging, 80))
+            << "Battery is | arrow.up@greenIcon:18 | Charging@cardTextColor";
         QTest::newRow("is finishing")
             << described(new CurrentlyView(S::finishingCharge))
             << "Battery is | arrow.up.to.line@greenIcon:18 | Finishing charge@cardTextColor";

@@ -35,6 +35,7 @@ DashboardPanel& PellumWindows::dashboardPanel() {
         dashboard_ =
             new DashboardView(services_.battery.data(), services_.stored, services_.status,
                               [&battery = services_.battery] { battery.updateHealthData(); });
+        dashboard_->setChargeLimit(services_.chargeLimit);
         dashboardPanel_->setContent(dashboard_);
         dashboard_->panelClosed(); // built when the panel first opens
         connect(dashboard_, &DashboardView::closeRequested, this,
