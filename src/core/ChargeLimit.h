@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -46,3 +47,5 @@ struct ChargeLimitOutcome {
     std::optional<int> start;
     std::optional<int> end;
 };
+
+Q_DECLARE_METATYPE(ChargeLimitOutcome)

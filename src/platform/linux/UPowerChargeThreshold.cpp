@@ -5,6 +5,7 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QUuid>
+#include <memory>
 
 namespace {
 
@@ -92,27 +93,37 @@ void UPowerChargeThreshold::readDevices() {
             [this](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
                 const QDBusPendingReply<QList<QDBusObjectPath>> reply = *finished;
-                if (reply.isError()) {
-                    return;
+                const QList<QDBusObjectPath> paths =
+                    reply.isError() ? QList<QDBusObjectPath>() : reply.value();
+                auto remaining = std::make_shared<qsizetype>(paths.size());
+                if (paths.isEmpty()) {
+                    Q_EMIT devicesRead();
                 }
-                for (const QDBusObjectPath& path : reply.value()) {
-                    readDevice(path);
+                for (const QDBusObjectPath& path : paths) {
+                    readDevice(path, [this, remaining] {
+                        if (--*remaining == 0) {
+                            Q_EMIT devicesRead();
+                        }
+                    });
                 }
             });
 }
 
-void UPowerChargeThreshold::readDevice(const QDBusObjectPath& path) {
+void UPowerChargeThreshold::readDevice(const QDBusObjectPath& path, std::function<void()> then) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(SERVICE, path.path(), PROPERTIES, QStringLiteral("GetAll"));
     call << DEVICE;
     auto* watcher =
         new QDBusPendingCallWatcher(connection_.asyncCall(call, int(CALL_TIMEOUT.count())), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, path](QDBusPendingCallWatcher* finished) {
+            [this, path, then](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
                 const QDBusPendingReply<QVariantMap> reply = *finished;
                 if (!reply.isError()) {
                     adopt(path, reply.value());
+                }
+                if (then) {
+                    then();
                 }
             });
 }
@@ -125,15 +136,17 @@ void UPowerChargeThreshold::adopt(const QDBusObjectPath& path, const QVariantMap
     if (battery && (!battery_ || *battery_ == path)) {
         battery_ = path;
         properties_ = properties;
+        Q_EMIT changed();
     }
 }
 
-void UPowerChargeThreshold::propertiesChanged(const QString& interface, const QVariantMap& changed,
+void UPowerChargeThreshold::propertiesChanged(const QString& interface, const QVariantMap& values,
                                               const QStringList&, const QDBusMessage& message) {
     if (interface != DEVICE || !battery_ || message.path() != battery_->path()) {
         return;
     }
-    for (auto property = changed.begin(); property != changed.end(); ++property) {
+    for (auto property = values.begin(); property != values.end(); ++property) {
         properties_.insert(property.key(), property.value());
     }
+    Q_EMIT changed();
 }

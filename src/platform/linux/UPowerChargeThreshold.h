@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QDBusMessage;
@@ -45,10 +46,15 @@ public:
 
 Q_SIGNALS:
     void enableFinished(const QString& error);
+    // Once the devices were read, after UPower appeared.
+    void devicesRead();
+    // The battery's threshold may have changed.
+    void changed();
 
 private:
     void readDevices();
-    void readDevice(const QDBusObjectPath& path);
+    // Reads the device's properties, then calls then (on an answer or an error alike).
+    void readDevice(const QDBusObjectPath& path, std::function<void()> then = {});
     void adopt(const QDBusObjectPath& path, const QVariantMap& properties);
 
 private Q_SLOTS:
