@@ -4,6 +4,7 @@
 #include "AppStatus.h"
 #include "NamedColors.h"
 #include "SettingsAboutView.h"
+#include "SettingsBatteryView.h"
 #include "SettingsGeneralView.h"
 #include "SettingsMBIMainView.h"
 #include "SettingsSupportView.h"
@@ -34,6 +35,9 @@ void SettingsContentView::showPage(SettingsMenuButton button) {
     switch (button) {
     case SettingsMenuButton::general:
         page_ = new SettingsGeneralView(services_, this);
+        break;
+    case SettingsMenuButton::battery:
+        page_ = new SettingsBatteryView(services_, this);
         break;
     case SettingsMenuButton::icon:
         page_ = new SettingsMBIMainView(services_.menuBarSettings, services_.battery, this);

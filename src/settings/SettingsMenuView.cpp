@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr std::array<SettingsMenuButton, 5> ALL_BUTTONS{
-    SettingsMenuButton::general, SettingsMenuButton::icon, SettingsMenuButton::support,
-    SettingsMenuButton::about, SettingsMenuButton::quit};
+constexpr std::array<SettingsMenuButton, 6> ALL_BUTTONS{
+    SettingsMenuButton::general, SettingsMenuButton::battery, SettingsMenuButton::icon,
+    SettingsMenuButton::support, SettingsMenuButton::about,   SettingsMenuButton::quit};
 
 SettingsMenuItemView::ColorSource systemColor(SystemColor color) {
     return [color] {
@@ -47,6 +47,8 @@ SettingsMenuView::SettingsMenuView(AppStatus& status, QWidget* parent)
     };
     add(new SettingsMenuItemView(SettingsMenuButton::general, QStringLiteral("gearshape.fill"),
                                  systemColor(SystemColor::orange), tr("General")));
+    add(new SettingsMenuItemView(SettingsMenuButton::battery, QStringLiteral("battery.100"),
+                                 systemColor(SystemColor::green), tr("Battery")));
     add(new SettingsMenuItemView(SettingsMenuButton::icon, QStringLiteral("battery.75"),
                                  systemColor(SystemColor::blue), tr("Menu bar icon")));
     add(new SettingsMenuItemView(

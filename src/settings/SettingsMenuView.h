@@ -12,9 +12,9 @@ class MoreInfoPopover;
 class QuitPopoverView;
 class SettingsMenuItemView;
 
-// The settings window's menu column: General, Menu bar icon, Support and About, then, below a
-// line, Quit Pellum, which asks before it quits. It keeps each entry's highlight; the selected
-// page lives in AppStatus.
+// The settings window's menu column: General, Battery, Menu bar icon, Support and About, then,
+// below a line, Quit Pellum, which asks before it quits. It keeps each entry's highlight; the
+// selected page lives in AppStatus.
 class SettingsMenuView : public QWidget {
     Q_OBJECT
 

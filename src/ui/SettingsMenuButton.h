@@ -1,4 +1,4 @@
 #pragma once
 
 // The pages of the settings window's menu, in menu order.
-enum class SettingsMenuButton { general, icon, support, about, quit };
+enum class SettingsMenuButton { general, battery, icon, support, about, quit };

@@ -88,6 +88,8 @@ private Q_SLOTS:
         };
         check({"General", entry(B::general), QAccessible::PageTab, "General", pressAction(),
                selected(B::general)});
+        check({"Battery", entry(B::battery), QAccessible::PageTab, "Battery", pressAction(),
+               selected(B::battery)});
         check({"Menu bar icon", entry(B::icon), QAccessible::PageTab, "Menu bar icon",
                pressAction(), selected(B::icon)});
         check({"Support", entry(B::support), QAccessible::PageTab, "Support", pressAction(),
@@ -130,7 +132,7 @@ private Q_SLOTS:
                }});
         QCOMPARE(f.status.settingsItemSelected(), B::about);
         // The tab of the page shown is the selected one, and only it.
-        for (const B button : {B::general, B::icon, B::support, B::about}) {
+        for (const B button : {B::general, B::battery, B::icon, B::support, B::about}) {
             const QAccessible::State state =
                 QAccessible::queryAccessibleInterface(menu->item(button))->state();
             QVERIFY(state.selectable);

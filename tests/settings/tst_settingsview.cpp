@@ -47,7 +47,7 @@ private Q_SLOTS:
         QCOMPARE(f.view->content()->geometry(), QRect(201, 0, 500, 500));
         // Entries from the top, 10 apart inside 10 of padding; Quit below the line.
         int y = 10;
-        for (const B button : {B::general, B::icon, B::support, B::about}) {
+        for (const B button : {B::general, B::battery, B::icon, B::support, B::about}) {
             const QRect entry = item(f, button)->geometry();
             QCOMPARE(entry.left(), 10);
             QCOMPARE(entry.width(), 180);
@@ -56,7 +56,7 @@ private Q_SLOTS:
         }
         QVERIFY(item(f, B::quit)->geometry().top() > y);
         QVERIFY(item(f, B::quit)->geometry().bottom() < 300); // pushed up by the spacer
-        for (const B button : {B::general, B::icon, B::support, B::about, B::quit}) {
+        for (const B button : {B::general, B::battery, B::icon, B::support, B::about, B::quit}) {
             SettingsMenuItemView* entry = item(f, button);
             QCOMPARE(entry->tileRect().size(), QSizeF(28, 28));
             QCOMPARE(entry->tileRect().left(), 5.0);
@@ -79,6 +79,10 @@ private Q_SLOTS:
         QTest::newRow("general") << B::general << "gearshape.fill"
                                  << system(SystemColor::orange, Appearance::light)
                                  << system(SystemColor::orange, Appearance::dark) << "General"
+                                 << false;
+        QTest::newRow("battery") << B::battery << "battery.100"
+                                 << system(SystemColor::green, Appearance::light)
+                                 << system(SystemColor::green, Appearance::dark) << "Battery"
                                  << false;
         QTest::newRow("icon") << B::icon << "battery.75"
                               << system(SystemColor::blue, Appearance::light)
@@ -124,7 +128,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.open());
         QCOMPARE(state(f, B::icon), S::selected);
-        for (const B button : {B::general, B::support, B::about, B::quit}) {
+        for (const B button : {B::general, B::battery, B::support, B::about, B::quit}) {
             QCOMPARE(state(f, button), S::none);
             QCOMPARE(item(f, button)->highlightOpacity(), 0.0);
         }
@@ -163,6 +167,7 @@ private Q_SLOTS:
         QTest::addColumn<B>("button");
         QTest::addColumn<QString>("page");
         QTest::newRow("general") << B::general << "SettingsGeneralView";
+        QTest::newRow("battery") << B::battery << "SettingsBatteryView";
         QTest::newRow("icon") << B::icon << "SettingsMBIMainView";
         QTest::newRow("support") << B::support << "SettingsSupportView";
         QTest::newRow("about") << B::about << "SettingsAboutView";
@@ -175,7 +180,7 @@ private Q_SLOTS:
         hover(f, B::about); // a hover elsewhere is cleared by the tap too
         tap(f, button);
         QCOMPARE(f.status.settingsItemSelected(), button);
-        for (const B other : {B::general, B::icon, B::support, B::about, B::quit}) {
+        for (const B other : {B::general, B::battery, B::icon, B::support, B::about, B::quit}) {
             if (other == button) {
                 continue;
             }
@@ -305,14 +310,14 @@ private Q_SLOTS:
         // The window gives the first entry the focus when it becomes active.
         QTRY_COMPARE(QApplication::focusWidget(), item(f, B::general));
         QList<QWidget*> order{QApplication::focusWidget()};
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order.append(QApplication::focusWidget());
         }
-        QCOMPARE(order.mid(0, 5),
-                 (QList<QWidget*>{item(f, B::general), item(f, B::icon), item(f, B::support),
-                                  item(f, B::about), item(f, B::quit)}));
-        QVERIFY(qobject_cast<SettingsGeneralView*>(page(f))->isAncestorOf(order[5]));
+        QCOMPARE(order.mid(0, 6),
+                 (QList<QWidget*>{item(f, B::general), item(f, B::battery), item(f, B::icon),
+                                  item(f, B::support), item(f, B::about), item(f, B::quit)}));
+        QVERIFY(qobject_cast<SettingsGeneralView*>(page(f))->isAncestorOf(order[6]));
 
         item(f, B::support)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(item(f, B::support), Qt::Key_Space);
