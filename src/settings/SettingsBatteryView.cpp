@@ -1,5 +1,6 @@
 #include "SettingsBatteryView.h"
 
+#include "ChargeLimitView.h"
 #include "NamedColors.h"
 
 #include <QPainter>
@@ -12,7 +13,10 @@ SettingsBatteryView::SettingsBatteryView(const SettingsServices& services, QWidg
     stack_->setContentsMargins(PADDING, PADDING, PADDING, PADDING);
     stack_->setSpacing(SECTION_GAP);
     stack_->addStretch(1);
-    Q_UNUSED(services);
+    if (services.chargeLimit != nullptr) {
+        chargeLimit_ = new ChargeLimitView(*services.chargeLimit);
+        addSection(chargeLimit_);
+    }
 }
 
 void SettingsBatteryView::addSection(QWidget* section) {

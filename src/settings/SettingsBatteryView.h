@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+class ChargeLimitView;
 class QVBoxLayout;
 
 // The Battery page: the battery's sections, one card each, from the top, with the padding and
@@ -19,6 +20,8 @@ public:
 
     explicit SettingsBatteryView(const SettingsServices& services, QWidget* parent = nullptr);
 
+    // Null where the program has no charge limit to show (a simulated battery).
+    ChargeLimitView* chargeLimit() const { return chargeLimit_; }
     const QList<QWidget*>& sections() const { return sections_; }
 
 protected:
@@ -30,4 +33,5 @@ private:
 
     QVBoxLayout* stack_;
     QList<QWidget*> sections_;
+    ChargeLimitView* chargeLimit_ = nullptr;
 };

@@ -7,6 +7,7 @@
 class AppStatus;
 class BatteryData;
 class BatterySettingsLauncher;
+class ChargeLimitProvider;
 class LaunchAtLogin;
 class PreferenceSuite;
 class SettingsData;
@@ -30,4 +31,6 @@ struct SettingsServices {
     Updater* updater;
     // Switches the whole application to the theme.
     std::function<void(AppColorScheme)> applyColorScheme;
+    // The battery's charge limit that the Battery page shows; none, no section.
+    ChargeLimitProvider* chargeLimit = nullptr;
 };

@@ -81,7 +81,8 @@ SettingsWindow& PellumWindows::settingsWindow() {
             UrlOpener::shared(), &AppUpdater::shared().updater(),
             [&desktop = services_.desktop](AppColorScheme scheme) {
                 AppColorSchemeProvider::apply(scheme, desktop);
-            }});
+            },
+            services_.chargeLimit});
         connect(settingsWindow_.get(), &SettingsWindow::quitRequested, this,
                 &AppWindows::quitRequested);
     }
