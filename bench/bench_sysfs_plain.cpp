@@ -88,6 +88,37 @@ BENCHMARK(sysfsReadingOnPlainFiles)
     ->Arg(0)
     ->Unit(benchmark::kMicrosecond);
 
+// A reading alone of the laptop (files:0), and of the same laptop as a ThinkPad on a kernel
+// before 6.14 (files:1): its charge limit's files beside the battery, outside its uevent listing,
+// read at each reading.
+void sysfsReadingWithChargeLimitFiles(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    writeLaptop(root);
+    const auto files =
+        state.range(0) != 0
+            ? QList<std::pair<const char*, const char*>>{{"charge_control_start_threshold", "75\n"},
+                                                         {"charge_control_end_threshold", "80\n"},
+                                                         {"charge_behaviour",
+                                                          "[auto] inhibit-charge\n"}}
+            : QList<std::pair<const char*, const char*>>{};
+    for (const auto& [file, value] : files) {
+        QFile output(root + QStringLiteral("/BAT0/") + QLatin1String(file));
+        if (!output.open(QIODevice::WriteOnly) || output.write(value) <= 0) {
+            qFatal("cannot write the fixture");
+        }
+    }
+    const SysfsPowerSupplies supplies(root);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(supplies.read());
+    }
+}
+BENCHMARK(sysfsReadingWithChargeLimitFiles)
+    ->ArgName("files")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
 // Ticks come five seconds apart, and the daemon's signals arrive between them: wait and let the
 // event loop run between iterations, outside the timing.
 void ticks(benchmark::State& state, BatteryDataProvider& provider) {
