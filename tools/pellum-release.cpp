@@ -62,7 +62,8 @@ int main(int argc, char* argv[]) {
             return failure(problem);
         }
         std::printf("Wrote %s/secret.key (keep it secret, never commit it) and public.key.\n"
-                    "Build with: -DPELLUM_UPDATE_PUBLIC_KEY=%s\n",
+                    "Build releases with: -DPELLUM_UPDATE_FEED_URL=<the feed's address> "
+                    "-DPELLUM_UPDATE_PUBLIC_KEY=%s\n",
                     qUtf8Printable(folder), keys.publicKey.toBase64().constData());
         return 0;
     }
@@ -99,6 +100,10 @@ int main(int argc, char* argv[]) {
     appcast.minimumSystemVersion = values->value(QStringLiteral("--minimum-system"));
     // By default the archives sit beside the feed.
     QString base = values->value(QStringLiteral("--base-url"));
+    if (base.isEmpty() && QLatin1String(UpdateBuildSettings::FEED_URL).isEmpty()) {
+        return failure(QStringLiteral("this build has no update feed (PELLUM_UPDATE_FEED_URL): "
+                                      "give the archives' address with --base-url"));
+    }
     appcast.baseUrl = base.isEmpty()
                           ? QUrl(QString::fromLatin1(UpdateBuildSettings::FEED_URL))
                                 .resolved(QUrl(QStringLiteral(".")))

@@ -59,6 +59,9 @@ AppUpdater::~AppUpdater() = default;
 AppUpdater& AppUpdater::shared() {
     static AppUpdater updater = [] {
         Logger& logger = Logger::shared();
+        if (QLatin1String(UpdateBuildSettings::FEED_URL).isEmpty()) {
+            logger.info("This build checks for no updates: it was built without an update feed");
+        }
         if (const QString why = updaterStorage().problem(); !why.isEmpty()) {
             logger.error("Cannot use the update settings file %s: %s",
                          qUtf8Printable(updaterStorage().filePath()), qUtf8Printable(why));

@@ -7,7 +7,8 @@ class Updater;
 class UpdateWindows;
 
 // The program's one updater, created at launch: it starts the update engine's scheduled checks
-// at once and shows the engine's own windows. The Updates section asks its engine.
+// at once (in a build with an update feed) and shows the engine's own windows. The Updates section
+// asks its engine.
 class AppUpdater : public QObject {
     Q_OBJECT
 

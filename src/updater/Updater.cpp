@@ -28,7 +28,9 @@ Updater::~Updater() {
 }
 
 void Updater::start() {
-    schedule_.start();
+    if (hasFeed()) {
+        schedule_.start();
+    }
 }
 
 bool Updater::automaticallyChecksForUpdates() const {
@@ -49,7 +51,8 @@ void Updater::setAutomaticallyDownloadsUpdates(bool on) {
 }
 
 bool Updater::canCheckForUpdates() const {
-    return state_ != State::checking && state_ != State::downloading && state_ != State::installing;
+    return hasFeed() && state_ != State::checking && state_ != State::downloading &&
+           state_ != State::installing;
 }
 
 void Updater::setState(State state) {
@@ -84,7 +87,7 @@ void Updater::checkForUpdates() {
 }
 
 void Updater::checkInBackground() {
-    if (state_ != State::idle) {
+    if (!hasFeed() || state_ != State::idle) {
         return;
     }
     startCheck(false);

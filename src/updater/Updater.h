@@ -35,6 +35,7 @@ public:
     static constexpr qint64 MAX_FEED_BYTES = 1024 * 1024;
 
     struct Config {
+        // Empty in a build without a feed of its own: the updater then stays off.
         QUrl feedUrl;
         // The decoded ed25519 public key; an empty key verifies nothing.
         QByteArray publicKey;
@@ -61,12 +62,15 @@ public:
     // Starts the schedule of background checks.
     void start();
 
+    // False in a build without a feed: it never checks, by itself or when asked.
+    bool hasFeed() const { return !config_.feedUrl.isEmpty(); }
+
     bool automaticallyChecksForUpdates() const;
     void setAutomaticallyChecksForUpdates(bool on);
     bool automaticallyDownloadsUpdates() const;
     void setAutomaticallyDownloadsUpdates(bool on);
 
-    // False while a check, a download or an install runs.
+    // False while a check, a download or an install runs, and always without a feed.
     bool canCheckForUpdates() const;
     State state() const { return state_; }
     bool isInstallable() const { return config_.install.has_value(); }

@@ -7,6 +7,7 @@
 #include "Updater.h"
 #include "UpdaterKeys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -32,9 +33,10 @@ class TestSettingsUpdatesView : public QObject {
         std::unique_ptr<PreferenceSuite> storage =
             std::make_unique<PreferenceSuite>(dir.filePath(QStringLiteral("updates.conf")));
         CapturingLogSink log;
+        bool withFeed;
         std::unique_ptr<Updater> updater;
 
-        Fixture() {
+        explicit Fixture(bool withFeed = true) : withFeed(withFeed) {
             if (!server.listen()) {
                 qFatal("no port");
             }
@@ -45,7 +47,9 @@ class TestSettingsUpdatesView : public QObject {
         }
         void makeUpdater() {
             Updater::Config config;
-            config.feedUrl = server.url(QStringLiteral("/appcast.xml"));
+            if (withFeed) {
+                config.feedUrl = server.url(QStringLiteral("/appcast.xml"));
+            }
             config.version = QStringLiteral("0.1.0");
             config.build = QVersionNumber(1);
             config.agentPath = QStringLiteral(PELLUM_UPDATE_AGENT);
@@ -153,6 +157,30 @@ private Q_SLOTS:
         QVERIFY(!during.controls()->checkButton()->isEnabled());
         SettingsUpdatesView after(*f.updater);
         QVERIFY(after.controls()->checkButton()->isEnabled());
+    }
+
+    // A build without an update feed says so in the section, with no control that would do
+    // nothing, and writes nothing.
+    void aBuildWithoutAFeedSaysSo() {
+        Fixture f(false);
+        QSignalSpy writes(f.storage.get(), &PreferenceSuite::changed);
+        SettingsUpdatesView view(*f.updater);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.title()->text(), QStringLiteral("Updates"));
+        QCOMPARE(view.controls(), nullptr);
+        QVERIFY(view.noFeedNote() != nullptr);
+        QCOMPARE(view.noFeedNote()->text(),
+                 QStringLiteral("This build of Pellum does not check for updates: it was built "
+                                "without an update feed and the key that its releases are signed "
+                                "with."));
+        QVERIFY(view.noFeedNote()->isVisible());
+        QVERIFY(view.findChildren<QAbstractButton*>().isEmpty());
+        QCOMPARE(writes.count(), 0);
+        QCOMPARE(f.server.requests().size(), 0);
+
+        Fixture withFeed;
+        QCOMPARE(SettingsUpdatesView(*withFeed.updater).noFeedNote(), nullptr);
     }
 
     // Pictures for a person to look at: the section in its card, light and dark, at twice the size.

@@ -2,6 +2,7 @@
 #include "CapturingLogSink.h"
 #include "LoopbackHttpServer.h"
 #include "PreferenceSuite.h"
+#include "UpdateBuildSettings.h"
 #include "UpdateSignature.h"
 #include "UpdateTestSupport.h"
 #include "Updater.h"
@@ -81,6 +82,22 @@ private Q_SLOTS:
         QByteArray tampered = archive;
         tampered[10] = char(tampered[10] ^ 1);
         QVERIFY(!UpdateSignature::verify(tampered, signature, key));
+    }
+
+    // Archives sit beside the feed by default; a build without a feed must be told where.
+    void appcastWithoutAnyAddressIsRefused() {
+        if (!QLatin1String(UpdateBuildSettings::FEED_URL).isEmpty()) {
+            QSKIP("this build has an update feed, beside which the archives go by default");
+        }
+        const QString releases = dir_.filePath("unaddressed");
+        QVERIFY(writeFile(releases + "/pellum-0.2.0-2-linux-x86_64.tar.xz",
+                          releaseArchive("0.2.0", "2", confirmingProgram("two"))));
+        const Run run = release({"appcast", releases, "--key", keys() + "/secret.key"});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.errors, QStringLiteral("pellum-release: this build has no update feed "
+                                            "(PELLUM_UPDATE_FEED_URL): give the archives' address "
+                                            "with --base-url\n"));
+        QVERIFY(!QFileInfo::exists(releases + "/appcast.xml"));
     }
 
     // The feed the tool writes for a folder of archives, served and installed by the engine.

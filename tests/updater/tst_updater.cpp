@@ -36,13 +36,16 @@ class TestUpdater : public QObject {
 
         explicit Fixture(bool installable = true, std::chrono::milliseconds launchTimeout = 10s,
                          std::chrono::milliseconds inactivity = 5s,
-                         const QString& agentPath = QStringLiteral(PELLUM_UPDATE_AGENT)) {
+                         const QString& agentPath = QStringLiteral(PELLUM_UPDATE_AGENT),
+                         bool withFeed = true) {
             if (!server.listen() || !makeInstalledPrefix(prefix)) {
                 qFatal("fixture");
             }
             QFile::remove(qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/relaunched-with");
             Updater::Config config;
-            config.feedUrl = server.url(QStringLiteral("/appcast.xml"));
+            if (withFeed) {
+                config.feedUrl = server.url(QStringLiteral("/appcast.xml"));
+            }
             config.publicKey = keys.publicKey;
             config.version = QStringLiteral("0.1.0");
             config.build = QVersionNumber(1);
@@ -540,6 +543,33 @@ private Q_SLOTS:
         QCOMPARE(page.count(), 1);
         QCOMPARE(page[0][0].toUrl(), f.server.url("/pellum-0.2.0.tar.xz"));
         QCOMPARE(f.server.requestCount("/pellum-0.2.0.tar.xz"), 0);
+    }
+
+    // A build without a feed of its own never checks: not on its schedule, not when asked, and
+    // no update agent is started for it.
+    void withoutAFeedNothingIsChecked() {
+        QTemporaryDir scratch;
+        const QString agent = scratch.filePath(QStringLiteral("pellum-update-agent"));
+        const QString ran = scratch.filePath(QStringLiteral("ran"));
+        QVERIFY(writeFile(agent, "#!/bin/sh\ntouch '" + QFile::encodeName(ran) + "'\n", true));
+        Fixture f(true, 10s, 5s, agent, false);
+        QVERIFY(!f.updater->hasFeed());
+        QSignalSpy canCheck(f.updater.get(), &Updater::canCheckForUpdatesChanged);
+        QSignalSpy state(f.updater.get(), &Updater::stateChanged);
+        f.updater->start();
+        QCOMPARE(f.updater->schedule().nextCheckTime(), std::nullopt);
+        f.now = f.now.addDays(2);
+        f.updater->schedule().evaluate();
+        f.updater->checkInBackground();
+        f.updater->checkForUpdates();
+        QVERIFY(!f.updater->canCheckForUpdates());
+        QCOMPARE(f.updater->state(), Updater::State::idle);
+        QCOMPARE(f.driver.shown, QStringList());
+        QCOMPARE(canCheck.count(), 0);
+        QCOMPARE(state.count(), 0);
+        QVERIFY(!QFileInfo::exists(ran));
+        f.storage.sync();
+        QVERIFY(!f.storage.contains("lastUpdateCheckTime"));
     }
 
     // The settings live in the engine's own file, with their defaults, which reading never writes.
