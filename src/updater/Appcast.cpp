@@ -74,34 +74,37 @@ void readItem(QXmlStreamReader& xml, ItemText& item) {
     }
 }
 
-// What an install needs; an item without it is no release we can offer.
-bool complete(ItemText& text, const QUrl& feedUrl) {
+enum class Completeness { incomplete, refusedAddress, complete };
+
+// What an install needs; an item without it is no release we can offer. One that has it all but
+// an archive address that the rule allows is still a release, which we can name.
+Completeness completeness(ItemText& text, const QUrl& feedUrl) {
     AppcastItem& item = text.item;
     const std::optional<QVersionNumber> version = strictVersion(text.version);
     if (!version) {
-        return false;
+        return Completeness::incomplete;
     }
     item.version = *version;
     item.versionText = text.version.trimmed();
     if (!text.minimumSystemText.trimmed().isEmpty()) {
         item.minimumSystemVersion = strictVersion(text.minimumSystemText);
         if (!item.minimumSystemVersion) {
-            return false;
+            return Completeness::incomplete;
         }
     }
-    item.archiveUrl = feedUrl.resolved(QUrl(text.urlText.trimmed()));
-    if (text.urlText.trimmed().isEmpty() || !UpdateUrlPolicy::isAllowed(item.archiveUrl)) {
-        return false;
+    if (text.urlText.trimmed().isEmpty()) {
+        return Completeness::incomplete;
     }
+    item.archiveUrl = feedUrl.resolved(QUrl(text.urlText.trimmed()));
     bool lengthOk = false;
     item.archiveLength = text.lengthText.trimmed().toLongLong(&lengthOk);
     if (!lengthOk || item.archiveLength <= 0 || item.archiveLength > Appcast::MAX_ARCHIVE_LENGTH) {
-        return false;
+        return Completeness::incomplete;
     }
     const auto decoded = QByteArray::fromBase64Encoding(text.signatureText.trimmed().toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != 64) {
-        return false;
+        return Completeness::incomplete;
     }
     item.signature = decoded.decoded;
     if (!item.link.isEmpty()) {
@@ -110,15 +113,16 @@ bool complete(ItemText& text, const QUrl& feedUrl) {
             item.link.clear();
         }
     }
-    return true;
+    return UpdateUrlPolicy::isAllowed(item.archiveUrl) ? Completeness::complete
+                                                       : Completeness::refusedAddress;
 }
 
 } // namespace
 
-std::variant<QList<AppcastItem>, Appcast::ParseError> Appcast::parse(const QByteArray& document,
-                                                                     const QUrl& feedUrl) {
+std::variant<Appcast::Releases, Appcast::ParseError> Appcast::parse(const QByteArray& document,
+                                                                    const QUrl& feedUrl) {
     QXmlStreamReader xml(document);
-    QList<AppcastItem> items;
+    Releases releases;
     bool sawChannel = false;
     // A feed has no use for a document type, and refusing one keeps entity tricks out.
     while (!xml.atEnd()) {
@@ -145,8 +149,18 @@ std::variant<QList<AppcastItem>, Appcast::ParseError> Appcast::parse(const QByte
                 }
                 ItemText text;
                 readItem(xml, text);
-                if (!xml.hasError() && complete(text, feedUrl)) {
-                    items.append(text.item);
+                if (xml.hasError()) {
+                    continue;
+                }
+                switch (completeness(text, feedUrl)) {
+                case Completeness::complete:
+                    releases.items.append(text.item);
+                    break;
+                case Completeness::refusedAddress:
+                    releases.refusedAddress.append(text.item);
+                    break;
+                case Completeness::incomplete:
+                    break;
                 }
             }
         }
@@ -162,7 +176,7 @@ std::variant<QList<AppcastItem>, Appcast::ParseError> Appcast::parse(const QByte
     if (!sawChannel) {
         return ParseError{QStringLiteral("the feed has no channel")};
     }
-    return items;
+    return releases;
 }
 
 std::optional<AppcastItem> Appcast::newestUpdate(const QList<AppcastItem>& items,

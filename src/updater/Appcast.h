@@ -21,11 +21,19 @@ public:
         QString message;
     };
 
-    // Items that lack what an install needs (a valid version, an allowed archive address, a
-    // length, a signature) are left out; a document that is not such a feed is an error.
-    // Relative addresses are resolved against the feed's own.
-    static std::variant<QList<AppcastItem>, ParseError> parse(const QByteArray& document,
-                                                              const QUrl& feedUrl);
+    struct Releases {
+        // The releases with all that an install needs.
+        QList<AppcastItem> items;
+        // Releases complete but for their archive's address, which breaks the address rule
+        // (UpdateUrlPolicy): they can be named, never downloaded.
+        QList<AppcastItem> refusedAddress;
+    };
+
+    // Items that lack what an install needs (a valid version, a length, a signature, an archive
+    // address) are left out; a document that is not such a feed is an error. Relative addresses
+    // are resolved against the feed's own.
+    static std::variant<Releases, ParseError> parse(const QByteArray& document,
+                                                    const QUrl& feedUrl);
 
     // The newest release that runs on this system, when it is newer than the running build.
     static std::optional<AppcastItem> newestUpdate(const QList<AppcastItem>& items,

@@ -30,14 +30,33 @@ bool isLoopbackHost(const QString& host) {
 }
 
 bool isAllowed(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) {
-        return false;
+    return whyRefused(url).isEmpty();
+}
+
+QString whyRefused(const QUrl& url) {
+    if (!url.isValid()) {
+        return QStringLiteral("it is not a valid address");
+    }
+    if (url.host().isEmpty()) {
+        return QStringLiteral("it names no host");
+    }
+    if (!url.userInfo().isEmpty()) {
+        return QStringLiteral("it carries a user name or password");
     }
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https")) {
-        return true;
+        return {};
     }
-    return scheme == QLatin1String("http") && isLoopbackHost(url.host());
+    if (scheme == QLatin1String("http")) {
+        return isLoopbackHost(url.host())
+                   ? QString()
+                   : QStringLiteral("it is plain http to another machine, not https");
+    }
+    return QStringLiteral("it is not an https address");
+}
+
+QString printable(const QUrl& url) {
+    return url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
 }
 
 } // namespace UpdateUrlPolicy

@@ -9,5 +9,9 @@ namespace UpdateUrlPolicy {
 
 bool isAllowed(const QUrl& url);
 bool isLoopbackHost(const QString& host);
+// Why the rule refuses the address, for the log; empty when it allows it.
+QString whyRefused(const QUrl& url);
+// The address as it may be logged or shown: encoded to one line, without a user name or password.
+QString printable(const QUrl& url);
 
 } // namespace UpdateUrlPolicy

@@ -3,6 +3,7 @@
 #include "Appcast.h"
 #include "Logger.h"
 #include "PreferenceSuite.h"
+#include "UpdateUrlPolicy.h"
 #include "UpdateUserDriver.h"
 #include "UpdaterKeys.h"
 
@@ -177,8 +178,27 @@ void Updater::feedFinished(const TransferResult& result) {
               error->message});
         return;
     }
-    const std::optional<AppcastItem> newest = Appcast::newestUpdate(
-        std::get<QList<AppcastItem>>(parsed), config_.build, config_.systemVersion);
+    const Appcast::Releases& releases = std::get<Appcast::Releases>(parsed);
+    const std::optional<AppcastItem> newest =
+        Appcast::newestUpdate(releases.items, config_.build, config_.systemVersion);
+    const std::optional<AppcastItem> refused =
+        Appcast::newestUpdate(releases.refusedAddress, config_.build, config_.systemVersion);
+    if (refused && (!newest || newest->version < refused->version)) {
+        const QString why = QStringLiteral("the archive address %1 is refused: %2")
+                                .arg(UpdateUrlPolicy::printable(refused->archiveUrl),
+                                     UpdateUrlPolicy::whyRefused(refused->archiveUrl));
+        if (!newest) {
+            // A newer release is out, so "up to date" would be untrue.
+            fail({UpdateErrorKind::insecureAddress,
+                  tr("Pellum %1 is available, but it cannot be installed from the address that "
+                     "the update information gives for it.")
+                      .arg(refused->displayVersion()),
+                  why});
+            return;
+        }
+        logger_.error("Update %s cannot be installed: %s",
+                      qUtf8Printable(refused->displayVersion()), qUtf8Printable(why));
+    }
     if (!newest) {
         logger_.info("No update is available: %s is the newest version",
                      qUtf8Printable(config_.version));

@@ -116,7 +116,8 @@ private Q_SLOTS:
         QCOMPARE(run.status, 0);
         const QByteArray feedBytes = readFile(releases + "/appcast.xml");
         const auto items =
-            std::get<QList<AppcastItem>>(Appcast::parse(feedBytes, server.url("/appcast.xml")));
+            std::get<Appcast::Releases>(Appcast::parse(feedBytes, server.url("/appcast.xml")))
+                .items;
         QCOMPARE(items.size(), 2);
         QCOMPARE(items[0].version, QVersionNumber(3));
         QCOMPARE(items[0].shortVersion, QStringLiteral("0.3.0"));

@@ -71,10 +71,11 @@ private Q_SLOTS:
             "<description sparkle:format=\"markdown\"><![CDATA[# New\n* faster]]></description>" +
             enclosure());
         const auto parsed = Appcast::parse(document, feedUrl_);
-        const auto* items = std::get_if<QList<AppcastItem>>(&parsed);
-        QVERIFY(items != nullptr);
-        QCOMPARE(items->size(), 1);
-        const AppcastItem& release = items->first();
+        const auto* releases = std::get_if<Appcast::Releases>(&parsed);
+        QVERIFY(releases != nullptr);
+        QCOMPARE(releases->items.size(), 1);
+        QVERIFY(releases->refusedAddress.isEmpty());
+        const AppcastItem& release = releases->items.first();
         QCOMPARE(release.version, QVersionNumber(2));
         QCOMPARE(release.shortVersion, QStringLiteral("0.2.0"));
         QCOMPARE(release.minimumSystemVersion, QVersionNumber(5, 10));
@@ -94,7 +95,7 @@ private Q_SLOTS:
                                          "sparkle:version=\"7\" sparkle:shortVersionString=\"0.7\" "
                                          "sparkle:edSignature=\"" +
                                          QByteArray(64, 's').toBase64() + "\"/>");
-        const auto items = std::get<QList<AppcastItem>>(Appcast::parse(document, feedUrl_));
+        const auto items = std::get<Appcast::Releases>(Appcast::parse(document, feedUrl_)).items;
         QCOMPARE(items.size(), 1);
         QCOMPARE(items[0].version, QVersionNumber(7));
         QCOMPARE(items[0].displayVersion(), QStringLiteral("0.7"));
@@ -108,9 +109,6 @@ private Q_SLOTS:
         QTest::newRow("version not a number")
             << "<sparkle:version>2beta</sparkle:version>" + enclosure();
         QTest::newRow("no enclosure") << version;
-        QTest::newRow("plain http archive")
-            << version + enclosure("http://pellum.example/a.tar.xz");
-        QTest::newRow("file archive") << version + enclosure("file:///tmp/a.tar.xz");
         QTest::newRow("no length") << version + enclosure("a.tar.xz", "");
         QTest::newRow("negative length") << version + enclosure("a.tar.xz", "-5");
         QTest::newRow("length past the limit") << version + enclosure("a.tar.xz", "268435457");
@@ -128,9 +126,44 @@ private Q_SLOTS:
             "<item><sparkle:version>3</sparkle:version>" + enclosure() + "</item>";
         QByteArray document = item(inner);
         document.replace("</channel>", good + "</channel>");
-        const auto items = std::get<QList<AppcastItem>>(Appcast::parse(document, feedUrl_));
-        QCOMPARE(items.size(), 1);
-        QCOMPARE(items[0].version, QVersionNumber(3));
+        const auto releases = std::get<Appcast::Releases>(Appcast::parse(document, feedUrl_));
+        QCOMPARE(releases.items.size(), 1);
+        QCOMPARE(releases.items[0].version, QVersionNumber(3));
+        QVERIFY(releases.refusedAddress.isEmpty());
+    }
+
+    // A release complete but for an archive address that the rule refuses is never installable,
+    // yet kept apart so that the updater can say it exists; an incomplete one is not.
+    void refusedArchiveAddressesKeptApart_data() {
+        QTest::addColumn<QString>("feed");
+        QTest::addColumn<QByteArray>("url");
+        QTest::addColumn<QString>("resolved");
+        const QString https = QStringLiteral("https://pellum.example/updates/appcast.xml");
+        QTest::newRow("plain http") << https << QByteArray("http://pellum.example/a.tar.xz")
+                                    << "http://pellum.example/a.tar.xz";
+        QTest::newRow("file") << https << QByteArray("file:///tmp/a.tar.xz")
+                              << "file:///tmp/a.tar.xz";
+        QTest::newRow("user and password")
+            << https << QByteArray("https://u:p@pellum.example/a.tar.xz")
+            << "https://u:p@pellum.example/a.tar.xz";
+        QTest::newRow("relative to a plain http feed")
+            << "http://pellum.example/updates/appcast.xml" << QByteArray("a.tar.xz")
+            << "http://pellum.example/updates/a.tar.xz";
+    }
+    void refusedArchiveAddressesKeptApart() {
+        QFETCH(QString, feed);
+        QFETCH(QByteArray, url);
+        QFETCH(QString, resolved);
+        const QByteArray version = "<sparkle:version>4</sparkle:version>";
+        QByteArray document = item(version + enclosure(url));
+        // Broken elsewhere too: left out altogether.
+        document.replace("</channel>",
+                         "<item>" + version + enclosure(url, "") + "</item></channel>");
+        const auto releases = std::get<Appcast::Releases>(Appcast::parse(document, QUrl(feed)));
+        QVERIFY(releases.items.isEmpty());
+        QCOMPARE(releases.refusedAddress.size(), 1);
+        QCOMPARE(releases.refusedAddress[0].version, QVersionNumber(4));
+        QCOMPARE(releases.refusedAddress[0].archiveUrl, QUrl(resolved));
     }
 
     void documentsThatAreNoFeed_data() {

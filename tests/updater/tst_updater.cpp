@@ -545,6 +545,56 @@ private Q_SLOTS:
         QCOMPARE(f.server.requestCount("/pellum-0.2.0.tar.xz"), 0);
     }
 
+    // A newer release whose archive address breaks the rule is never fetched, nor answered with
+    // "up to date": the user who asked hears that it exists and why it cannot be installed, and
+    // the log names the address (without the password it may carry).
+    void aNewerReleaseAtARefusedAddressIsNamed() {
+        const auto item = [](const QString& build, const QString& version, const QString& url) {
+            return FeedItem{build, version, url, 1000, QByteArray(64, 'x'), QString(), QString()};
+        };
+        const QByteArray refusedOnly =
+            feed({item("3", "0.3.0", "http://user:secret@pellum.example/pellum-0.3.0.tar.xz")});
+        const QString logged = QStringLiteral(
+            "the archive address http://pellum.example/pellum-0.3.0.tar.xz is refused: it "
+            "carries a user name or password");
+        for (const bool userInitiated : {true, false}) {
+            Fixture f;
+            f.server.serve(QStringLiteral("/appcast.xml"), refusedOnly);
+            if (userInitiated) {
+                f.updater->checkForUpdates();
+                QTRY_COMPARE(f.driver.shown, (QStringList{"checking", "error"}));
+                QCOMPARE(f.driver.error->kind, UpdateErrorKind::insecureAddress);
+                QCOMPARE(f.driver.error->message,
+                         QStringLiteral("Pellum 0.3.0 is available, but it cannot be installed "
+                                        "from the address that the update information gives "
+                                        "for it."));
+                QCOMPARE(f.driver.error->detail, logged);
+            } else {
+                f.updater->checkInBackground();
+                QTRY_VERIFY(f.updater->state() == Updater::State::idle);
+                QCOMPARE(f.driver.shown, QStringList());
+            }
+            const QString log = f.log.messages().join(u'\n');
+            QVERIFY2(log.contains(logged), qPrintable(log));
+            QVERIFY2(!log.contains("secret"), qPrintable(log));
+            QCOMPARE(f.server.requests().size(), 1);
+            QVERIFY(f.updater->canCheckForUpdates());
+        }
+
+        // An older release that can be installed is still offered, and the newer one logged.
+        Fixture f;
+        f.server.serve(QStringLiteral("/appcast.xml"),
+                       feed({item("2", "0.2.0", "https://pellum.example/pellum-0.2.0.tar.xz"),
+                             item("3", "0.3.0", "ftp://pellum.example/pellum-0.3.0.tar.xz")}));
+        f.updater->checkForUpdates();
+        QTRY_COMPARE(f.driver.shown, (QStringList{"checking", "found 0.2.0"}));
+        QVERIFY2(f.log.messages().contains(
+                     "Update 0.3.0 cannot be installed: the archive address "
+                     "ftp://pellum.example/pellum-0.3.0.tar.xz is refused: it is not an https "
+                     "address"),
+                 qPrintable(f.log.messages().join(u'\n')));
+    }
+
     // A build without a feed of its own never checks: not on its schedule, not when asked, and
     // no update agent is started for it.
     void withoutAFeedNothingIsChecked() {
