@@ -9,8 +9,9 @@ namespace {
 
 constexpr std::chrono::milliseconds POLL_INTERVAL{100};
 
-// Only a process that still runs our executable is ours to stop: the id may have been reused.
-// The executable is the first argument, or the second when an interpreter runs it.
+// Only a process that still runs our executable is ours to stop, and one that does not has ended:
+// the id may have been reused, and an ended process that its parent has not reaped yet lists no
+// arguments. The executable is the first argument, or the second when an interpreter runs it.
 bool runsExecutable(qint64 pid, const QString& executable) {
     QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
     if (!commandLine.open(QIODevice::ReadOnly)) {
@@ -54,6 +55,12 @@ void UpdateRelaunch::poll() {
         poll_.stop();
         install_.removeStaging();
         Q_EMIT confirmed();
+    } else if (!runsExecutable(pid_, install_.executablePath())) {
+        // It ended (or is a zombie that is not ours to reap) without confirming: a version that
+        // dies at start is put back at once, not after the whole wait.
+        poll_.stop();
+        pid_ = 0;
+        giveUp(QStringLiteral("the new version ended before it confirmed its start"));
     } else if (std::chrono::steady_clock::now() >= deadline_) {
         poll_.stop();
         giveUp(QStringLiteral("no start-up confirmation within %1 ms").arg(timeout_.count()));

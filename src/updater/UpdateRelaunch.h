@@ -9,7 +9,8 @@
 
 // The relaunch after an update is swapped in: starts the installed program with the arguments
 // this one was given, and waits for it to confirm its start (ArchiveInstall::confirmLaunch).
-// When it does not in time, it is stopped and the previous version is put back.
+// When it ends without confirming, or does not confirm in time, it is stopped and the previous
+// version is put back.
 class UpdateRelaunch : public QObject {
     Q_OBJECT
 

@@ -16,6 +16,7 @@ using namespace UpdateTestSupport;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(UpdateErrorKind)
+Q_DECLARE_METATYPE(std::chrono::milliseconds)
 
 // The engine against a feed and archives on a loopback server of the test's own, installing into
 // a scratch prefix.
@@ -483,13 +484,24 @@ private Q_SLOTS:
 
     void newVersionThatFailsToStartIsRolledBack_data() {
         QTest::addColumn<QByteArray>("program");
-        QTest::newRow("exits at once") << failingProgram();
+        QTest::addColumn<std::chrono::milliseconds>("launchTimeout");
+        QTest::addColumn<QString>("detail");
+        // Noticed as it ends: the wait for its confirmation is far longer than the test may take.
+        QTest::newRow("exits at once") << failingProgram() << std::chrono::milliseconds(10min)
+                                       << "the new version ended before it confirmed its start";
+        QTest::newRow("ends after a while")
+            << QByteArray("#!/bin/sh\nsleep 1\nexit 0\n") << std::chrono::milliseconds(10min)
+            << "the new version ended before it confirmed its start";
         // Never confirms its start: it is stopped when the wait is over.
-        QTest::newRow("hangs") << QByteArray("#!/bin/sh\nwhile :; do :; done\n");
+        QTest::newRow("hangs") << QByteArray("#!/bin/sh\nwhile :; do :; done\n")
+                               << std::chrono::milliseconds(1500ms)
+                               << "no start-up confirmation within 1500 ms";
     }
     void newVersionThatFailsToStartIsRolledBack() {
         QFETCH(QByteArray, program);
-        Fixture f(true, 1500ms);
+        QFETCH(std::chrono::milliseconds, launchTimeout);
+        QFETCH(QString, detail);
+        Fixture f(true, launchTimeout);
         f.publish(releaseArchive("0.2.0", "2", program));
         const auto before = snapshotTree(f.prefix);
         QSignalSpy quit(f.updater.get(), &Updater::quitRequested);
@@ -502,8 +514,13 @@ private Q_SLOTS:
         f.updater->installAndRelaunch();
         QCOMPARE(starting.count(), 1);
         QCOMPARE(f.updater->state(), Updater::State::installing);
-        QTRY_VERIFY_WITH_TIMEOUT(f.driver.error.has_value(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(f.driver.error.has_value(), qPrintable(f.driver.shown.join(u' ')),
+                                  10000);
         QCOMPARE(f.driver.error->kind, UpdateErrorKind::launch);
+        QCOMPARE(
+            f.driver.error->message,
+            QStringLiteral("The new version did not start, so the previous version was put back."));
+        QCOMPARE(f.driver.error->detail, detail);
         // This process stays the session's Pellum.
         QCOMPARE(failed.count(), 1);
         QCOMPARE(quit.count(), 0);
