@@ -3,6 +3,7 @@
 #include "UpdateAvailableWindow.h"
 #include "UpdateMessageWindow.h"
 #include "UpdateProgressWindow.h"
+#include "UpdateReadyWindow.h"
 #include "UpdateUrlPolicy.h"
 #include "Updater.h"
 
@@ -58,11 +59,7 @@ void UpdateWindows::showUpdateFound(const AppcastItem& item, const QString& curr
             &Updater::installUpdate);
     connect(window.get(), &UpdateAvailableWindow::downloadPageRequested, &updater_,
             &Updater::openDownloadPage);
-    connect(window.get(), &UpdateAvailableWindow::linkActivated, this, [](const QUrl& url) {
-        if (UpdateUrlPolicy::isAllowed(url)) {
-            QDesktopServices::openUrl(url);
-        }
-    });
+    connect(window.get(), &UpdateAvailableWindow::linkActivated, this, &UpdateWindows::openLink);
     present(std::move(window));
 }
 
@@ -77,22 +74,12 @@ void UpdateWindows::showDownloadProgress(qint64 received, qint64 total) {
 }
 
 void UpdateWindows::showReadyToInstall(const AppcastItem& item) {
-    const QString later = tr("Install on Quit");
-    const QString now = tr("Install and Relaunch");
-    auto window = std::make_unique<UpdateMessageWindow>(
-        tr("Ready to Install"),
-        tr("Pellum %1 has been downloaded and checked. Install it and relaunch Pellum now, or "
-           "it is installed when you quit Pellum.")
-            .arg(item.displayVersion()),
-        QString(), QStringList{later, now});
-    connect(window.get(), &UpdateMessageWindow::buttonClicked, this,
-            [this, now](const QString& label) {
-                if (label == now) {
-                    updater_.installAndRelaunch();
-                } else {
-                    dismiss();
-                }
-            });
+    auto window = std::make_unique<UpdateReadyWindow>(item);
+    connect(window.get(), &UpdateReadyWindow::relaunchRequested, &updater_,
+            &Updater::installAndRelaunch);
+    connect(window.get(), &UpdateReadyWindow::installOnQuitRequested, this,
+            &UpdateWindows::dismiss);
+    connect(window.get(), &UpdateReadyWindow::linkActivated, this, &UpdateWindows::openLink);
     present(std::move(window));
 }
 
@@ -109,6 +96,12 @@ void UpdateWindows::showError(const UpdateError& error) {
                                                         QStringList{tr("OK")});
     connect(window.get(), &UpdateMessageWindow::buttonClicked, this, &UpdateWindows::dismiss);
     present(std::move(window));
+}
+
+void UpdateWindows::openLink(const QUrl& url) {
+    if (UpdateUrlPolicy::isAllowed(url)) {
+        QDesktopServices::openUrl(url);
+    }
 }
 
 void UpdateWindows::dismiss() {

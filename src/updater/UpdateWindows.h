@@ -3,6 +3,7 @@
 #include "UpdateUserDriver.h"
 
 #include <QObject>
+#include <QUrl>
 #include <memory>
 
 class Updater;
@@ -32,6 +33,8 @@ public:
 
 private:
     void present(std::unique_ptr<UpdateWindow> window);
+    // A link in the release notes, opened by the desktop when the address rule allows it.
+    void openLink(const QUrl& url);
 
     Updater& updater_;
     std::unique_ptr<UpdateWindow> current_;

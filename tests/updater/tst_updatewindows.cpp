@@ -5,6 +5,7 @@
 #include "UpdateAvailableWindow.h"
 #include "UpdateMessageWindow.h"
 #include "UpdateProgressWindow.h"
+#include "UpdateReadyWindow.h"
 #include "UpdateTestSupport.h"
 #include "UpdateWindows.h"
 #include "Updater.h"
@@ -163,13 +164,22 @@ private Q_SLOTS:
         QVERIFY(download != nullptr);
         QCOMPARE(download->text(), QString::fromUtf8("Downloading update\u2026"));
         QCOMPARE(download->progressBar()->maximum(), archive.size());
-        QTRY_VERIFY(f.current<UpdateMessageWindow>() != nullptr);
-        auto* ready = f.current<UpdateMessageWindow>();
+        QTRY_VERIFY(f.current<UpdateReadyWindow>() != nullptr);
+        auto* ready = f.current<UpdateReadyWindow>();
         QCOMPARE(ready->heading(), QStringLiteral("Ready to Install"));
-        QVERIFY(ready->button("Install and Relaunch") != nullptr);
-        QVERIFY(ready->button("Install on Quit") != nullptr);
-        QVERIFY(ready->button("Install and Relaunch")->isDefault());
-        QTest::mouseClick(ready->button("Install on Quit"), Qt::LeftButton);
+        QCOMPARE(ready->relaunchButton()->text(), QStringLiteral("Install and Relaunch"));
+        QCOMPARE(ready->installOnQuitButton()->text(), QStringLiteral("Install on Quit"));
+        QVERIFY(ready->relaunchButton()->isDefault());
+        // A feed without notes leaves no empty box.
+        QCOMPARE(ready->releaseNotes(), nullptr);
+        QTest::mouseClick(ready->installOnQuitButton(), Qt::LeftButton);
+        QCOMPARE(f.updater->state(), Updater::State::readyToInstall);
+        QCOMPARE(f.windows->current(), nullptr);
+
+        // Asked again, the ready update is shown again.
+        f.updater->checkForUpdates();
+        QVERIFY(f.current<UpdateReadyWindow>() != nullptr);
+        QTest::keyClick(f.current<UpdateReadyWindow>(), Qt::Key_Escape);
         QCOMPARE(f.updater->state(), Updater::State::readyToInstall);
         QCOMPARE(f.windows->current(), nullptr);
 
@@ -181,6 +191,30 @@ private Q_SLOTS:
         QCOMPARE(g.current<UpdateMessageWindow>()->text(),
                  QStringLiteral(
                      "The update server answered with an error (HTTP 500). Nothing was changed."));
+    }
+
+    // Downloaded by itself, the update is first heard of when it is ready: that window carries
+    // the release notes, whose links go no further than the address rule allows.
+    void anAutomaticDownloadIsReadyWithItsNotes() {
+        Fixture f;
+        const QByteArray archive = releaseArchive("0.2.0", "2", confirmingProgram("new"));
+        f.server.serve(QStringLiteral("/a.tar.xz"), archive);
+        f.server.serve(QStringLiteral("/appcast.xml"),
+                       feed({{"2", "0.2.0", "a.tar.xz", archive.size(),
+                              sign(archive, f.keys.secretKey), QString(),
+                              "<h2>Faster</h2><p><a href=\"https://pellum.example/0.2.0\">more</a>"
+                              "</p>"}}));
+        f.updater->setAutomaticallyDownloadsUpdates(true);
+        f.updater->checkInBackground();
+        QTRY_VERIFY(f.current<UpdateReadyWindow>() != nullptr);
+        auto* ready = f.current<UpdateReadyWindow>();
+        QVERIFY(ready->isVisible());
+        QVERIFY(ready->releaseNotes() != nullptr);
+        QCOMPARE(ready->releaseNotes()->toPlainText(), QStringLiteral("Faster\nmore"));
+        QCOMPARE(ready->releaseNotes()->accessibleName(), QStringLiteral("Release Notes"));
+        QCOMPARE(ready->text(),
+                 QStringLiteral("Pellum 0.2.0 has been downloaded and checked. Install it and "
+                                "relaunch Pellum now, or it is installed when you quit Pellum."));
     }
 };
 
