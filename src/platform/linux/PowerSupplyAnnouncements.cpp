@@ -1,61 +1,61 @@
 #include "PowerSupplyAnnouncements.h"
 
-#include <cerrno>
-#include <linux/netlink.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <systemd/sd-device.h>
+#include <systemd/sd-event.h>
 
 namespace {
 
-// The kernel's own multicast group, which needs no udev daemon.
-constexpr unsigned KERNEL_GROUP = 1;
-// Small on purpose: a busy system's announcements that overflow it are lost, which counts as a
-// change (one listing) rather than holding memory for messages that are never read.
-constexpr int RECEIVE_BUFFER = 16 * 1024;
+// Enough for the announcements of a few seconds: power supplies announce little but changes of
+// their values, and anything lost is found by the next regular listing.
+constexpr size_t RECEIVE_BUFFER = 64 * 1024;
+// Announcements taken in one reading at most; more than that counts as a change all the same.
+constexpr int MOST_PER_READING = 256;
+
+int announced(sd_device_monitor*, sd_device* device, void* userdata) {
+    // A change of a supply's values leaves the class's listing as it was; anything else (an
+    // entry added, removed or moved) may not.
+    sd_device_action_t action = _SD_DEVICE_ACTION_INVALID;
+    if (sd_device_get_action(device, &action) < 0 || action != SD_DEVICE_CHANGE) {
+        *static_cast<bool*>(userdata) = true;
+    }
+    return 0;
+}
 
 } // namespace
 
 PowerSupplyAnnouncements::PowerSupplyAnnouncements() {
-    const int descriptor =
-        ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_KOBJECT_UEVENT);
-    if (descriptor < 0) {
-        return;
+    if (sd_event_new(&event_) < 0 || sd_device_monitor_new(&monitor_) < 0 ||
+        sd_device_monitor_set_receive_buffer_size(monitor_, RECEIVE_BUFFER) < 0 ||
+        sd_device_monitor_filter_add_match_subsystem_devtype(monitor_, "power_supply", nullptr) <
+            0 ||
+        sd_device_monitor_attach_event(monitor_, event_) < 0 ||
+        sd_device_monitor_start(monitor_, &announced, &announced_) < 0) {
+        monitor_ = sd_device_monitor_unref(monitor_);
+        event_ = sd_event_unref(event_);
     }
-    ::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &RECEIVE_BUFFER, sizeof RECEIVE_BUFFER);
-    sockaddr_nl address{};
-    address.nl_family = AF_NETLINK;
-    address.nl_groups = KERNEL_GROUP;
-    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(descriptor);
-        return;
-    }
-    socket_ = descriptor;
 }
 
 PowerSupplyAnnouncements::~PowerSupplyAnnouncements() {
-    if (socket_ >= 0) {
-        ::close(socket_);
-    }
+    sd_device_monitor_unref(monitor_);
+    sd_event_unref(event_);
 }
 
 bool PowerSupplyAnnouncements::anySince() {
-    if (socket_ < 0) {
+    if (monitor_ == nullptr) {
         return true;
     }
-    bool any = false;
-    // Which device an announcement concerns does not matter (any is rare enough to list for):
-    // each is taken off the socket unread.
-    char first = 0;
-    while (true) {
-        const ssize_t length = ::recv(socket_, &first, 1, MSG_DONTWAIT | MSG_TRUNC);
-        if (length >= 0) {
-            any = true;
-            continue;
+    // Each turn hands one waiting announcement to announced(), without waiting for any.
+    int turns = 0;
+    int ran = 0;
+    while ((ran = sd_event_run(event_, 0)) > 0) {
+        if (++turns == MOST_PER_READING) {
+            announced_ = true;
+            break;
         }
-        if (errno == EINTR) {
-            continue;
-        }
-        // ENOBUFS: some were lost. Anything but "nothing waiting" counts as a change.
-        return any || errno != EAGAIN;
     }
+    // A monitor that failed may have missed some.
+    announced_ = announced_ || ran < 0;
+    const bool any = announced_;
+    announced_ = false;
+    return any;
 }

@@ -1,6 +1,7 @@
 #include "BatteryDataProvider.h"
 #include "CapturingLogSink.h"
 #include "FakePowerSourceListing.h"
+#include "PowerSupplyAnnouncements.h"
 #include "StoredData.h"
 #include "SysfsPowerSources.h"
 #include "SysfsSmartBatterySource.h"
@@ -731,6 +732,29 @@ private Q_SLOTS:
             batteries = supplies.read().batteries.size();
         }
         QCOMPARE(batteries, 2);
+    }
+
+    // Only a power supply that comes, goes or moves is announced: another subsystem's devices
+    // and a supply's changed values are not, so they cost no listing.
+    void onlySuppliesThatComeAndGoAreAnnounced() {
+        UmockdevTestbed testbed;
+        const QString battery0 =
+            testbed.addSupply(QStringLiteral("BAT0"), energyBattery("Discharging"));
+        PowerSupplyAnnouncements announcements;
+        QVERIFY(!announcements.anySince());
+        const QString mouse = testbed.add(QStringLiteral("usb"), QStringLiteral("mouse"),
+                                          {{QStringLiteral("idVendor"), QStringLiteral("046d")}});
+        testbed.changed(mouse);
+        testbed.changed(battery0);
+        QVERIFY(!announcements.anySince());
+        const QString battery1 =
+            testbed.addSupply(QStringLiteral("BAT1"), energyBattery("Discharging"));
+        QVERIFY(announcements.anySince());
+        QVERIFY(!announcements.anySince());
+        testbed.remove(battery1);
+        testbed.remove(mouse);
+        QVERIFY(announcements.anySince());
+        QVERIFY(!announcements.anySince());
     }
 
     // Files stay open from one reading to the next: a value rewritten in place (as the kernel's
