@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    static auto vendors = std::make_shared<UsbVendorNames>(QStringList());
+    static auto vendors = std::make_shared<UsbVendorNames>(QString());
     const SysfsPowerSupplies supplies(root);
     const PowerSupplySnapshot snapshot = supplies.read();
     const SmartBatteryProperties properties(snapshot, *vendors);

@@ -1,13 +1,11 @@
 #include "UsbVendorNames.h"
 
 #include <QFile>
+#include <systemd/sd-hwdb.h>
 
-QStringList UsbVendorNames::systemFiles() {
-    return {QStringLiteral("/usr/share/misc/usb.ids"), QStringLiteral("/usr/share/hwdata/usb.ids"),
-            QStringLiteral("/var/lib/usbutils/usb.ids")};
-}
+UsbVendorNames::UsbVendorNames() = default;
 
-UsbVendorNames::UsbVendorNames(QStringList files) : files_(std::move(files)) {}
+UsbVendorNames::UsbVendorNames(QString databasePath) : databasePath_(std::move(databasePath)) {}
 
 std::optional<QString> UsbVendorNames::name(quint16 vendorId) {
     const QMutexLocker lock(&mutex_);
@@ -20,34 +18,30 @@ std::optional<QString> UsbVendorNames::name(quint16 vendorId) {
     return vendor;
 }
 
-// Vendor lines are "vvvv  Name" at the start of a line, in ascending order of the id; device and
-// interface lines below them are indented. The class lists at the end start with a letter.
 std::optional<QString> UsbVendorNames::lookUp(quint16 vendorId) const {
-    const QByteArray wanted = QByteArray::number(vendorId, 16).rightJustified(4, '0');
-    for (const QString& path : files_) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine();
-            if (line.size() < 7 || line[0] == '#' || line[0] == '\t' || line[4] != ' ') {
-                continue;
-            }
-            bool isHex = false;
-            const uint id = line.left(4).toUInt(&isHex, 16);
-            if (!isHex) {
-                break;
-            }
-            if (id == vendorId && line.left(4).toLower() == wanted) {
-                const QString vendor = QString::fromUtf8(line.mid(6)).trimmed();
-                return vendor.isEmpty() ? std::nullopt : std::optional(vendor);
-            }
-            if (id > vendorId) {
-                break;
-            }
-        }
+    if (databasePath_ && databasePath_->isEmpty()) {
         return std::nullopt;
     }
-    return std::nullopt;
+    sd_hwdb* database = nullptr;
+    const int opened =
+        databasePath_
+            ? sd_hwdb_new_from_path(QFile::encodeName(*databasePath_).constData(), &database)
+            : sd_hwdb_new(&database);
+    if (opened < 0) {
+        return std::nullopt;
+    }
+    // udev names a device's vendor from the entry of its vendor id alone, "usb:vXXXX*", whatever
+    // the rest of its modalias.
+    const QByteArray modalias =
+        "usb:v" + QByteArray::number(vendorId, 16).toUpper().rightJustified(4, '0');
+    const char* value = nullptr;
+    std::optional<QString> vendor;
+    if (sd_hwdb_get(database, modalias.constData(), "ID_VENDOR_FROM_DATABASE", &value) >= 0 &&
+        value != nullptr) {
+        if (const QString text = QString::fromUtf8(value).simplified(); !text.isEmpty()) {
+            vendor = text;
+        }
+    }
+    sd_hwdb_unref(database);
+    return vendor;
 }

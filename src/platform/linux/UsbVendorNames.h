@@ -3,23 +3,25 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
-// Vendor names of USB vendor ids, from the system's usb.ids list (Debian packages usb.ids and
-// hwdata). A system without the list simply has no names. Each id is looked up in the file once.
+// Vendor names of USB vendor ids, from the system's hardware database (udev's hwdb.bin, which
+// holds the usb.ids list). A system without it simply has no names. Each id is looked up once;
+// the database is opened for the look-up alone, so that its mapping does not stay resident.
 class UsbVendorNames {
 public:
-    static QStringList systemFiles();
-
-    explicit UsbVendorNames(QStringList files = systemFiles());
+    // The system's database.
+    UsbVendorNames();
+    // The database compiled at the path (by systemd-hwdb); an empty path is no database.
+    explicit UsbVendorNames(QString databasePath);
 
     std::optional<QString> name(quint16 vendorId);
 
 private:
     std::optional<QString> lookUp(quint16 vendorId) const;
 
-    QStringList files_;
+    // Absent: the system's.
+    std::optional<QString> databasePath_;
     QMutex mutex_;
     QHash<quint16, std::optional<QString>> known_;
 };

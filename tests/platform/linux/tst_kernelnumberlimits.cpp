@@ -66,7 +66,7 @@ private Q_SLOTS:
         QFETCH(QString, reportLacks);
         const QString root = powerSupplies(files);
         QVERIFY(!root.isEmpty());
-        auto vendors = std::make_shared<UsbVendorNames>(QStringList());
+        auto vendors = std::make_shared<UsbVendorNames>(QString());
         const SysfsPowerSupplies supplies(root);
         const PowerSupplySnapshot snapshot = supplies.read();
         QVERIFY(!snapshot.batteries.isEmpty());

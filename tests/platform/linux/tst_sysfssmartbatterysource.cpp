@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -149,16 +152,34 @@ class SysfsSmartBatterySourceTest : public QObject {
         return partner;
     }
 
+    // A hardware database of a few vendors (and a model, which names no vendor), compiled as udev
+    // compiles its own.
+    QTemporaryDir hardwareDatabase_{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                                    QStringLiteral("/hwdb-XXXXXX")};
     std::shared_ptr<UsbVendorNames> vendors() {
-        const QString path =
-            qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QStringLiteral("/usb.ids");
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write("# usb.ids\n0001  Fry's Electronics\n\t7778  Counterfeit flash drive\n"
-                       "05ac  Apple, Inc.\n\t1000  Bluetooth HCI MacBookPro\n17ef  Lenovo\n"
-                       "C 00  (Defined at Interface level)\n");
+        const QString root = hardwareDatabase_.path();
+        const QString database = root + QStringLiteral("/etc/udev/hwdb.bin");
+        if (!QFileInfo::exists(database)) {
+            QDir().mkpath(root + QStringLiteral("/etc/udev/hwdb.d"));
+            QFile source(root + QStringLiteral("/etc/udev/hwdb.d/20-usb-vendor-model.hwdb"));
+            if (!source.open(QIODevice::WriteOnly) ||
+                source.write("usb:v0001*\n ID_VENDOR_FROM_DATABASE=Fry's Electronics\n\n"
+                             "usb:v05AC*\n ID_VENDOR_FROM_DATABASE=Apple, Inc.\n\n"
+                             "usb:v05ACp1000*\n ID_MODEL_FROM_DATABASE=Bluetooth HCI MacBookPro\n\n"
+                             "usb:v17EF*\n ID_VENDOR_FROM_DATABASE=Lenovo\n") < 0) {
+                qFatal("cannot write the hardware database's source");
+            }
+            source.close();
+            QProcess compile;
+            compile.setProcessChannelMode(QProcess::ForwardedChannels);
+            compile.start(QStringLiteral("systemd-hwdb"),
+                          {QStringLiteral("update"), QStringLiteral("--strict"),
+                           QStringLiteral("--root"), root});
+            if (!compile.waitForFinished() || compile.exitCode() != 0) {
+                qFatal("systemd-hwdb (Debian package udev) did not compile the test database");
+            }
         }
-        return std::make_shared<UsbVendorNames>(QStringList{path});
+        return std::make_shared<UsbVendorNames>(database);
     }
 
 private Q_SLOTS:
@@ -507,9 +528,26 @@ private Q_SLOTS:
         addTypeCCharger(testbed, false);
         SysfsSmartBatterySource source(
             SysfsPowerSupplies(root()),
-            std::make_shared<UsbVendorNames>(QStringList{QStringLiteral("/nonexistent/usb.ids")}));
+            std::make_shared<UsbVendorNames>(QStringLiteral("/nonexistent/hwdb.bin")));
         QCOMPARE(describe(source.property(1, QStringLiteral("AdapterDetails"))),
                  QStringLiteral("{AdapterVoltage=5000}"));
+    }
+
+    // Vendor ids as the hardware database knows them: by the vendor's own entry, whatever
+    // models it lists, and the system's own database by default.
+    void vendorNamesFromTheHardwareDatabase() {
+        const std::shared_ptr<UsbVendorNames> names = vendors();
+        QCOMPARE(names->name(0x05ac), QStringLiteral("Apple, Inc."));
+        QCOMPARE(names->name(0x0001), QStringLiteral("Fry's Electronics"));
+        QCOMPARE(names->name(0x17ef), QStringLiteral("Lenovo"));
+        QCOMPARE(names->name(0x1000), std::nullopt);
+        QCOMPARE(names->name(0xffff), std::nullopt);
+        QCOMPARE(UsbVendorNames(QString()).name(0x05ac), std::nullopt);
+        if (!QFileInfo::exists(QStringLiteral("/usr/lib/udev/hwdb.bin")) &&
+            !QFileInfo::exists(QStringLiteral("/etc/udev/hwdb.bin"))) {
+            QSKIP("this system has no hardware database (udev's hwdb.bin)");
+        }
+        QCOMPARE(UsbVendorNames().name(0x17ef), QStringLiteral("Lenovo"));
     }
 
     // A Type-C supply's vendor comes from its port's partner, outside the entry: it follows a new
