@@ -3,7 +3,9 @@
 # icon) and of one that polls (the same, waking every 5 s as Pellum's tick does and doing nothing
 # then), side by side in one run: the same umockdev laptop (upowerd on a private system bus),
 # Xvfb with an XEmbed tray (trayer), nothing changing. Prints the resident memory of each after
-# 10 s and their CPU time over the following 60 s, with Pellum's ratios; then the per-tick figures of
+# 10 s, the part of it that is the process's own (private dirty: written pages, which no other
+# process shares and which the kernel cannot drop), and their CPU time over the following 60 s,
+# with Pellum's ratios; then the per-tick figures of
 # the tick benchmarks (five runs each, their median and spread): a tick over plain files and one
 # with UPower mirrored, each after a pause as between real ticks, and the whole program's tick
 # with nothing changed (back to back and after a pause), with the time changed and with the
@@ -188,12 +190,14 @@ cpu_ns() {
     echo $total
 }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+dirty_kb() { awk '/^Private_Dirty:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 
 sleep 10
 for pid in $pellum $bare $waking; do
     kill -0 "$pid" 2>/dev/null || { echo "a program ended early; see $work" >&2; exit 1; }
 done
 pellum_rss=$(rss_kb "$pellum") bare_rss=$(rss_kb "$bare") waking_rss=$(rss_kb "$waking")
+pellum_dirty=$(dirty_kb "$pellum") bare_dirty=$(dirty_kb "$bare") waking_dirty=$(dirty_kb "$waking")
 for pid in $pellum $bare $waking; do cpu_mark "$pid"; done
 for _ in $(seq 60); do
     sleep 1
@@ -202,12 +206,18 @@ done
 pellum_cpu=$(cpu_ns "$pellum") bare_cpu=$(cpu_ns "$bare") waking_cpu=$(cpu_ns "$waking")
 
 awk -v prss="$pellum_rss" -v brss="$bare_rss" -v pcpu="$pellum_cpu" -v bcpu="$bare_cpu" \
-    -v wrss="$waking_rss" -v wcpu="$waking_cpu" 'BEGIN {
-    printf "%-34s %12s %14s\n", "", "resident 10 s", "CPU over 60 s"
-    printf "%-34s %9.1f MB %11.1f ms\n", "Pellum", prss / 1024, pcpu / 1e6
-    printf "%-34s %9.1f MB %11.1f ms\n", "bare Qt tray (bench/bare_tray)", brss / 1024, bcpu / 1e6
-    printf "%-34s %9.1f MB %11.1f ms\n", "the same, waking every 5 s", wrss / 1024, wcpu / 1e6
-    printf "%-34s %11.2f x %12.2f x\n", "Pellum / bare Qt tray", prss / brss, pcpu / bcpu
-    printf "%-34s %9.1f MB %11.1f ms   (recorded, not run)\n", "cbatticon, earlier run", 25.8, 11.2
-    printf "%-34s %11.2f x %12.2f x\n", "Pellum / cbatticon recorded", prss / 1024 / 25.8, pcpu / 1e6 / 11.2
+    -v wrss="$waking_rss" -v wcpu="$waking_cpu" \
+    -v pdirty="$pellum_dirty" -v bdirty="$bare_dirty" -v wdirty="$waking_dirty" 'BEGIN {
+    printf "%-34s %12s %14s %14s\n", "", "resident 10 s", "private dirty", "CPU over 60 s"
+    printf "%-34s %9.1f MB %11.1f MB %11.1f ms\n", "Pellum", prss / 1024, pdirty / 1024, pcpu / 1e6
+    printf "%-34s %9.1f MB %11.1f MB %11.1f ms\n", "bare Qt tray (bench/bare_tray)", brss / 1024,
+        bdirty / 1024, bcpu / 1e6
+    printf "%-34s %9.1f MB %11.1f MB %11.1f ms\n", "the same, waking every 5 s", wrss / 1024,
+        wdirty / 1024, wcpu / 1e6
+    printf "%-34s %11.2f x %12.2f x %12.2f x\n", "Pellum / bare Qt tray", prss / brss,
+        pdirty / bdirty, pcpu / bcpu
+    printf "%-34s %9.1f MB %14s %11.1f ms   (recorded, not run)\n", "cbatticon, earlier run", 25.8,
+        "", 11.2
+    printf "%-34s %11.2f x %14s %12.2f x\n", "Pellum / cbatticon recorded", prss / 1024 / 25.8, "",
+        pcpu / 1e6 / 11.2
 }'
