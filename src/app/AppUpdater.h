@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QObject>
 #include <memory>
 
@@ -9,7 +11,7 @@ class UpdateWindows;
 // The program's one updater, created at launch: it starts the update engine's scheduled checks
 // at once (in a build with an update feed) and shows the engine's own windows. The Updates section
 // asks its engine.
-class AppUpdater : public QObject {
+class PELLUM_EXPORT AppUpdater : public QObject {
     Q_OBJECT
 
 public:

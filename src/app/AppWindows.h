@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -18,7 +20,7 @@ class StoredData;
 // The program's two windows, the dashboard panel that hangs from the status item and the
 // settings window, each built when first shown. The status item needs neither: the program
 // makes this object at the first click or request, so its code need not be loaded before.
-class AppWindows : public QObject {
+class PELLUM_EXPORT AppWindows : public QObject {
     Q_OBJECT
 
 public:

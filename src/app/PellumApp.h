@@ -2,6 +2,7 @@
 
 #include "AppColorScheme.h"
 #include "AppWindows.h"
+#include "PellumExport.h"
 
 #include <QObject>
 #include <QPoint>
@@ -24,7 +25,7 @@ class StoredData;
 // The application: the status item and the hand-over to its content, the colour theme, and the
 // two windows (the dashboard panel that hangs from the status item, and the settings window),
 // made by the factory when first needed.
-class PellumApp : public QObject {
+class PELLUM_EXPORT PellumApp : public QObject {
     Q_OBJECT
 
 public:

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QStringList>
 #include <optional>
 
 // The commands of the pellum executable besides the tray utility itself:
 //   pellum --power-report     prints the power report
 //   pellum status [--json]    prints the battery model after one refresh
-class PellumCommandLine {
+class PELLUM_EXPORT PellumCommandLine {
 public:
     static constexpr int USAGE_ERROR = 2;
 

@@ -2,13 +2,14 @@
 
 #include "AppWindows.h"
 #include "HeldFile.h"
+#include "PellumExport.h"
 
 #include <QString>
 #include <variant>
 
 // The windows' code, loaded from pellum-windows.so beside the program when a window is first
 // needed: a run that only shows the status item never maps it.
-class WindowsModule {
+class PELLUM_EXPORT WindowsModule {
 public:
     // The module's file: always a full path, never a search of the library path.
     static QString path();

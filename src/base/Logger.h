@@ -1,12 +1,13 @@
 #pragma once
 
 #include "LogSink.h"
+#include "PellumExport.h"
 
 #include <QtGlobal>
 
 // The program's one logger: subsystem org.pellum.Pellum, category "stats". Messages are fixed
 // texts with printf-style placeholders.
-class Logger {
+class PELLUM_EXPORT Logger {
 public:
     static constexpr const char* SUBSYSTEM = "org.pellum.Pellum";
     static constexpr const char* CATEGORY = "stats";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PellumExport.h"
 #include "PreferenceKey.h"
 
 class Logger;
@@ -20,7 +21,7 @@ class Logger;
 // how every save replaces the file) and removes what an interrupted save of an earlier run left
 // behind. A save that fails keeps the values in memory, is logged once with the reason, and is
 // tried again at the next save.
-class PreferenceSuite : public QObject {
+class PELLUM_EXPORT PreferenceSuite : public QObject {
     Q_OBJECT
 
 public:

@@ -2,6 +2,7 @@
 
 #include "BatteryTime.h"
 #include "BatteryTypes.h"
+#include "PellumExport.h"
 
 #include <QObject>
 #include <QString>
@@ -10,7 +11,7 @@
 // The one model of the battery and its adapter. Written only by BatteryDataProvider on the main
 // thread; every setter skips a value equal to the current one, except setTimeRemaining, which
 // notifies on every write.
-class BatteryData : public QObject {
+class PELLUM_EXPORT BatteryData : public QObject {
     Q_OBJECT
 
 public:

@@ -4,6 +4,7 @@
 #include "BatteryDataFromIOPS.h"
 #include "BatteryDataFromIOService.h"
 #include "BatteryDataFromShell.h"
+#include "PellumExport.h"
 
 #include <QObject>
 #include <QThreadPool>
@@ -18,7 +19,7 @@ class StoredData;
 // smart-battery service and the power sources; a health refresh, started each time the dashboard
 // opens, runs the power report on a worker thread. It also samples the adapter's details into the
 // store when the adapter is connected.
-class BatteryDataProvider : public QObject {
+class PELLUM_EXPORT BatteryDataProvider : public QObject {
     Q_OBJECT
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QMetaType>
 #include <QString>
 #include <optional>
@@ -10,7 +12,7 @@
 enum class ChargeLimitAuthority { none, kernel, upower };
 
 // A battery's charge limit as the system reports it now.
-struct ChargeLimitState {
+struct PELLUM_EXPORT ChargeLimitState {
     ChargeLimitAuthority authority = ChargeLimitAuthority::none;
     // The power supply's name (BAT0); empty without a battery.
     QString battery;

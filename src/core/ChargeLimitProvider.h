@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChargeLimit.h"
+#include "PellumExport.h"
 
 #include <QObject>
 #include <optional>
@@ -15,7 +16,7 @@ class PreferenceSuite;
 // Pellum sets nothing by itself but what the user asked for: a limit that the firmware forgot
 // after a power-on (read back at the start unlike the stored one) is only offered again; a limit
 // lifted "until full" is applied again once the battery is full.
-class ChargeLimitProvider : public QObject {
+class PELLUM_EXPORT ChargeLimitProvider : public QObject {
     Q_OBJECT
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -12,7 +14,7 @@ class PreferenceSuite;
 //
 // Writing an absent value never removes a key (only deleteAll does) and writing the stored value
 // again neither writes nor notifies; adapterCurrentStored notifies on every assignment.
-class StoredData : public QObject {
+class PELLUM_EXPORT StoredData : public QObject {
     Q_OBJECT
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QString>
 #include <optional>
 
@@ -16,9 +18,11 @@ struct LayerOpacities {
     double fill;
 };
 
-LayerOpacities opacities(BatteryStyle style);
+PELLUM_EXPORT LayerOpacities opacities(BatteryStyle style);
 
-QString rawValue(VertBatt2BorderThickness thickness);
-QString rawValue(HorzBatt2BorderThickness thickness);
-std::optional<VertBatt2BorderThickness> vertBatt2BorderThicknessFromRawValue(const QString& text);
-std::optional<HorzBatt2BorderThickness> horzBatt2BorderThicknessFromRawValue(const QString& text);
+PELLUM_EXPORT QString rawValue(VertBatt2BorderThickness thickness);
+PELLUM_EXPORT QString rawValue(HorzBatt2BorderThickness thickness);
+PELLUM_EXPORT std::optional<VertBatt2BorderThickness>
+vertBatt2BorderThicknessFromRawValue(const QString& text);
+PELLUM_EXPORT std::optional<HorzBatt2BorderThickness>
+horzBatt2BorderThicknessFromRawValue(const QString& text);

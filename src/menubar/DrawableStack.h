@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Drawable.h"
+#include "PellumExport.h"
 
 #include <memory>
 #include <vector>
@@ -8,7 +9,7 @@
 // Drawables side by side (a row, centred vertically), one above the other (a column, centred
 // horizontally) or on top of each other (an overlay, centred), at their natural sizes. A row's
 // spacer takes its minimum length: the stack is always laid out at its ideal size.
-class DrawableStack : public Drawable {
+class PELLUM_EXPORT DrawableStack : public Drawable {
 public:
     enum class Axis { row, column, overlay };
 

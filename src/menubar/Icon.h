@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -66,13 +68,13 @@ enum class Icon {
 inline constexpr int ICON_COUNT = 52;
 
 // Every icon, in declaration order.
-const std::array<Icon, ICON_COUNT>& allIcons();
+PELLUM_EXPORT const std::array<Icon, ICON_COUNT>& allIcons();
 
-QString rawValue(Icon icon);
+PELLUM_EXPORT QString rawValue(Icon icon);
 // Only an exact raw value converts; a case name such as "arrowUpSquare" does not.
-std::optional<Icon> iconFromRawValue(const QString& text);
+PELLUM_EXPORT std::optional<Icon> iconFromRawValue(const QString& text);
 
-bool isGlyph(Icon icon);
+PELLUM_EXPORT bool isGlyph(Icon icon);
 
 // The stored form: the JSON text of the raw value as a single top-level string.
 QByteArray encodeIcon(Icon icon);

@@ -3,13 +3,14 @@
 #include "BatteryTypes.h"
 #include "Drawable.h"
 #include "Icon.h"
+#include "PellumExport.h"
 
 #include <memory>
 #include <optional>
 
 // Draws one icon: a battery glyph filled to the charge, or a fixed symbol 16.5 points high in the
 // text colour. While discharging at 10 percent or less, the plain glyphs fill in red.
-class IconView : public Drawable {
+class PELLUM_EXPORT IconView : public Drawable {
 public:
     static constexpr double LOW_CHARGE = 10.0;
     static inline const QColor LOW_CHARGE_RED = QColor(0xFF, 0x3B, 0x30);

@@ -3,6 +3,7 @@
 #include "BatteryTime.h"
 #include "MenuBarPicture.h"
 #include "MenuBarSquareIcon.h"
+#include "PellumExport.h"
 #include "StatusItem.h"
 
 #include <QObject>
@@ -20,7 +21,7 @@ class SettingsData;
 // Puts the status item's content into the desktop's status item: it hosts the selected layout,
 // sizes the item to the stored width, hands over every form of what the layout shows, and
 // renders again whenever that changes.
-class MenuBarItemProvider : public QObject {
+class PELLUM_EXPORT MenuBarItemProvider : public QObject {
     Q_OBJECT
 
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Drawable.h"
+#include "PellumExport.h"
 
 #include <QFont>
 #include <QString>
@@ -11,7 +12,7 @@ class MeasuredFont;
 // 0.875 opacity. The line's height is the same in every family, its digits centred in it: the
 // desktop's font decides the letters, never the item's height (Noto's and Cantarell's own lines
 // are a sixth taller than DejaVu's, and two of them would not fit the panel).
-class MenuBarText : public Drawable {
+class PELLUM_EXPORT MenuBarText : public Drawable {
 public:
     static constexpr int ONE_LINE_SIZE = 11;
     static constexpr int TWO_LINE_SIZE = 9;

@@ -2,6 +2,7 @@
 
 #include "BatteryGlyphOptions.h"
 #include "Drawable.h"
+#include "PellumExport.h"
 
 #include <QRectF>
 #include <QString>
@@ -9,7 +10,7 @@
 
 // A battery glyph of two layers: a named outline image and, over it, a rounded fill sized to the
 // charge. The glyph's size is the outline's; the fill never enlarges it.
-class PlainBatteryGlyph : public Drawable {
+class PELLUM_EXPORT PlainBatteryGlyph : public Drawable {
 public:
     enum class Alignment { bottomCentre, leadingCentre };
 

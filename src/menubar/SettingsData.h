@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Icon.h"
+#include "PellumExport.h"
 #include "PreferenceKey.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@ class PreferenceSuite;
 // last measured and the release that ran last. The selected icons, the release and the width
 // live in the preference suite and are read from it on every access; their writes notify every
 // time, even when the value is unchanged. The three default icons notify only on a change.
-class SettingsData : public QObject {
+class PELLUM_EXPORT SettingsData : public QObject {
     Q_OBJECT
 
 public:

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "PellumExport.h"
+
 // Opens the desktop's own battery / power settings.
-class BatterySettingsLauncher {
+class PELLUM_EXPORT BatterySettingsLauncher {
 public:
     virtual ~BatterySettingsLauncher() = default;
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QObject>
 
 // Whether the desktop is set to a dark appearance, for the "System" colour theme to follow.
-class DesktopAppearance : public QObject {
+class PELLUM_EXPORT DesktopAppearance : public QObject {
     Q_OBJECT
 
 public:

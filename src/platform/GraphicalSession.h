@@ -1,8 +1,10 @@
 #pragma once
 
+#include "PellumExport.h"
+
 // The desktop session that the status item lives in, looked at before the application object
 // exists.
-class GraphicalSession {
+class PELLUM_EXPORT GraphicalSession {
 public:
     enum class Platform {
         // An X server accepts the connection (on a Wayland session, XWayland).

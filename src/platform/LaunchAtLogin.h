@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QObject>
+#include "PellumExport.h"
 
+#include <QObject>
 #include <memory>
 
 // Whether Pellum starts when the user logs in: the login-item registration of the running
 // system. The registration itself is the truth; nothing of it is kept in the preferences.
-class LaunchAtLogin : public QObject {
+class PELLUM_EXPORT LaunchAtLogin : public QObject {
     Q_OBJECT
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QObject>
 #include <array>
 
@@ -9,7 +11,7 @@ class QSocketNotifier;
 // Ctrl+C or a `kill` ends the program the way its "Quit Pellum" entry does. The handler only
 // writes the signal's number into a socket pair; everything else happens when the event loop
 // reads it. One instance at a time: a second one installs nothing.
-class QuitSignals : public QObject {
+class PELLUM_EXPORT QuitSignals : public QObject {
     Q_OBJECT
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -7,7 +9,7 @@
 
 // One Pellum per user session: the first to start claims the session; a later one asks it to
 // open its settings window instead of adding a second status item.
-class SessionInstance : public QObject {
+class PELLUM_EXPORT SessionInstance : public QObject {
     Q_OBJECT
 
 public:
@@ -35,4 +37,4 @@ Q_SIGNALS:
 };
 
 // The running system's session; defined by the platform layer. Needs the application object.
-std::unique_ptr<SessionInstance> createSessionInstance();
+PELLUM_EXPORT std::unique_ptr<SessionInstance> createSessionInstance();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PellumExport.h"
+
 class QUrl;
 
 // Hands an address to the desktop, which opens it in the user's browser or, for a mailto link,
 // in a new message of their mail program.
-class UrlOpener {
+class PELLUM_EXPORT UrlOpener {
 public:
     virtual ~UrlOpener() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -10,6 +12,6 @@ enum class AppColorScheme { system, light, dark };
 inline constexpr std::array<AppColorScheme, 3> allAppColorSchemes{
     AppColorScheme::system, AppColorScheme::light, AppColorScheme::dark};
 
-QString rawValue(AppColorScheme scheme);
+PELLUM_EXPORT QString rawValue(AppColorScheme scheme);
 // Only an exact, case-sensitive raw value converts.
-std::optional<AppColorScheme> appColorSchemeFromRawValue(const QString& text);
+PELLUM_EXPORT std::optional<AppColorScheme> appColorSchemeFromRawValue(const QString& text);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "DashboardMenuButton.h"
+#include "PellumExport.h"
 #include "SettingsMenuButton.h"
 
 #include <QObject>
 
 // Which dashboard section and which settings page are shown. Not persisted: every run starts on
 // the status section and the menu bar icon page.
-class AppStatus : public QObject {
+class PELLUM_EXPORT AppStatus : public QObject {
     Q_OBJECT
 
 public:

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QColor>
 #include <QString>
 #include <variant>
 
 // A colour of the dashboard: one of the named colours, looked up each time it is drawn so that it
 // follows the appearance, or a fixed colour.
-class CardColor {
+class PELLUM_EXPORT CardColor {
 public:
     static CardColor named(QString name) { return CardColor(std::move(name)); }
     static CardColor fixed(QColor color) { return CardColor(color); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QAccessibleWidget>
 
 class QAbstractButton;
@@ -7,7 +9,7 @@ class QAbstractButton;
 // What assistive technologies see of a menu entry: an entry that shows a page or a section is a
 // page tab, selected while its page is shown; an entry that only acts (Quit, SETTINGS) is a push
 // button. Either is named by its label and pressed like a button.
-class MenuEntryAccessible : public QAccessibleWidget {
+class PELLUM_EXPORT MenuEntryAccessible : public QAccessibleWidget {
 public:
     // Makes the entries of the class use this interface; call before they are first queried.
     static void install(const char* className);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QWidget>
 
 // A bubble that hangs below a point with its arrow pointing up at it, holding a card's more-info
 // view. It closes itself when the user clicks outside it.
-class MoreInfoPopover : public QWidget {
+class PELLUM_EXPORT MoreInfoPopover : public QWidget {
     Q_OBJECT
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QObject>
 #include <functional>
 
@@ -7,7 +9,7 @@ class QWidget;
 
 // Tells a callback when the pointer enters and leaves a widget. Like the desktop's own hover
 // tracking it reports only while the widget's window is the active one.
-class MouseInsideModifier : public QObject {
+class PELLUM_EXPORT MouseInsideModifier : public QObject {
     Q_OBJECT
 
 public:

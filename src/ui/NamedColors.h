@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Appearance.h"
+#include "PellumExport.h"
 
 #include <QColor>
 #include <QStringList>
@@ -11,7 +12,7 @@ class QPalette;
 
 // The program's own colours, looked up by name; each has a value for the light and for the dark
 // appearance.
-class NamedColors {
+class PELLUM_EXPORT NamedColors {
 public:
     // The 24 names, in alphabetical order.
     static QStringList names();

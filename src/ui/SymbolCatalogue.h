@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PellumExport.h"
 #include "SymbolRecipe.h"
 
 #include <QColor>
@@ -14,7 +15,7 @@ class QPainter;
 // The pictograms the program draws, by their symbol names (menu bar icons, dashboard and
 // settings symbols). Each is a single-colour template drawn on a square canvas in the colour
 // asked for, at the device pixel ratio of what it is drawn on.
-class SymbolCatalogue {
+class PELLUM_EXPORT SymbolCatalogue {
 public:
     explicit SymbolCatalogue(const std::vector<SymbolRecipe>& recipes);
 

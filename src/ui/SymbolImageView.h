@@ -1,11 +1,12 @@
 #pragma once
 
 #include "CardColor.h"
+#include "PellumExport.h"
 
 #include <QWidget>
 
 // A catalogue symbol in a colour, sized like a symbol set in the desktop's font of a point size.
-class SymbolImageView : public QWidget {
+class PELLUM_EXPORT SymbolImageView : public QWidget {
     Q_OBJECT
 
 public:

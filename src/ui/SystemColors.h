@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Appearance.h"
+#include "PellumExport.h"
 
 #include <QColor>
 
@@ -8,7 +9,7 @@
 // the named colours; each has a value for the light and for the dark appearance.
 enum class SystemColor { blue, brown, green, orange, red };
 
-class SystemColors {
+class PELLUM_EXPORT SystemColors {
 public:
     static QColor color(SystemColor color, Appearance appearance);
     // The value for the appearance in force.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QFont>
 
 // The fixed text styles of the settings window (the desktop's font) and of the dashboard (the
@@ -7,21 +9,21 @@
 // setting. Each is made on first use and shared; call them once a QGuiApplication exists.
 namespace TextStyles {
 
-const QFont& settingsFontHeavy13();
-const QFont& settingsFontBold14();
-const QFont& settingsFontRegular12();
-const QFont& settingsFontRegular10();
-const QFont& settingsFontRegular8();
-const QFont& settingsFontRegular13();
+PELLUM_EXPORT const QFont& settingsFontHeavy13();
+PELLUM_EXPORT const QFont& settingsFontBold14();
+PELLUM_EXPORT const QFont& settingsFontRegular12();
+PELLUM_EXPORT const QFont& settingsFontRegular10();
+PELLUM_EXPORT const QFont& settingsFontRegular8();
+PELLUM_EXPORT const QFont& settingsFontRegular13();
 
-const QFont& dashboardFontSemibold9();
-const QFont& dashboardFontSemibold10();
-const QFont& dashboardFontSemibold12();
-const QFont& dashboardFontBold14();
-const QFont& dashboardFontBold12();
-const QFont& dashboardFontRegular12();
+PELLUM_EXPORT const QFont& dashboardFontSemibold9();
+PELLUM_EXPORT const QFont& dashboardFontSemibold10();
+PELLUM_EXPORT const QFont& dashboardFontSemibold12();
+PELLUM_EXPORT const QFont& dashboardFontBold14();
+PELLUM_EXPORT const QFont& dashboardFontBold12();
+PELLUM_EXPORT const QFont& dashboardFontRegular12();
 
 // The desktop's font at a pixel size and weight, for the few texts that are in no shared style.
-QFont systemFont(int pixelSize, QFont::Weight weight);
+PELLUM_EXPORT QFont systemFont(int pixelSize, QFont::Weight weight);
 
 } // namespace TextStyles

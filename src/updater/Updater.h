@@ -2,6 +2,7 @@
 
 #include "AppcastItem.h"
 #include "ArchiveInstall.h"
+#include "PellumExport.h"
 #include "ProcessUpdateBackend.h"
 #include "UpdateError.h"
 #include "UpdateRelaunch.h"
@@ -26,7 +27,7 @@ class UpdateUserDriver;
 // release, downloads its archive, verifies its signature, unpacks it and swaps it into the
 // archive install that runs, then relaunches the program, putting the previous version back when
 // the new one does not start.
-class Updater : public QObject {
+class PELLUM_EXPORT Updater : public QObject {
     Q_OBJECT
 
 public:

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -404,14 +405,20 @@ private Q_SLOTS:
     // so the maximum capacity and condition are there.
     void reportFromAPathThatIsNotUtf8() {
         const QString devices = devicesFile(mains(false) + energyBattery("Discharging", "9090000"));
-        const QString script =
-            QStringLiteral("set -e; dir=\"$1/$(printf 'b\\377d')\"; mkdir -p \"$dir\"; "
-                           "ln -f \"$2\" \"$dir/pellum\" 2>/dev/null || cp \"$2\" \"$dir/pellum\"; "
-                           "cd \"$dir\"; exec umockdev-run -d \"$3\" -- ./pellum status --json");
+        // The program and its library, where the program looks for it.
+        const QString library = QStringLiteral(PELLUM_LIBRARY);
+        const QString libraryFolder = QFileInfo(QStringLiteral(PELLUM_EXECUTABLE))
+                                          .dir()
+                                          .relativeFilePath(QFileInfo(library).path());
+        const QString script = QStringLiteral(
+            "set -e; dir=\"$1/$(printf 'b\\377d')\"; mkdir -p \"$dir/bin\" \"$dir/bin/$4\"; "
+            "ln -f \"$2\" \"$dir/bin/pellum\" 2>/dev/null || cp \"$2\" \"$dir/bin/pellum\"; "
+            "ln -f \"$5\" \"$dir/bin/$4/\" 2>/dev/null || cp \"$5\" \"$dir/bin/$4/\"; "
+            "cd \"$dir/bin\"; exec umockdev-run -d \"$3\" -- ./pellum status --json");
         QProcess process;
         process.start(QStringLiteral("/bin/sh"),
                       {QStringLiteral("-c"), script, QStringLiteral("sh"), folder(),
-                       QStringLiteral(PELLUM_EXECUTABLE), devices});
+                       QStringLiteral(PELLUM_EXECUTABLE), devices, libraryFolder, library});
         QVERIFY(process.waitForFinished(60'000));
         QCOMPARE(process.exitCode(), 0);
         const QJsonObject status =

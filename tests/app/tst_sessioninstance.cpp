@@ -243,6 +243,10 @@ private Q_SLOTS:
                 QDir().mkpath(QFileInfo(module).path()));
         QVERIFY(QFile::copy(built.filePath(), program));
         QVERIFY(QFile::copy(QDir::cleanPath(built.path() + '/' + relative), module));
+        // The program's library, which both load, beside the module.
+        const QString library = QFileInfo(relative).path() + "/libpellum.so";
+        QVERIFY(QFile::copy(QDir::cleanPath(built.path() + '/' + library),
+                            QDir::cleanPath(QFileInfo(program).path() + '/' + library)));
         program_ = program;
         QProcess& first = start({"--demo"});
         program_ = QStringLiteral(PELLUM_EXECUTABLE);
