@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -63,6 +65,42 @@ private Q_SLOTS:
         QVERIFY(manifest.open(QIODevice::ReadOnly));
         const QString listed = "file " + QDir(prefix_.path()).relativeFilePath(agent) + "\n";
         QVERIFY2(manifest.readAll().contains(listed.toUtf8()), qPrintable(listed));
+    }
+
+    // An install is a folder that may be moved (an archive unpacked in ~/.local, a prefix
+    // renamed): the program and its windows' module find the program's library beside them,
+    // never in the build tree, and the manifest lists both for updates.
+    void theProgramsPartsMoveWithIt_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("program") << "bin/pellum";
+        QTest::newRow("windows' module") << "lib/pellum/pellum-windows.so";
+    }
+
+    void theProgramsPartsMoveWithIt() {
+        QFETCH(QString, path);
+        QFile manifest(prefix_.filePath("share/pellum/archive-install.manifest"));
+        QVERIFY(manifest.open(QIODevice::ReadOnly));
+        const QByteArray listed = manifest.readAll();
+        for (const QString& file : {path, QStringLiteral("lib/pellum/libpellum.so")}) {
+            QVERIFY2(listed.contains(("file " + file + "\n").toUtf8()), qPrintable(file));
+        }
+
+        const QString moved = prefix_.path() + "-moved";
+        QVERIFY(QDir().rename(prefix_.path(), moved));
+        const auto back = qScopeGuard([&] { QDir().rename(moved, prefix_.path()); });
+        const Run linked = run("ldd", {moved + "/" + path});
+        QVERIFY2(linked.exitCode == 0, qPrintable(linked.output));
+        QVERIFY2(!linked.output.contains("not found"), qPrintable(linked.output));
+        // "libpellum.so => /the/path (0x...)", the path as the loader put it together.
+        const QRegularExpression library(QStringLiteral("libpellum\\.so => (\\S+) "));
+        const QRegularExpressionMatch found = library.match(linked.output);
+        QVERIFY2(found.hasMatch(), qPrintable(linked.output));
+        QCOMPARE(QDir::cleanPath(found.captured(1)), moved + "/lib/pellum/libpellum.so");
+        if (path == "bin/pellum") {
+            const Run help = run(moved + "/bin/pellum", {"--help"});
+            QCOMPARE(help.exitCode, 0);
+            QVERIFY2(help.output.startsWith("usage: pellum"), qPrintable(help.output));
+        }
     }
 
     void launcherIsValid() {
