@@ -2,7 +2,6 @@
 
 #include "AppStatus.h"
 #include "MenuEntryAccessible.h"
-#include "MenuItemView.h"
 
 #include <QVBoxLayout>
 #include <array>
@@ -25,70 +24,37 @@ constexpr std::array<Entry, 4> ENTRIES{{
 
 } // namespace
 
-MainMenuView::MainMenuView(AppStatus& status, QWidget* parent) : QWidget(parent), status_(status) {
+MainMenuView::MainMenuView(AppStatus& status, QWidget* parent)
+    : QWidget(parent)
+    , status_(status)
+    , items_([this](DashboardMenuButton button) { status_.setDashboardItemSelected(button); }) {
     MenuEntryAccessible::install(MenuItemView::staticMetaObject.className());
     setFixedSize(WIDTH, HEIGHT);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(SPACING);
     for (const Entry& entry : ENTRIES) {
-        if (entry.button == DashboardMenuButton::settings) {
-            stack->addStretch(1);
-        }
         auto* item = new MenuItemView(entry.button, QString::fromLatin1(entry.symbol),
                                       entry.sizeAdjust, tr(entry.label));
+        // SETTINGS, at the bottom, opens a window rather than showing a section.
+        if (entry.button == DashboardMenuButton::settings) {
+            stack->addStretch(1);
+            item->setAction([this] { Q_EMIT settingsTapped(); });
+        }
         stack->addWidget(item);
-        items_[entry.button] = item;
-        connect(item, &MenuItemView::hoverChanged, this,
-                [this, button = entry.button](bool inside) { hover(button, inside); });
-        connect(item, &MenuItemView::tapped, this, [this, button = entry.button] { tap(button); });
+        items_.add(entry.button, *item);
     }
     reset();
 }
 
 void MainMenuView::reset() {
-    for (const Entry& entry : ENTRIES) {
-        setState(entry.button, ButtonState::none);
-    }
-    setState(status_.dashboardItemSelected(), ButtonState::selected);
+    items_.select(status_.dashboardItemSelected());
 }
 
 ButtonState MainMenuView::state(DashboardMenuButton button) const {
-    const auto found = control_.find(button);
-    return found == control_.end() ? ButtonState::none : found->second;
+    return items_.state(button).value_or(ButtonState::none);
 }
 
 MenuItemView* MainMenuView::item(DashboardMenuButton button) const {
-    return items_.at(button);
-}
-
-void MainMenuView::setState(DashboardMenuButton button, ButtonState state) {
-    control_[button] = state;
-    MenuItemView* entry = items_.at(button);
-    entry->setState(state);
-    // SETTINGS opens a window rather than showing a section.
-    if (button != DashboardMenuButton::settings) {
-        MenuEntryAccessible::setTab(*entry, state == ButtonState::selected);
-    }
-}
-
-void MainMenuView::hover(DashboardMenuButton button, bool inside) {
-    if (state(button) == ButtonState::selected) {
-        return;
-    }
-    setState(button, inside ? ButtonState::hovered : ButtonState::none);
-}
-
-void MainMenuView::tap(DashboardMenuButton button) {
-    if (button == DashboardMenuButton::settings) {
-        Q_EMIT settingsTapped();
-        return;
-    }
-    for (const Entry& entry : ENTRIES) {
-        setState(entry.button, ButtonState::none);
-    }
-    setState(button, ButtonState::selected);
-    if (status_.dashboardItemSelected() != button) {
-        status_.setDashboardItemSelected(button);
-    }
+    return items_.row(button);
 }

@@ -2,12 +2,12 @@
 
 #include "ButtonState.h"
 #include "DashboardMenuButton.h"
+#include "MenuItemView.h"
+#include "MenuRowGroup.h"
 
 #include <QWidget>
-#include <map>
 
 class AppStatus;
-class MenuItemView;
 
 // The dashboard's menu column: STATUS, HEALTH and POWER ADAPTER at the top, SETTINGS at the
 // bottom. It keeps each entry's highlight; the selected section lives in AppStatus.
@@ -33,11 +33,6 @@ Q_SIGNALS:
     void settingsTapped();
 
 private:
-    void hover(DashboardMenuButton button, bool inside);
-    void tap(DashboardMenuButton button);
-    void setState(DashboardMenuButton button, ButtonState state);
-
     AppStatus& status_;
-    std::map<DashboardMenuButton, ButtonState> control_;
-    std::map<DashboardMenuButton, MenuItemView*> items_;
+    MenuRowGroup<DashboardMenuButton, MenuItemView> items_;
 };

@@ -1,17 +1,14 @@
 #include "MoreInfoButton.h"
 
 #include "NamedColors.h"
-#include "SymbolCatalogue.h"
 #include "SymbolImageView.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <cmath>
 
 namespace {
 
-constexpr double BOUNCE_HEIGHT = 2.5;
 constexpr int SIDE = 22;
 
 } // namespace
@@ -21,15 +18,6 @@ MoreInfoButton::MoreInfoButton(QWidget* parent) : QAbstractButton(parent) {
     // A tap anywhere on the card is the card's; the pointer passes through to it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::TabFocus);
-    for (QVariantAnimation* animation : {&bounce_, &replace_}) {
-        animation->setStartValue(0.0);
-        animation->setEndValue(1.0);
-        connect(animation, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    }
-    bounce_.setDuration(ANIMATION_MS);
-    replace_.setDuration(ANIMATION_MS / 2);
-    bounce_.setCurrentTime(ANIMATION_MS);
-    replace_.setCurrentTime(ANIMATION_MS / 2);
 }
 
 void MoreInfoButton::setCardHovered(bool hovered) {
@@ -39,8 +27,7 @@ void MoreInfoButton::setCardHovered(bool hovered) {
     cardHovered_ = hovered;
     if (cardHovered_ && !lastCardHover_) {
         cardHoverEntered_ = !cardHoverEntered_;
-        bounce_.stop();
-        bounce_.start();
+        symbol_.bounce();
     }
     lastCardHover_ = cardHovered_;
     update();
@@ -51,8 +38,7 @@ void MoreInfoButton::setPopoverShown(bool shown) {
         return;
     }
     isPopoverShown_ = shown;
-    replace_.stop();
-    replace_.start();
+    symbol_.replace();
     update();
 }
 
@@ -88,15 +74,9 @@ void MoreInfoButton::paintEvent(QPaintEvent*) {
         painter.drawEllipse(centre, DISC_DIAMETER / 2 + 1.5, DISC_DIAMETER / 2 + 1.5);
     }
 
-    const double bounce = std::sin(M_PI * bounce_.currentValue().toDouble()) * BOUNCE_HEIGHT;
-    // The new symbol grows in from half its size as it replaces the old one.
-    const double replace = 0.5 + 0.5 * replace_.currentValue().toDouble();
-    const double side = SymbolImageView::sideFor(symbolPointSize()) * replace;
-    const QRectF glyph(centre.x() + 0.5 - side / 2, centre.y() + 0.5 - side / 2 - bounce, side,
-                       side);
-    painter.setOpacity(GLYPH_OPACITY * replace);
-    SymbolCatalogue::shared().draw(painter, symbolName(), glyph,
-                                   palette().color(QPalette::WindowText));
+    symbol_.draw(painter, symbolName(), centre + QPointF(0.5, 0.5),
+                 SymbolImageView::sideFor(symbolPointSize()), palette().color(QPalette::WindowText),
+                 GLYPH_OPACITY);
 }
 
 void MoreInfoButton::focusInEvent(QFocusEvent* event) {

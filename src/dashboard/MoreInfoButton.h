@@ -1,7 +1,8 @@
 #pragma once
 
+#include "BouncingSymbol.h"
+
 #include <QAbstractButton>
-#include <QVariantAnimation>
 
 // The small round button in a card's lower right corner: a chevron that turns into a cross while
 // the card's popover is shown, bouncing once each time the pointer enters the card. The card
@@ -12,7 +13,6 @@ class MoreInfoButton : public QAbstractButton {
 public:
     static constexpr double DISC_DIAMETER = 15;
     static constexpr double GLYPH_OPACITY = 0.5;
-    static constexpr int ANIMATION_MS = 300;
 
     explicit MoreInfoButton(QWidget* parent = nullptr);
 
@@ -37,8 +37,7 @@ private:
     bool isPopoverShown_ = false;
     bool cardHoverEntered_ = false;
     bool lastCardHover_ = false;
-    QVariantAnimation bounce_;
-    QVariantAnimation replace_;
+    BouncingSymbol symbol_{*this};
     // A focus ring only for focus the keyboard moved here.
     bool keyboardFocus_ = false;
 };

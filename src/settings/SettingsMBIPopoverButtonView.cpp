@@ -3,7 +3,6 @@
 #include "MoreInfoPopover.h"
 #include "MouseInsideModifier.h"
 #include "NamedColors.h"
-#include "SymbolCatalogue.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,11 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-constexpr double BOUNCE_HEIGHT = 2.5;
 
 // The popover's content: the view with room around it, on the popover's own colour.
 QWidget* framed(QWidget* view) {
@@ -40,15 +36,6 @@ SettingsMBIPopoverButtonView::SettingsMBIPopoverButtonView(IconSource icon, View
     , showView_(std::move(showView)) {
     setFixedSize(SIZE);
     setFocusPolicy(Qt::StrongFocus);
-    for (QVariantAnimation* animation : {&bounce_, &replace_}) {
-        animation->setStartValue(0.0);
-        animation->setEndValue(1.0);
-        connect(animation, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    }
-    bounce_.setDuration(ANIMATION_MS);
-    replace_.setDuration(ANIMATION_MS / 2);
-    bounce_.setCurrentTime(ANIMATION_MS);
-    replace_.setCurrentTime(ANIMATION_MS / 2);
     refreshIcon();
     new MouseInsideModifier(*this, [this](bool inside) { setOnHovering(inside); });
     connect(this, &QAbstractButton::clicked, this, &SettingsMBIPopoverButtonView::tap);
@@ -72,8 +59,7 @@ void SettingsMBIPopoverButtonView::setOnHovering(bool hovering) {
         return;
     }
     onHovering_ = hovering;
-    bounce_.stop();
-    bounce_.start();
+    symbol_.bounce();
     update();
 }
 
@@ -88,8 +74,7 @@ void SettingsMBIPopoverButtonView::setIsShown(bool shown) {
         return;
     }
     isShown_ = shown;
-    replace_.stop();
-    replace_.start();
+    symbol_.replace();
     update();
     Q_EMIT popoverStateChanged();
 }
@@ -204,12 +189,7 @@ void SettingsMBIPopoverButtonView::paintEvent(QPaintEvent*) {
     iconDrawable_->draw(painter, QPointF(left, (height() - iconSize.height()) / 2),
                         DrawContext{text});
 
-    const double bounce = std::sin(M_PI * bounce_.currentValue().toDouble()) * BOUNCE_HEIGHT;
-    // The new symbol grows in from half its size as it replaces the old one.
-    const double replace = 0.5 + 0.5 * replace_.currentValue().toDouble();
-    const double side = SYMBOL_WIDTH * replace;
     const double centreX = left + iconSize.width() + SPACING + SYMBOL_WIDTH / 2;
-    const QRectF glyph(centreX - side / 2, height() / 2.0 - side / 2 - bounce, side, side);
-    painter.setOpacity(SYMBOL_OPACITY * replace);
-    SymbolCatalogue::shared().draw(painter, symbolName(), glyph, text);
+    symbol_.draw(painter, symbolName(), QPointF(centreX, height() / 2.0), SYMBOL_WIDTH, text,
+                 SYMBOL_OPACITY);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "BouncingSymbol.h"
 #include "Drawable.h"
 #include "MoreInfoPopover.h"
 
 #include <QAbstractButton>
 #include <QPointer>
-#include <QVariantAnimation>
 #include <functional>
 #include <memory>
 
@@ -30,7 +30,6 @@ public:
     static constexpr double IDLE_OPACITY = 0.5;
     // How long after the popover closes the button decides whether a click on it closed it.
     static constexpr int DISMISS_CHECK_MS = 100;
-    static constexpr int ANIMATION_MS = 300;
     // The room between the popover's edge and its content.
     static constexpr int POPOVER_MARGIN = 12;
 
@@ -80,6 +79,5 @@ private:
     bool justTapped_ = false;
     QPointer<MoreInfoPopover> popover_;
     QPointer<QWidget> shownView_;
-    QVariantAnimation bounce_;
-    QVariantAnimation replace_;
+    BouncingSymbol symbol_{*this};
 };

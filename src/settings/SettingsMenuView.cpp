@@ -6,19 +6,13 @@
 #include "NamedColors.h"
 #include "ProminentButton.h"
 #include "QuitPopoverView.h"
-#include "SettingsMenuItemView.h"
 #include "SettingsSeparator.h"
 #include "SystemColors.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
-#include <array>
 
 namespace {
-
-constexpr std::array<SettingsMenuButton, 6> ALL_BUTTONS{
-    SettingsMenuButton::general, SettingsMenuButton::battery, SettingsMenuButton::icon,
-    SettingsMenuButton::support, SettingsMenuButton::about,   SettingsMenuButton::quit};
 
 SettingsMenuItemView::ColorSource systemColor(SystemColor color) {
     return [color] {
@@ -30,7 +24,8 @@ SettingsMenuItemView::ColorSource systemColor(SystemColor color) {
 
 SettingsMenuView::SettingsMenuView(AppStatus& status, QWidget* parent)
     : QWidget(parent)
-    , status_(status) {
+    , status_(status)
+    , items_([this](SettingsMenuButton button) { status_.setSettingsItemSelected(button); }) {
     MenuEntryAccessible::install(SettingsMenuItemView::staticMetaObject.className());
     setFixedSize(SIZE);
     auto* stack = new QVBoxLayout(this);
@@ -39,11 +34,7 @@ SettingsMenuView::SettingsMenuView(AppStatus& status, QWidget* parent)
 
     const auto add = [this, stack](SettingsMenuItemView* item) {
         stack->addWidget(item);
-        items_[item->button()] = item;
-        connect(item, &SettingsMenuItemView::hoverChanged, this,
-                [this, button = item->button()](bool inside) { hover(button, inside); });
-        connect(item, &SettingsMenuItemView::tapped, this,
-                [this, button = item->button()] { tap(button); });
+        items_.add(item->button(), *item);
     };
     add(new SettingsMenuItemView(SettingsMenuButton::general, QStringLiteral("gearshape.fill"),
                                  systemColor(SystemColor::orange), tr("General")));
@@ -75,10 +66,7 @@ SettingsMenuView::SettingsMenuView(AppStatus& status, QWidget* parent)
 }
 
 void SettingsMenuView::appear() {
-    for (const SettingsMenuButton button : ALL_BUTTONS) {
-        setState(button, ButtonState::none);
-    }
-    setState(status_.settingsItemSelected(), ButtonState::selected);
+    items_.select(status_.settingsItemSelected());
 }
 
 void SettingsMenuView::showEvent(QShowEvent* event) {
@@ -87,40 +75,11 @@ void SettingsMenuView::showEvent(QShowEvent* event) {
 }
 
 std::optional<ButtonState> SettingsMenuView::state(SettingsMenuButton button) const {
-    const auto found = control_.find(button);
-    if (found == control_.end()) {
-        return std::nullopt;
-    }
-    return found->second;
+    return items_.state(button);
 }
 
 SettingsMenuItemView* SettingsMenuView::item(SettingsMenuButton button) const {
-    return items_.at(button);
-}
-
-void SettingsMenuView::setState(SettingsMenuButton button, ButtonState state) {
-    control_[button] = state;
-    SettingsMenuItemView* entry = items_.at(button);
-    entry->setState(state);
-    if (!entry->hasCustomOnTap()) {
-        MenuEntryAccessible::setTab(*entry, state == ButtonState::selected);
-    }
-}
-
-void SettingsMenuView::hover(SettingsMenuButton button, bool inside) {
-    // An entry the menu holds no state for counts as hovered.
-    if (state(button).value_or(ButtonState::hovered) == ButtonState::selected) {
-        return;
-    }
-    setState(button, inside ? ButtonState::hovered : ButtonState::none);
-}
-
-void SettingsMenuView::tap(SettingsMenuButton button) {
-    for (auto& [key, value] : control_) {
-        setState(key, ButtonState::none);
-    }
-    setState(button, ButtonState::selected);
-    status_.setSettingsItemSelected(button);
+    return items_.row(button);
 }
 
 QPoint SettingsMenuView::quitPopoverAnchor() const {

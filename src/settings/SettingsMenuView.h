@@ -1,16 +1,16 @@
 #pragma once
 
 #include "ButtonState.h"
+#include "MenuRowGroup.h"
 #include "SettingsMenuButton.h"
+#include "SettingsMenuItemView.h"
 
 #include <QWidget>
-#include <map>
 #include <optional>
 
 class AppStatus;
 class MoreInfoPopover;
 class QuitPopoverView;
-class SettingsMenuItemView;
 
 // The settings window's menu column: General, Battery, Menu bar icon, Support and About, then,
 // below a line, Quit Pellum, which asks before it quits. It keeps each entry's highlight; the
@@ -49,13 +49,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void hover(SettingsMenuButton button, bool inside);
-    void tap(SettingsMenuButton button);
-    void setState(SettingsMenuButton button, ButtonState state);
-
     AppStatus& status_;
-    std::map<SettingsMenuButton, ButtonState> control_;
-    std::map<SettingsMenuButton, SettingsMenuItemView*> items_;
+    MenuRowGroup<SettingsMenuButton, SettingsMenuItemView> items_;
     bool quitPopoverShown_ = false;
     QuitPopoverView* quitView_;
     MoreInfoPopover* quitPopover_;
