@@ -27,7 +27,7 @@ public:
 
 class SilentLog final : public LogSink {
 public:
-    void write(LogLevel, const QString&) override {}
+    void write(const LogEntry&) override {}
 };
 
 class NoUrlOpener final : public UrlOpener {

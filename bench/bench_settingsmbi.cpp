@@ -30,7 +30,7 @@ namespace {
 
 class SilentSink final : public LogSink {
 public:
-    void write(LogLevel, const QString&) override {}
+    void write(const LogEntry&) override {}
 };
 
 // Counts the pictures it is handed.

@@ -16,7 +16,7 @@
 namespace {
 class SilentSink final : public LogSink {
 public:
-    void write(LogLevel, const QString&) override {}
+    void write(const LogEntry&) override {}
 };
 
 SilentSink sink;

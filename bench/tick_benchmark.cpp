@@ -44,7 +44,7 @@ public:
 
 class SilentSink final : public LogSink {
 public:
-    void write(LogLevel, const QString&) override {}
+    void write(const LogEntry&) override {}
 };
 
 // A laptop charging from a USB-C adapter, past its four sampling ticks.

@@ -17,7 +17,7 @@ namespace FuzzSupport {
 
 class SilentSink final : public LogSink {
 public:
-    void write(LogLevel, const QString&) override {}
+    void write(const LogEntry&) override {}
 };
 
 inline Logger& silentLogger() {

@@ -19,6 +19,8 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Qt's own warnings (the platform plugin's, D-Bus's) go where Pellum's lines go.
+    Logger::forwardQtMessages();
     QStringList options;
     for (int index = 1; index < argc; ++index) {
         options.append(QString::fromLocal8Bit(argv[index]));

@@ -58,7 +58,7 @@ AppUpdater::~AppUpdater() = default;
 
 AppUpdater& AppUpdater::shared() {
     static AppUpdater updater = [] {
-        Logger& logger = Logger::shared();
+        Logger& logger = Logger::shared(LogCategory::updater);
         if (QLatin1String(UpdateBuildSettings::FEED_URL).isEmpty()) {
             logger.info("This build checks for no updates: it was built without an update feed");
         }

@@ -82,8 +82,9 @@ int PellumCommandLine::printStatus(bool asJson) {
         return 1;
     }
     PreferenceSuite scratchSuite(scratch.filePath(QStringLiteral("status.conf")));
-    StoredData scratchStore(scratchSuite, Logger::shared());
-    BatteryDataProvider provider(platformBatterySources(), scratchStore, Logger::shared());
+    StoredData scratchStore(scratchSuite, Logger::shared(LogCategory::battery));
+    BatteryDataProvider provider(platformBatterySources(), scratchStore,
+                                 Logger::shared(LogCategory::battery));
 
     QEventLoop refreshed;
     QObject::connect(&provider, &BatteryDataProvider::healthDataUpdated, &refreshed,

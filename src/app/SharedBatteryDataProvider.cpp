@@ -9,7 +9,7 @@
 BatteryDataProvider& SharedBatteryDataProvider::install(BatterySourceChoice choice) {
     static BatteryDataProvider provider(
         choice == BatterySourceChoice::demo ? demoBatterySources() : platformBatterySources(),
-        StoredData::shared(), Logger::shared());
+        StoredData::shared(), Logger::shared(LogCategory::battery));
     BatteryDataProvider::installShared(provider);
     return provider;
 }

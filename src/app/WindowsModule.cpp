@@ -47,7 +47,8 @@ std::unique_ptr<AppWindows> WindowsModule::make(const AppWindows::Services& serv
         return (*factory)(services);
     }
     const QString& reason = std::get<QString>(loaded);
-    Logger::shared().error("Unable to load the windows: %s", qUtf8Printable(reason));
+    Logger::shared(LogCategory::windows)
+        .error("Unable to load the windows: %s", qUtf8Printable(reason));
     // Not modal: the request that asked for a window (a click, a call over D-Bus) is answered
     // while the message is up.
     auto* message = new QMessageBox(

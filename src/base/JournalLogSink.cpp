@@ -1,9 +1,9 @@
 #include "JournalLogSink.h"
 
-#include "LogCategory.h"
-
-#include <QLoggingCategory>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 namespace {
 // syslog's priorities, which the journal uses.
@@ -13,11 +13,17 @@ QByteArray priority(LogLevel level) {
         return "7";
     case LogLevel::info:
         return "6";
+    case LogLevel::warning:
+        return "4";
     case LogLevel::error:
         return "3";
+    case LogLevel::fatal:
+        return "2";
     }
     return "3";
 }
+
+constexpr char JOURNAL_STREAM_SOCKET[] = "/run/systemd/journal/stdout";
 } // namespace
 
 JournalLogSink::JournalLogSink(std::unique_ptr<JournalSink> journal,
@@ -25,16 +31,13 @@ JournalLogSink::JournalLogSink(std::unique_ptr<JournalSink> journal,
     : journal_(std::move(journal))
     , fallback_(std::move(fallback)) {}
 
-void JournalLogSink::write(LogLevel level, const QString& message) {
-    if (!logLevelEnabled(level)) {
-        return;
-    }
-    const bool sent = journal_->send(
-        {QByteArray("MESSAGE=") + message.toUtf8(), QByteArray("PRIORITY=") + priority(level),
-         QByteArray("SYSLOG_IDENTIFIER=pellum"),
-         QByteArray("QT_CATEGORY=") + statsLogCategory().categoryName()});
+void JournalLogSink::write(const LogEntry& entry) {
+    const bool sent = journal_->send({QByteArray("MESSAGE=") + entry.message.toUtf8(),
+                                      QByteArray("PRIORITY=") + priority(entry.level),
+                                      QByteArray("SYSLOG_IDENTIFIER=pellum"),
+                                      QByteArray("QT_CATEGORY=") + entry.category});
     if (!sent && fallback_) {
-        fallback_->write(level, message);
+        fallback_->write(entry);
     }
 }
 
@@ -52,4 +55,16 @@ bool JournalLogSink::connectedTo(const QByteArray& journalStream, int descriptor
         return false;
     }
     return qulonglong(status.st_dev) == device && qulonglong(status.st_ino) == inode;
+}
+
+bool JournalLogSink::streamsToJournal(int descriptor) {
+    sockaddr_un peer{};
+    socklen_t length = sizeof peer;
+    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+        peer.sun_family != AF_UNIX || length <= offsetof(sockaddr_un, sun_path)) {
+        return false;
+    }
+    const size_t pathLength = ::strnlen(peer.sun_path, length - offsetof(sockaddr_un, sun_path));
+    return pathLength == sizeof JOURNAL_STREAM_SOCKET - 1 &&
+           std::memcmp(peer.sun_path, JOURNAL_STREAM_SOCKET, pathLength) == 0;
 }

@@ -3,23 +3,33 @@
 #include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(statsCategory, "org.pellum.Pellum.stats", QtInfoMsg)
-}
+Q_LOGGING_CATEGORY(generalCategory, "org.pellum.Pellum.general", QtInfoMsg)
+Q_LOGGING_CATEGORY(batteryCategory, "org.pellum.Pellum.battery", QtInfoMsg)
+Q_LOGGING_CATEGORY(statusItemCategory, "org.pellum.Pellum.statusitem", QtInfoMsg)
+Q_LOGGING_CATEGORY(windowsCategory, "org.pellum.Pellum.windows", QtInfoMsg)
+Q_LOGGING_CATEGORY(preferencesCategory, "org.pellum.Pellum.preferences", QtInfoMsg)
+Q_LOGGING_CATEGORY(updaterCategory, "org.pellum.Pellum.updater", QtInfoMsg)
+Q_LOGGING_CATEGORY(desktopCategory, "org.pellum.Pellum.desktop", QtInfoMsg)
+} // namespace
 
-const QLoggingCategory& statsLogCategory() {
-    return statsCategory();
-}
-
-bool logLevelEnabled(LogLevel level) {
-    switch (level) {
-    case LogLevel::debug:
-        return statsCategory().isDebugEnabled();
-    case LogLevel::info:
-        return statsCategory().isInfoEnabled();
-    case LogLevel::error:
-        return statsCategory().isCriticalEnabled();
+const QLoggingCategory& logCategory(LogCategory category) {
+    switch (category) {
+    case LogCategory::general:
+        return generalCategory();
+    case LogCategory::battery:
+        return batteryCategory();
+    case LogCategory::statusItem:
+        return statusItemCategory();
+    case LogCategory::windows:
+        return windowsCategory();
+    case LogCategory::preferences:
+        return preferencesCategory();
+    case LogCategory::updater:
+        return updaterCategory();
+    case LogCategory::desktop:
+        return desktopCategory();
     }
-    return false;
+    return generalCategory();
 }
 
 const char* logLevelName(LogLevel level) {
@@ -28,8 +38,12 @@ const char* logLevelName(LogLevel level) {
         return "debug";
     case LogLevel::info:
         return "info";
+    case LogLevel::warning:
+        return "warning";
     case LogLevel::error:
         return "error";
+    case LogLevel::fatal:
+        return "fatal";
     }
     return "error";
 }

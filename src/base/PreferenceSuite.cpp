@@ -103,7 +103,7 @@ template <typename Number> QString formatNumber(Number value) {
 } // namespace
 
 PreferenceSuite::PreferenceSuite(const QString& filePath, QObject* parent)
-    : PreferenceSuite(filePath, Logger::shared(), parent) {}
+    : PreferenceSuite(filePath, Logger::shared(LogCategory::preferences), parent) {}
 
 PreferenceSuite::PreferenceSuite(const QString& filePath, Logger& logger, QObject* parent)
     : QObject(parent)

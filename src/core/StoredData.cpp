@@ -23,7 +23,7 @@ StoredData::StoredData(PreferenceSuite& defaults, Logger& logger, QObject* paren
     , logger_(logger) {}
 
 StoredData& StoredData::shared() {
-    static StoredData store(PreferenceSuite::shared(), Logger::shared());
+    static StoredData store(PreferenceSuite::shared(), Logger::shared(LogCategory::battery));
     return store;
 }
 

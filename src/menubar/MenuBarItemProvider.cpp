@@ -30,7 +30,8 @@ MenuBarItemProvider::~MenuBarItemProvider() = default;
 
 MenuBarItemProvider& MenuBarItemProvider::shared() {
     static MenuBarItemProvider provider(BatteryDataProvider::shared(), SettingsData::shared(),
-                                        PreferenceSuite::shared(), Logger::shared());
+                                        PreferenceSuite::shared(),
+                                        Logger::shared(LogCategory::statusItem));
     return provider;
 }
 

@@ -49,7 +49,8 @@ SettingsData::SettingsData(PreferenceSuite& defaults, Logger& logger, QString ru
 }
 
 SettingsData& SettingsData::shared() {
-    static SettingsData settings(PreferenceSuite::shared(), Logger::shared(),
+    static SettingsData settings(PreferenceSuite::shared(),
+                                 Logger::shared(LogCategory::preferences),
                                  QString::fromLatin1(BundleInfo::VERSION));
     return settings;
 }

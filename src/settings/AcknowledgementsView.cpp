@@ -21,14 +21,16 @@ QString AcknowledgementsView::embeddedNotices() {
 QString AcknowledgementsView::loadNoticeText(const QString& folder, const QString& name) {
     QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".txt"));
     if (!file.open(QIODevice::ReadOnly)) {
-        Logger::shared().error("Unable to read acknowledgement %s: %s", qUtf8Printable(name),
-                               qUtf8Printable(file.errorString()));
+        Logger::shared(LogCategory::windows)
+            .error("Unable to read acknowledgement %s: %s", qUtf8Printable(name),
+                   qUtf8Printable(file.errorString()));
         return {};
     }
     const QByteArray contents = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        Logger::shared().error("Unable to read acknowledgement %s: %s", qUtf8Printable(name),
-                               qUtf8Printable(file.errorString()));
+        Logger::shared(LogCategory::windows)
+            .error("Unable to read acknowledgement %s: %s", qUtf8Printable(name),
+                   qUtf8Printable(file.errorString()));
         return {};
     }
     return QString::fromUtf8(contents);

@@ -23,7 +23,7 @@ QString registerFace(const char* face) {
     const int id = QFontDatabase::addApplicationFontFromData(data);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id < 0 || families.isEmpty()) {
-        Logger::shared().error("Unable to load font %s", qUtf8Printable(path));
+        Logger::shared(LogCategory::windows).error("Unable to load font %s", qUtf8Printable(path));
         return {};
     }
     return families.first();

@@ -118,7 +118,8 @@ QImage SymbolCatalogue::image(QStringView name, const QSizeF& size, const QColor
     }
     QImage symbol = mask(name, size, devicePixelRatio);
     if (symbol.isNull()) {
-        Logger::shared().error("Unknown symbol %s", qUtf8Printable(name.toString()));
+        Logger::shared(LogCategory::windows)
+            .error("Unknown symbol %s", qUtf8Printable(name.toString()));
         return {};
     }
     if (images_.size() >= MAX_CACHED_IMAGES) {

@@ -28,7 +28,7 @@ QSvgRenderer* loadRenderer(const QString& key, const QByteArray& contents) {
     }
     auto renderer = std::make_shared<QSvgRenderer>(contents);
     if (!renderer->isValid()) {
-        Logger::shared().error("Unable to load image %s", qUtf8Printable(key));
+        Logger::shared(LogCategory::windows).error("Unable to load image %s", qUtf8Printable(key));
         renderer.reset();
     }
     cache.insert(key, renderer);

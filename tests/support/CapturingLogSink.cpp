@@ -1,22 +1,37 @@
 #include "CapturingLogSink.h"
 
+#include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QTest>
 
-void CapturingLogSink::write(LogLevel level, const QString& message) {
+namespace {
+Q_LOGGING_CATEGORY(testCategory, "org.pellum.Pellum.test", QtDebugMsg)
+} // namespace
+
+CapturingLogSink::CapturingLogSink() : logger_(*this, testCategory()) {}
+
+void CapturingLogSink::write(const LogEntry& entry) {
     const QMutexLocker lock(&mutex_);
-    lines_.append({level, message});
+    entries_.append({entry.level, entry.category, entry.message});
 }
 
 QList<CapturingLogSink::Line> CapturingLogSink::lines() const {
+    QList<Line> result;
+    for (const Entry& entry : entries()) {
+        result.append({entry.level, entry.message});
+    }
+    return result;
+}
+
+QList<CapturingLogSink::Entry> CapturingLogSink::entries() const {
     const QMutexLocker lock(&mutex_);
-    return lines_;
+    return entries_;
 }
 
 QStringList CapturingLogSink::messages() const {
     QStringList result;
-    for (const Line& line : lines()) {
-        result.append(line.message);
+    for (const Entry& entry : entries()) {
+        result.append(entry.message);
     }
     return result;
 }
@@ -27,11 +42,16 @@ int CapturingLogSink::count(const QString& message) const {
 
 void CapturingLogSink::clear() {
     const QMutexLocker lock(&mutex_);
-    lines_.clear();
+    entries_.clear();
 }
 
 char* toString(const CapturingLogSink::Line& line) {
-    static const char* const names[] = {"debug", "info", "error"};
-    return QTest::toString(QString::fromLatin1(names[int(line.level)]) + QLatin1String(": ") +
+    return QTest::toString(QString::fromLatin1(logLevelName(line.level)) + QLatin1String(": ") +
                            line.message);
+}
+
+char* toString(const CapturingLogSink::Entry& entry) {
+    return QTest::toString(QString::fromLatin1(entry.category) + QLatin1String(": ") +
+                           QString::fromLatin1(logLevelName(entry.level)) + QLatin1String(": ") +
+                           entry.message);
 }

@@ -14,8 +14,8 @@ public:
         if (QDesktopServices::openUrl(url)) {
             return true;
         }
-        Logger::shared().error("Unable to open %s",
-                               qUtf8Printable(url.toDisplayString(QUrl::RemoveUserInfo)));
+        Logger::shared(LogCategory::desktop)
+            .error("Unable to open %s", qUtf8Printable(url.toDisplayString(QUrl::RemoveUserInfo)));
         return false;
     }
 };

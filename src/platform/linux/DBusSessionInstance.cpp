@@ -73,5 +73,6 @@ void DBusSessionInstance::OpenSettings() {
 }
 
 std::unique_ptr<SessionInstance> createSessionInstance() {
-    return std::make_unique<DBusSessionInstance>(QDBusConnection::sessionBus(), Logger::shared());
+    return std::make_unique<DBusSessionInstance>(QDBusConnection::sessionBus(),
+                                                 Logger::shared(LogCategory::desktop));
 }

@@ -103,6 +103,6 @@ bool DesktopBatterySettingsLauncher::open() {
 
 BatterySettingsLauncher& BatterySettingsLauncher::shared() {
     static DesktopBatterySettingsLauncher launcher(QProcessEnvironment::systemEnvironment(),
-                                                   Logger::shared());
+                                                   Logger::shared(LogCategory::desktop));
     return launcher;
 }

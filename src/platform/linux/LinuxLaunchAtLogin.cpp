@@ -57,7 +57,7 @@ void LinuxLaunchAtLogin::report(bool enabled, const std::optional<QString>& fail
 }
 
 std::unique_ptr<LaunchAtLogin> createLaunchAtLogin(QObject* parent) {
-    return std::make_unique<LinuxLaunchAtLogin>(QCoreApplication::applicationFilePath(),
-                                                QDBusConnection::sessionBus(), Logger::shared(),
-                                                LinuxLaunchAtLogin::insideFlatpak, parent);
+    return std::make_unique<LinuxLaunchAtLogin>(
+        QCoreApplication::applicationFilePath(), QDBusConnection::sessionBus(),
+        Logger::shared(LogCategory::desktop), LinuxLaunchAtLogin::insideFlatpak, parent);
 }

@@ -3,5 +3,6 @@
 #include "StatusItemFactory.h"
 
 std::unique_ptr<StatusItem> createStatusItem() {
-    return std::make_unique<LinuxStatusItem>(QDBusConnection::sessionBus(), Logger::shared());
+    return std::make_unique<LinuxStatusItem>(QDBusConnection::sessionBus(),
+                                             Logger::shared(LogCategory::statusItem));
 }

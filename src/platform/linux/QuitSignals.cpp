@@ -29,12 +29,13 @@ extern "C" void handleQuitSignal(int signalNumber) {
 
 QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
     if (writeSocket != -1) {
-        Logger::shared().error("The quit signals are already handled");
+        Logger::shared(LogCategory::desktop).error("The quit signals are already handled");
         return;
     }
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pair) != 0) {
-        Logger::shared().error("Unable to handle the quit signals: %s", std::strerror(errno));
+        Logger::shared(LogCategory::desktop)
+            .error("Unable to handle the quit signals: %s", std::strerror(errno));
         return;
     }
     sockets_ = {pair[0], pair[1]};
@@ -49,8 +50,8 @@ QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
     installed_ = true;
     for (const int signalNumber : QUIT_SIGNALS) {
         if (::sigaction(signalNumber, &action, nullptr) != 0) {
-            Logger::shared().error("Unable to handle signal %d: %s", signalNumber,
-                                   std::strerror(errno));
+            Logger::shared(LogCategory::desktop)
+                .error("Unable to handle signal %d: %s", signalNumber, std::strerror(errno));
             installed_ = false;
         }
     }
