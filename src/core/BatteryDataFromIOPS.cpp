@@ -37,32 +37,32 @@ BatteryDataFromIOPS::BatteryDataFromIOPS(std::unique_ptr<PowerSourceListing> lis
     refresh();
 }
 
-void BatteryDataFromIOPS::fail(const char* line) {
-    if (failure_ == nullptr || std::strcmp(failure_, line) != 0) {
-        logger_.error("%s", line);
-        failure_ = line;
+void BatteryDataFromIOPS::fail(const SourceLogLine& line) {
+    if (failure_ == nullptr || std::strcmp(failure_, line.text) != 0) {
+        logger_.log(line.level, "%s", line.text);
+        failure_ = line.text;
     }
 }
 
 void BatteryDataFromIOPS::refresh() {
     const std::unique_ptr<PowerSourceSnapshot> snapshot = listing_->snapshot();
     if (!snapshot) {
-        fail("IOPSCopyPowerSourcesInfo returned NULL");
+        fail(listing_->logLines().noSnapshot);
         return;
     }
     const std::optional<QList<int>> sources = snapshot->sources();
     if (!sources) {
-        fail("IOPSCopyPowerSourcesList returned NULL");
+        fail(listing_->logLines().noList);
         return;
     }
     if (sources->isEmpty()) {
-        fail("IOPSCopyPowerSourcesList returned an empty array of power sources");
+        fail(listing_->logLines().emptyList);
         return;
     }
     for (const int source : *sources) {
         const std::optional<QVariantMap> description = snapshot->description(source);
         if (!description) {
-            fail("IOPSGetPowerSourceDescription returned NULL");
+            fail(listing_->logLines().noDescription);
             return;
         }
         if (description->isEmpty()) {
@@ -76,7 +76,8 @@ void BatteryDataFromIOPS::refresh() {
             failure_ = nullptr;
             batteryInfo_ = *description;
             if (entryFlag_) {
-                logger_.info("Connection to IOPowerSources successful");
+                const SourceLogLine connected = listing_->logLines().connected;
+                logger_.log(connected.level, "%s", connected.text);
                 entryFlag_ = false;
             }
             return;

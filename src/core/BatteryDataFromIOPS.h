@@ -25,7 +25,7 @@ public:
 private:
     // Logs a failure when it starts, not again while the same failure goes on: without a
     // power-source service every tick fails the same way.
-    void fail(const char* line);
+    void fail(const SourceLogLine& line);
 
     std::unique_ptr<PowerSourceListing> listing_;
     Logger& logger_;

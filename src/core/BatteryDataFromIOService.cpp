@@ -47,13 +47,8 @@ BatteryDataFromIOService::BatteryDataFromIOService(
     : source_(std::move(source))
     , logger_(logger) {
     service_ = source_->matchingService(QString::fromLatin1(IOSERVICE_BATTERY));
-    if (service_ == 0) {
-        logger_.error("AppleSmartBattery service not found");
-        connected_ = false;
-    } else {
-        logger_.info("Connection to AppleSmartBattery service successful");
-        connected_ = true;
-    }
+    connected_ = service_ != 0;
+    write(connected_ ? source_->logLines().found : source_->logLines().notFound);
 }
 
 void BatteryDataFromIOService::refreshService() {
@@ -62,10 +57,14 @@ void BatteryDataFromIOService::refreshService() {
     }
     const quint32 found = source_->matchingService(QString::fromLatin1(IOSERVICE_BATTERY));
     if (found != 0) {
-        logger_.info("Connection to AppleSmartBattery service successful");
+        write(source_->logLines().found);
         service_ = found;
         connected_ = true;
     }
+}
+
+void BatteryDataFromIOService::write(const SourceLogLine& line) const {
+    logger_.log(line.level, "%s", line.text);
 }
 
 std::optional<RegistryProperty> BatteryDataFromIOService::readProperty(SmartBatteryKey key) const {
@@ -199,11 +198,7 @@ int BatteryDataFromIOService::closeService() {
     int result = 0;
     if (service_ != 0) {
         result = source_->release(service_);
-        if (result != 0) {
-            logger_.error("AppleSmartBattery service failed to close");
-        } else {
-            logger_.info("AppleSmartBattery service closed correctly");
-        }
+        write(result != 0 ? source_->logLines().closeFailed : source_->logLines().closed);
         service_ = 0;
     }
     connected_ = false;

@@ -35,6 +35,7 @@ public:
     int closeService();
 
 private:
+    void write(const SourceLogLine& line) const;
     std::optional<RegistryProperty> readProperty(const QString& name) const;
     std::optional<RegistryScalar> adapterDetail(const QString& entry) const;
 

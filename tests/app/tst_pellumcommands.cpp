@@ -132,6 +132,53 @@ class PellumCommandsTest : public QObject {
         return run;
     }
 
+    // A private system bus for upowerd, and the daemon on it (when asked for) over the devices,
+    // ready once it owns its name: before that Pellum would answer from sysfs alone.
+    bool startUPower(PrivateUPower& upower, QProcess* daemon, const QString& devices,
+                     QString* why) {
+        if (!upower.startBus(why)) {
+            return false;
+        }
+        if (!daemon) {
+            return true;
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), upower.busAddress());
+        environment.insert(QStringLiteral("UPOWER_HISTORY_DIR"),
+                           folder() + QStringLiteral("/history"));
+        environment.insert(QStringLiteral("SYSTEMD_DEVICE_VERIFY_SYSFS"), QStringLiteral("0"));
+        daemon->setProcessEnvironment(environment);
+        daemon->start(QStringLiteral("umockdev-run"),
+                      {QStringLiteral("-d"), devicesFile(devices), QStringLiteral("--"),
+                       QStringLiteral("/usr/libexec/upowerd"), QStringLiteral("-r")});
+        if (!daemon->waitForStarted()) {
+            *why = QStringLiteral("upowerd did not start");
+            return false;
+        }
+        const auto owned = [&upower] {
+            const QString probe = QStringLiteral("pellum-test-probe");
+            bool registered = false;
+            {
+                QDBusConnection bus = QDBusConnection::connectToBus(upower.busAddress(), probe);
+                registered = bus.isConnected() &&
+                             bus.interface()
+                                 ->isServiceRegistered(QStringLiteral("org.freedesktop.UPower"))
+                                 .value();
+            }
+            QDBusConnection::disconnectFromBus(probe);
+            return registered;
+        };
+        const QDeadlineTimer deadline(10'000);
+        while (!owned() && !deadline.hasExpired()) {
+            QTest::qWait(20);
+        }
+        if (!owned()) {
+            *why = QString::fromUtf8(daemon->readAllStandardError().right(2000));
+            return false;
+        }
+        return true;
+    }
+
 private Q_SLOTS:
     // Each machine as `pellum status --json` and `pellum --power-report` see it, with upowerd
     // on the private system bus or without it. Where a machine is listed both ways, Pellum says
@@ -338,40 +385,10 @@ private Q_SLOTS:
         QFETCH(QStringList, notInReport);
         // upowerd runs in a test bed of its own, made from the same description.
         PrivateUPower upower(folder());
-        QString why;
-        QVERIFY2(upower.startBus(&why), qPrintable(why));
         QProcess daemon;
-        if (withUPower) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), upower.busAddress());
-            environment.insert(QStringLiteral("UPOWER_HISTORY_DIR"),
-                               folder() + QStringLiteral("/history"));
-            environment.insert(QStringLiteral("SYSTEMD_DEVICE_VERIFY_SYSFS"), QStringLiteral("0"));
-            daemon.setProcessEnvironment(environment);
-            daemon.start(QStringLiteral("umockdev-run"),
-                         {QStringLiteral("-d"), devicesFile(devices), QStringLiteral("--"),
-                          QStringLiteral("/usr/libexec/upowerd"), QStringLiteral("-r")});
-            QVERIFY(daemon.waitForStarted());
-            // Ready once it owns its name: before that Pellum would answer from sysfs alone.
-            const auto owned = [&upower] {
-                const QString probe = QStringLiteral("pellum-test-probe");
-                bool registered = false;
-                {
-                    QDBusConnection bus = QDBusConnection::connectToBus(upower.busAddress(), probe);
-                    registered = bus.isConnected() &&
-                                 bus.interface()
-                                     ->isServiceRegistered(QStringLiteral("org.freedesktop.UPower"))
-                                     .value();
-                }
-                QDBusConnection::disconnectFromBus(probe);
-                return registered;
-            };
-            const QDeadlineTimer deadline(10'000);
-            while (!owned() && !deadline.hasExpired()) {
-                QTest::qWait(20);
-            }
-            QVERIFY2(owned(), daemon.readAllStandardError().right(2000).constData());
-        }
+        QString why;
+        QVERIFY2(startUPower(upower, withUPower ? &daemon : nullptr, devices, &why),
+                 qPrintable(why));
         const Run run = pellum({QStringLiteral("status"), QStringLiteral("--json")}, devices,
                                upower.busAddress());
         if (withUPower) {
@@ -399,6 +416,54 @@ private Q_SLOTS:
             QVERIFY2(!report.output.contains(line.toUtf8()),
                      qPrintable(line + QStringLiteral(" in:\n") + report.output));
         }
+    }
+
+    // What `pellum status` logs names the sources Linux has, each line in the battery's
+    // category; a machine without a battery says so once, as a state rather than an error.
+    void logNamesTheLinuxSources_data() {
+        QTest::addColumn<QString>("devices");
+        QTest::addColumn<bool>("withUPower");
+        QTest::addColumn<QStringList>("lines");
+        const QString shell = QStringLiteral("info: Connection to shell successful");
+        QTest::newRow("desktop, without upowerd")
+            << mains(true) << false
+            << QStringList{QStringLiteral("info: No battery in the power_supply class"), shell};
+        QTest::newRow("desktop, with upowerd")
+            << mains(true) << true
+            << QStringList{QStringLiteral("info: No battery in the power_supply class"), shell};
+        QTest::newRow("laptop, without upowerd")
+            << laptop("Discharging", "0") << false
+            << QStringList{
+                   QStringLiteral("info: Reading the battery from the power_supply class"),
+                   QStringLiteral("info: Reading the time estimates from the power_supply class"),
+                   shell};
+        QTest::newRow("laptop, with upowerd")
+            << laptop("Discharging", "0") << true
+            << QStringList{QStringLiteral("info: Reading the battery from the power_supply class"),
+                           QStringLiteral("info: Reading the time estimates from UPower"), shell};
+    }
+
+    void logNamesTheLinuxSources() {
+        QFETCH(QString, devices);
+        QFETCH(bool, withUPower);
+        QFETCH(QStringList, lines);
+        PrivateUPower upower(folder());
+        QProcess daemon;
+        QString why;
+        QVERIFY2(startUPower(upower, withUPower ? &daemon : nullptr, devices, &why),
+                 qPrintable(why));
+        const Run run = pellum({QStringLiteral("status")}, devices, upower.busAddress());
+        if (withUPower) {
+            daemon.kill();
+            daemon.waitForFinished();
+        }
+        QCOMPARE(run.exitCode, 0);
+        QStringList expected;
+        for (const QString& line : lines) {
+            expected.append(QStringLiteral("org.pellum.Pellum.battery: ") + line);
+        }
+        QCOMPARE(QString::fromUtf8(run.errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 expected);
     }
 
     // Installed under a folder whose name is not UTF-8 (b, byte 0xff, d): the report still runs,

@@ -23,6 +23,12 @@ public:
         return service == DEMO_SERVICE ? battery_->property(name) : std::nullopt;
     }
     int release(quint32) override { return 0; }
+    SmartBatteryLogLines logLines() const override {
+        return {{LogLevel::info, "Reading the simulated battery of the demo"},
+                {LogLevel::error, "The demo has no simulated battery"},
+                {LogLevel::error, "Unable to stop the simulated battery"},
+                {LogLevel::info, "Stopped the simulated battery"}};
+    }
 
 private:
     std::shared_ptr<const DemoBattery> battery_;
@@ -48,6 +54,12 @@ public:
 
     std::unique_ptr<PowerSourceSnapshot> snapshot() override {
         return std::make_unique<DemoSnapshot>(battery_->powerSourceDescription());
+    }
+    // The demo's one source always answers, with a description.
+    PowerSourceLogLines logLines() const override {
+        PowerSourceLogLines lines;
+        lines.connected = {LogLevel::info, "Reading the time estimates of the simulated battery"};
+        return lines;
     }
 
 private:

@@ -16,6 +16,15 @@ constexpr uint STATE_FULLY_CHARGED = 4;
 SysfsPowerSources::SysfsPowerSources(std::shared_ptr<SysfsBatteryReadings> readings)
     : readings_(std::move(readings)) {}
 
+PowerSourceLogLines SysfsPowerSources::logLines() const {
+    // Its snapshot always lists the one battery it describes, when there is one.
+    return {{LogLevel::debug, "No battery in the power_supply class to estimate times for"},
+            {LogLevel::error, "Unable to list the power_supply class"},
+            {LogLevel::debug, "No battery in the power_supply class to estimate times for"},
+            {LogLevel::error, "Unable to describe a battery of the power_supply class"},
+            {LogLevel::info, "Reading the time estimates from the power_supply class"}};
+}
+
 std::unique_ptr<PowerSourceSnapshot> SysfsPowerSources::snapshot() {
     const SysfsBatteryReadings::Reading reading = readings_->current();
     if (reading.snapshot.batteries.isEmpty()) {

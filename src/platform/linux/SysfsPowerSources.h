@@ -14,6 +14,7 @@ public:
     explicit SysfsPowerSources(std::shared_ptr<SysfsBatteryReadings> readings);
 
     std::unique_ptr<PowerSourceSnapshot> snapshot() override;
+    PowerSourceLogLines logLines() const override;
 
 private:
     std::shared_ptr<SysfsBatteryReadings> readings_;

@@ -37,6 +37,14 @@ std::optional<RegistryProperty> SysfsSmartBatterySource::property(quint32 servic
     return value;
 }
 
+// A machine without a battery (a desktop, a virtual machine) is a state, not a fault.
+SmartBatteryLogLines SysfsSmartBatterySource::logLines() const {
+    return {{LogLevel::info, "Reading the battery from the power_supply class"},
+            {LogLevel::info, "No battery in the power_supply class"},
+            {LogLevel::error, "Unable to stop reading the power_supply class"},
+            {LogLevel::info, "Stopped reading the power_supply class"}};
+}
+
 int SysfsSmartBatterySource::release(quint32 service) {
     return service == SERVICE_HANDLE ? 0 : 1;
 }

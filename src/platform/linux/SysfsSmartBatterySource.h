@@ -28,6 +28,7 @@ public:
     quint32 matchingService(const QString& serviceName) override;
     std::optional<RegistryProperty> property(quint32 service, const QString& name) override;
     int release(quint32 service) override;
+    SmartBatteryLogLines logLines() const override;
 
 private:
     std::shared_ptr<SysfsBatteryReadings> readings_;

@@ -108,6 +108,15 @@ QDBusConnection& UPowerPowerSources::connection() {
     return connection_;
 }
 
+PowerSourceLogLines UPowerPowerSources::logLines() const {
+    return {{LogLevel::warning, "UPower does not answer on the system bus"},
+            {LogLevel::error, "UPower did not list its devices"},
+            // A machine without a battery or adapter.
+            {LogLevel::debug, "UPower lists no power sources"},
+            {LogLevel::warning, "UPower did not describe one of its devices"},
+            {LogLevel::info, "Reading the time estimates from UPower"}};
+}
+
 std::unique_ptr<PowerSourceSnapshot> UPowerPowerSources::snapshot() {
     QDBusConnection& bus = connection();
     if (!bus.isConnected()) {

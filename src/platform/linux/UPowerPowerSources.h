@@ -45,6 +45,7 @@ public:
     UPowerPowerSources& operator=(const UPowerPowerSources&) = delete;
 
     std::unique_ptr<PowerSourceSnapshot> snapshot() override;
+    PowerSourceLogLines logLines() const override;
 
     // A description from a device's properties, as org.freedesktop.DBus.Properties.GetAll gives
     // them; internal tells whether this device is the machine's battery.

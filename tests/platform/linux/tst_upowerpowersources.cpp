@@ -115,12 +115,12 @@ private Q_SLOTS:
         BatteryDataFromIOPS reader(
             std::make_unique<UPowerPowerSources>(upower.busAddress(), std::chrono::milliseconds(0)),
             log.logger());
-        QCOMPARE(log.count(QStringLiteral("IOPSCopyPowerSourcesInfo returned NULL")), 1);
+        QCOMPARE(log.count(QStringLiteral("UPower does not answer on the system bus")), 1);
         QCOMPARE(reader.timeValue(true), std::nullopt);
 
         QVERIFY2(upower.startDaemon(&why), qPrintable(why));
         QCOMPARE(reader.timeValue(true), 180);
-        QCOMPARE(log.count(QStringLiteral("Connection to IOPowerSources successful")), 1);
+        QCOMPARE(log.count(QStringLiteral("Reading the time estimates from UPower")), 1);
 
         // The mirror learns of the daemon's end from the bus, through the event loop that runs
         // between ticks.
@@ -128,7 +128,7 @@ private Q_SLOTS:
         log.clear();
         const auto failuresAfterTick = [&] {
             reader.timeValue(true);
-            return log.count(QStringLiteral("IOPSCopyPowerSourcesInfo returned NULL"));
+            return log.count(QStringLiteral("UPower does not answer on the system bus"));
         };
         QTRY_COMPARE(failuresAfterTick(), 1);
         QCOMPARE(reader.timeValue(true), 180);
