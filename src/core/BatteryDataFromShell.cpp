@@ -33,7 +33,13 @@ BatteryDataFromShell::BatteryDataFromShell(QString command, Logger& logger, Proc
 
 void BatteryDataFromShell::runShell() {
     response_ = runCommand({command_}, logger_, runner_);
-    if (response_) {
+    // Each opening of the dashboard runs the report: only a change is worth a line.
+    const bool reached = response_.has_value();
+    if (reached_ == reached) {
+        return;
+    }
+    reached_ = reached;
+    if (reached) {
         logger_.info("Connection to shell successful");
     } else {
         logger_.error("Not possible to read battery data shell");

@@ -27,7 +27,8 @@ public:
     const QString& command() const { return command_; }
     const std::optional<QString>& response() const { return response_; }
 
-    // Runs the report and keeps its output; blocks until the command has exited.
+    // Runs the report and keeps its output; blocks until the command has exited. The first run,
+    // and a run that reaches the shell after one that did not (or the other way round), log it.
     void runShell();
     std::optional<qint64> parseMaxCapacity() const;
     // The rest of the first "Condition:" line, unchanged.
@@ -42,4 +43,6 @@ private:
     Logger& logger_;
     ProcessRunner runner_;
     std::optional<QString> response_;
+    // Whether the last run reached the shell; absent before the first.
+    std::optional<bool> reached_;
 };

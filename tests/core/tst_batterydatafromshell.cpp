@@ -97,6 +97,16 @@ private Q_SLOTS:
         QCOMPARE(log.messages(), QStringList{"Connection to shell successful"});
     }
 
+    // Every opening of the dashboard runs the report; the log says once that the shell answers.
+    void repeatedRunsLogTheConnectionOnce() {
+        ReportFixture fixture("Maximum Capacity: 87%\nCondition: Normal\n");
+        for (int run = 0; run < 3; ++run) {
+            fixture.shell->runShell();
+            QCOMPARE(fixture.shell->parseMaxCapacity(), OptInt(87));
+        }
+        QCOMPARE(fixture.log.messages(), QStringList{"Connection to shell successful"});
+    }
+
     void runCommandReadsStandardOutputOnly() {
         CapturingLogSink log;
         const auto output =
