@@ -1,5 +1,6 @@
-// The preference file: random bytes as its INI text, opened as at start, every key read through
-// its typed read, and the stored icons and release repaired as the settings do.
+// The preference file: random bytes as its INI text, opened as at start (what QSettings must not
+// read set aside), every key read through its typed read, the stored icons and release repaired
+// as the settings do, and the repaired file saved.
 #include "FuzzSupport.h"
 #include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     {
-        PreferenceSuite suite(path);
+        PreferenceSuite suite(path, FuzzSupport::silentLogger());
         if (suite.problem().isEmpty()) {
             using namespace PreferenceKeys;
             readEverywhere(suite, adapterNameStored);
@@ -83,5 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QFile::remove(path);
+    // Where a repaired file was saved, the file as it was.
+    QFile::remove(path + QStringLiteral(".set-aside"));
     return 0;
 }

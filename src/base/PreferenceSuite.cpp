@@ -2,7 +2,8 @@
 
 #include "BundleInfo.h"
 #include "Logger.h"
-#include "SerialisedValueScan.h"
+#include "OwnerOnlyFiles.h"
+#include "PreferenceFileRepair.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,8 +15,7 @@
 #include <QThread>
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -109,16 +109,69 @@ PreferenceSuite::PreferenceSuite(const QString& filePath, Logger& logger, QObjec
     : QObject(parent)
     , filePath_(filePath)
     , logger_(logger)
-    , opening_(open(filePath))
-    // A refused file is never opened: a FIFO would block the read for good.
-    , settings_(opening_.refusal.isEmpty() ? opening_.path : QString(), QSettings::IniFormat) {}
+    , opening_(open(filePath)) {
+    if (!opening_.refusal.isEmpty()) {
+        // Never opened: the caller says why, and the values written live in memory.
+        keepInMemory({});
+        return;
+    }
+    if (!opening_.notAFile.isEmpty()) {
+        logger_.warning("The preference file %s cannot be used (%s): starting with the "
+                        "defaults, kept in memory and saved as soon as the file can be written",
+                        qUtf8Printable(opening_.path), qUtf8Printable(opening_.notAFile));
+        keepInMemory({});
+        return;
+    }
+    if (opening_.repair) {
+        logRepair(*opening_.repair);
+        keepInMemory(opening_.repair->text);
+    } else {
+        settings_ = std::make_unique<QSettings>(opening_.path, QSettings::IniFormat);
+    }
+    // QSettings finds some faults only as it reads the sections.
+    settings_->allKeys();
+    if (settings_->status() == QSettings::FormatError) {
+        logger_.warning("Set aside the preference file %s: it cannot be read as an INI file; "
+                        "starting with the defaults",
+                        qUtf8Printable(opening_.path));
+        opening_.repair = PreferenceFileRepair();
+        keepInMemory({});
+    }
+}
+
+PreferenceSuite::~PreferenceSuite() = default;
+
+void PreferenceSuite::keepInMemory(const QByteArray& text) {
+    settings_.reset();
+    memory_ = std::make_unique<QTemporaryDir>();
+    const QString path = memory_->filePath(QStringLiteral("preferences.conf"));
+    QFile file(path);
+    if (memory_->isValid() && file.open(QIODevice::WriteOnly)) {
+        file.write(text);
+    }
+    file.close();
+    settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+void PreferenceSuite::logRepair(const PreferenceFileRepair& repair) {
+    for (const QString& key : repair.serialisedKeys) {
+        logger_.warning("Set aside the preference %s of %s: it holds a serialised value "
+                        "(@Variant) that Pellum never writes",
+                        qUtf8Printable(key), qUtf8Printable(opening_.path));
+    }
+    if (!repair.unreadableLines.isEmpty()) {
+        logger_.warning("Set aside %lld unreadable line(s) of the preference file %s: \"%s\"",
+                        qlonglong(repair.unreadableLines.size()), qUtf8Printable(opening_.path),
+                        qUtf8Printable(repair.unreadableLines.join(QStringLiteral("\", \""))));
+    }
+}
 
 PreferenceSuite::Opening PreferenceSuite::open(const QString& filePath) {
-    Opening opening{QFileInfo(filePath).absoluteFilePath(), {}};
+    Opening opening{QFileInfo(filePath).absoluteFilePath(), {}, {}, {}};
     int links = 0;
     for (QFileInfo file(opening.path); file.isSymLink(); file.setFile(opening.path)) {
         if (++links > MAXIMUM_LINKS) {
-            opening.refusal = QStringLiteral("its symbolic links make a loop");
+            opening.notAFile = QStringLiteral("its symbolic links make a loop");
             return opening;
         }
         opening.path = file.symLinkTarget();
@@ -131,22 +184,17 @@ PreferenceSuite::Opening PreferenceSuite::open(const QString& filePath) {
                               .arg(QString::fromStdString(error.message()));
         return opening;
     }
-    if (type != std::filesystem::file_type::not_found &&
-        type != std::filesystem::file_type::regular) {
-        opening.refusal = QStringLiteral("it is not a regular file");
+    if (type == std::filesystem::file_type::directory) {
+        opening.notAFile = QStringLiteral("a folder stands in its place");
         return opening;
     }
-    if (type == std::filesystem::file_type::regular) {
-        QFile file(opening.path);
-        if (file.open(QIODevice::ReadOnly) &&
-            SerialisedValueScan::holdsSerialisedValue(file.readAll())) {
-            opening.refusal =
-                QStringLiteral("it holds a serialised value (@Variant) that Pellum never writes");
-            return opening;
-        }
+    if (type != std::filesystem::file_type::not_found &&
+        type != std::filesystem::file_type::regular) {
+        opening.notAFile = QStringLiteral("it is not a regular file");
+        return opening;
     }
     const QString folder = QFileInfo(opening.path).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (!OwnerOnlyFiles::makeFolders(folder)) {
         opening.refusal = QStringLiteral("its folder cannot be created");
         return opening;
     }
@@ -155,6 +203,21 @@ PreferenceSuite::Opening PreferenceSuite::open(const QString& filePath) {
     if (!probe.open()) {
         opening.refusal = QStringLiteral("its folder %1 does not take a new file: %2")
                               .arg(folder, probe.errorString());
+        return opening;
+    }
+    if (type == std::filesystem::file_type::regular) {
+        QFile file(opening.path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            opening.refusal = QStringLiteral("the file cannot be read: %1").arg(file.errorString());
+            return opening;
+        }
+        PreferenceFileRepair repair = PreferenceFileRepair::of(file.readAll());
+        if (repair.changed()) {
+            opening.repair = std::move(repair);
+        }
+        if (!QFileInfo(opening.path).isWritable()) {
+            opening.refusal = QStringLiteral("the file cannot be written");
+        }
     }
     return opening;
 }
@@ -193,44 +256,62 @@ QString PreferenceSuite::userFilePath() {
            QLatin1String(".conf");
 }
 
-PreferenceSuite& PreferenceSuite::shared() {
-    static PreferenceSuite suite(userFilePath());
-    static const bool usable = [] {
-        if (const QString why = suite.problem(); !why.isEmpty()) {
-            std::fprintf(stderr, "pellum: cannot use the preference file %s: %s\n",
-                         qUtf8Printable(suite.filePath()), qUtf8Printable(why));
-            std::exit(1);
-        }
-        return true;
-    }();
-    Q_UNUSED(usable);
+namespace {
+QString& sharedFilePath() {
+    static QString path;
+    return path;
+}
+} // namespace
+
+PreferenceSuite& PreferenceSuite::openShared(const QString& filePath) {
+    if (sharedFilePath().isEmpty()) {
+        sharedFilePath() = filePath;
+    }
+    PreferenceSuite& suite = shared();
+    if (suite.filePath() != filePath) {
+        qFatal("The preference suite was opened on %s before %s was asked for",
+               qUtf8Printable(suite.filePath()), qUtf8Printable(filePath));
+    }
     return suite;
+}
+
+PreferenceSuite& PreferenceSuite::shared() {
+    static PreferenceSuite suite(sharedFilePath().isEmpty() ? userFilePath() : sharedFilePath());
+    return suite;
+}
+
+QString PreferenceSuite::demoFilePath() {
+    QString path = userFilePath();
+    path.chop(int(qstrlen(".conf")));
+    return path + QStringLiteral(".demo.conf");
 }
 
 QString PreferenceSuite::problem() const {
     if (!opening_.refusal.isEmpty()) {
         return opening_.refusal;
     }
-    switch (settings_.status()) {
-    case QSettings::AccessError:
-        return QStringLiteral("the file cannot be read");
-    case QSettings::FormatError:
-        return QStringLiteral("the file is not a valid INI file");
-    case QSettings::NoError:
-        break;
+    if (memory_) {
+        return {};
     }
-    if (!settings_.isWritable()) {
+    if (settings_->status() == QSettings::AccessError) {
+        return QStringLiteral("the file cannot be read");
+    }
+    if (!settings_->isWritable()) {
         return QStringLiteral("the file cannot be written");
     }
     return {};
 }
 
+QString PreferenceSuite::keptInMemory() const {
+    return memory_ && opening_.refusal.isEmpty() ? opening_.notAFile : QString();
+}
+
 bool PreferenceSuite::contains(const QString& key) const {
-    return settings_.contains(key);
+    return settings_->contains(key);
 }
 
 std::optional<QString> PreferenceSuite::string(const QString& key) const {
-    const QVariant value = settings_.value(key);
+    const QVariant value = settings_->value(key);
     if (value.typeId() != QMetaType::QString) {
         return std::nullopt;
     }
@@ -238,7 +319,7 @@ std::optional<QString> PreferenceSuite::string(const QString& key) const {
 }
 
 std::optional<qint64> PreferenceSuite::integer(const QString& key) const {
-    const QVariant value = settings_.value(key);
+    const QVariant value = settings_->value(key);
     if (value.typeId() == QMetaType::QString) {
         return parseNumber<qint64>(value.toString());
     }
@@ -251,7 +332,7 @@ std::optional<qint64> PreferenceSuite::integer(const QString& key) const {
 }
 
 std::optional<double> PreferenceSuite::real(const QString& key) const {
-    const QVariant value = settings_.value(key);
+    const QVariant value = settings_->value(key);
     if (value.typeId() == QMetaType::QString) {
         return parseNumber<double>(value.toString());
     }
@@ -262,7 +343,7 @@ std::optional<double> PreferenceSuite::real(const QString& key) const {
 }
 
 std::optional<float> PreferenceSuite::float32(const QString& key) const {
-    const QVariant value = settings_.value(key);
+    const QVariant value = settings_->value(key);
     if (value.typeId() == QMetaType::QString) {
         return parseNumber<float>(value.toString());
     }
@@ -277,7 +358,7 @@ std::optional<float> PreferenceSuite::float32(const QString& key) const {
 }
 
 std::optional<bool> PreferenceSuite::boolean(const QString& key) const {
-    const QVariant value = settings_.value(key);
+    const QVariant value = settings_->value(key);
     if (value.typeId() == QMetaType::Bool) {
         return value.toBool();
     }
@@ -294,7 +375,7 @@ std::optional<bool> PreferenceSuite::boolean(const QString& key) const {
 }
 
 std::optional<QByteArray> PreferenceSuite::data(const QString& key) const {
-    const QVariant value = settings_.value(key);
+    const QVariant value = settings_->value(key);
     if (value.typeId() != QMetaType::QByteArray) {
         return std::nullopt;
     }
@@ -326,13 +407,15 @@ void PreferenceSuite::setData(const QString& key, const QByteArray& value) {
 }
 
 void PreferenceSuite::remove(const QString& key) {
-    settings_.remove(key);
+    prepareFile();
+    settings_->remove(key);
     scheduleSync();
     Q_EMIT changed(key);
 }
 
 void PreferenceSuite::store(const QString& key, const QVariant& value) {
-    settings_.setValue(key, value);
+    prepareFile();
+    settings_->setValue(key, value);
     scheduleSync();
     Q_EMIT changed(key);
 }
@@ -354,21 +437,96 @@ bool PreferenceSuite::sync() {
     if (!opening_.refusal.isEmpty()) {
         return false;
     }
-    settings_.sync();
+    if (memory_) {
+        return saveFromMemory();
+    }
+    prepareFile();
+    settings_->sync();
     // QSettings keeps the first error it met for good. Another QSettings of the same file in this
     // process shares the values not yet saved, and its fresh status says how this save went.
     QSettings attempt(opening_.path, QSettings::IniFormat);
     attempt.sync();
     const bool saved = attempt.status() == QSettings::NoError;
-    if (!saved && !saveFailing_) {
-        logger_.error("Unable to save the preferences to %s (%s); they are kept and saved again "
-                      "with the next change",
-                      qUtf8Printable(opening_.path), qUtf8Printable(saveFailureReason()));
-    } else if (saved && saveFailing_) {
+    if (!saved) {
+        saveFailed(saveFailureReason());
+    } else if (saveFailing_) {
         logger_.info("The preferences are saved again to %s", qUtf8Printable(opening_.path));
     }
     saveFailing_ = !saved;
     return saved;
+}
+
+// QSettings' saves (its own, queued at each change, and ours) give a new file the umask's
+// permissions and an existing one its own: a file of ours, made before the first change, or one
+// made under a lax umask by an earlier version with its group's and others' write taken away,
+// leads every save to a file that only the user can change.
+void PreferenceSuite::prepareFile() {
+    if (memory_) {
+        return;
+    }
+    const QByteArray native = QFile::encodeName(opening_.path);
+    if (const int made =
+            ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        made >= 0) {
+        ::close(made);
+    } else {
+        OwnerOnlyFiles::withdrawOthersWrite(opening_.path);
+    }
+}
+
+void PreferenceSuite::saveFailed(const QString& reason) {
+    if (!saveFailing_) {
+        logger_.error("Unable to save the preferences to %s (%s); they are kept and saved again "
+                      "with the next change",
+                      qUtf8Printable(opening_.path), qUtf8Printable(reason));
+    }
+    saveFailing_ = true;
+}
+
+// The values were kept in memory, repaired or for want of a file: the file is written whole from
+// them once its place takes one, and used from then on. A file found there that differs from
+// what is written (the one set aside, or one made meanwhile) is kept beside it first.
+bool PreferenceSuite::saveFromMemory() {
+    settings_->sync();
+    Opening now = open(filePath_);
+    if (!now.refusal.isEmpty() || !now.notAFile.isEmpty()) {
+        opening_.path = now.path;
+        saveFailed(now.refusal.isEmpty() ? now.notAFile : now.refusal);
+        return false;
+    }
+    QFile copy(settings_->fileName());
+    const QByteArray text = copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
+    const QString setAside = now.path + QStringLiteral(".set-aside");
+    QFile current(now.path);
+    bool keptBeside = false;
+    if (current.open(QIODevice::ReadOnly)) {
+        const QByteArray was = current.readAll();
+        if (!was.isEmpty() && was != text) {
+            if (const auto failure =
+                    OwnerOnlyFiles::write(setAside, was, OwnerOnlyFiles::PRIVATE)) {
+                saveFailed(*failure);
+                return false;
+            }
+            keptBeside = true;
+        }
+    }
+    if (const auto failure = OwnerOnlyFiles::write(now.path, text, OwnerOnlyFiles::PRIVATE)) {
+        opening_.path = now.path;
+        saveFailed(*failure);
+        return false;
+    }
+    now.repair.reset();
+    opening_ = now;
+    settings_ = std::make_unique<QSettings>(opening_.path, QSettings::IniFormat);
+    memory_.reset();
+    if (keptBeside) {
+        logger_.info("The preferences are saved to %s; the file as it was is kept in %s",
+                     qUtf8Printable(opening_.path), qUtf8Printable(setAside));
+    } else {
+        logger_.info("The preferences are saved to %s", qUtf8Printable(opening_.path));
+    }
+    saveFailing_ = false;
+    return true;
 }
 
 // QSettings does not say why a save failed; a file written where it writes its own says it.

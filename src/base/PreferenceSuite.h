@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PellumExport.h"
+#include "PreferenceFileRepair.h"
 #include "PreferenceKey.h"
 
 class Logger;
@@ -9,6 +10,8 @@ class Logger;
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -16,26 +19,43 @@ class Logger;
 // directory. Every read is typed: a missing key, or a value that is not usable as the kind asked
 // for, reads as absent. Every write is saved at once, so that a crash or a logout loses nothing.
 //
-// Opening the file follows symbolic links to the file they name, refuses anything but a regular
-// file (a FIFO would block every read), proves that the folder takes a temporary file (which is
-// how every save replaces the file) and removes what an interrupted save of an earlier run left
-// behind. A save that fails keeps the values in memory, is logged once with the reason, and is
-// tried again at the next save.
+// Opening the file follows symbolic links to the file they name and removes what an interrupted
+// save of an earlier run left behind. What cannot stop a start does not:
+// - a line that QSettings must not read (a serialised @Variant value) or cannot read (a section
+//   without its ']', a line cut short) is set aside with a log line naming it; the other keys are
+//   read, and the next save writes the repaired file, keeping the file as it was beside it as
+//   "<file>.set-aside";
+// - a folder or anything else that is not a regular file in the file's place (a FIFO would block
+//   every read) leaves the defaults in memory, logged, and every save tries the file again.
+// Only a file that cannot be read or written at all (its folder cannot be made or takes no new
+// file, the file is unreadable) is refused: problem() says why, and the values stay in memory.
+//
+// A save that fails keeps the values in memory, is logged once with the reason, and is tried
+// again at the next save. Files and folders are made so that only the user can change them.
 class PELLUM_EXPORT PreferenceSuite : public QObject {
     Q_OBJECT
 
 public:
     explicit PreferenceSuite(const QString& filePath, QObject* parent = nullptr);
     PreferenceSuite(const QString& filePath, Logger& logger, QObject* parent = nullptr);
+    ~PreferenceSuite() override;
 
-    // The user's suite, opened on first use. A file that cannot be read or written is fatal: the
-    // process says why and exits with status 1.
+    // The process-wide suite: the file given to the first openShared(), else the user's file,
+    // opened on first use.
     static PreferenceSuite& shared();
+    static PreferenceSuite& openShared(const QString& filePath);
     // Under $XDG_CONFIG_HOME when that is an absolute path, otherwise under ~/.config.
     static QString userFilePath();
+    // The simulated battery's own file beside the user's, so that `pellum --demo` never
+    // changes what the user chose or the adapter last seen.
+    static QString demoFilePath();
 
-    // Empty when the file can be read and written; otherwise why it cannot.
+    // Empty when the file can be read and written; otherwise why it cannot, which is fatal at
+    // start.
     QString problem() const;
+    // Why the values live in memory, not in the file, until a save can write it (something
+    // other than a file stands in its place); empty while they are in the file.
+    QString keptInMemory() const;
     // The file as given; the file that is read and written is the one its links lead to.
     QString filePath() const { return filePath_; }
     QString resolvedFilePath() const { return opening_.path; }
@@ -111,11 +131,22 @@ Q_SIGNALS:
 private:
     struct Opening {
         QString path;
+        // Why the file cannot be used at all.
         QString refusal;
+        // Why the values are kept in memory until the file's place takes a file.
+        QString notAFile;
+        // What was set aside, when anything was.
+        std::optional<PreferenceFileRepair> repair;
     };
     static Opening open(const QString& filePath);
     static void removeStaleFiles(const QString& resolvedPath);
     QString saveFailureReason() const;
+
+    void logRepair(const PreferenceFileRepair& repair);
+    void keepInMemory(const QByteArray& text);
+    bool saveFromMemory();
+    void prepareFile();
+    void saveFailed(const QString& reason);
 
     void store(const QString& key, const QVariant& value);
     void scheduleSync();
@@ -123,7 +154,9 @@ private:
     QString filePath_;
     Logger& logger_;
     Opening opening_;
-    QSettings settings_;
+    // Where the values are kept while the file is not used: a private folder of this process.
+    std::unique_ptr<QTemporaryDir> memory_;
+    std::unique_ptr<QSettings> settings_;
     bool saveFailing_ = false;
     bool syncScheduled_ = false;
 };

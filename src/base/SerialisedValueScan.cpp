@@ -1,6 +1,7 @@
 #include "SerialisedValueScan.h"
 
-#include <QList>
+#include "IniLines.h"
+
 #include <array>
 
 namespace {
@@ -44,9 +45,32 @@ bool escapeIsAt(const QByteArray& text, qsizetype& index) {
 
 constexpr std::array SAFE_AFTER_AT{"@", "ByteArray(", "String(", "Invalid()"};
 
-// One value (the text after the first '='): every element of it (the value, or each part of a
-// comma list outside quotes) is checked for a leading '@' as it would be unescaped.
-bool valueHoldsSerialisedValue(const QByteArray& value) {
+} // namespace
+
+namespace SerialisedValueScan {
+
+// Every element of the value (the value, or each part of a comma list outside quotes) is checked
+// for a leading '@' as it would be unescaped.
+bool valueHoldsSerialisedValue(const QByteArray& text) {
+    // A backslash before a line break continues the value: QSettings reads on after the break.
+    QByteArray value;
+    value.reserve(text.size());
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index] == '\\' && index + 1 < text.size()) {
+            const char next = text[++index];
+            if (next == '\n' || next == '\r') {
+                if (index + 1 < text.size() && text[index + 1] != next &&
+                    (text[index + 1] == '\n' || text[index + 1] == '\r')) {
+                    ++index;
+                }
+                continue;
+            }
+            value += '\\';
+            value += next;
+            continue;
+        }
+        value += text[index];
+    }
     bool inQuotes = false;
     bool atElementStart = true;
     for (qsizetype index = 0; index < value.size();) {
@@ -99,18 +123,10 @@ bool valueHoldsSerialisedValue(const QByteArray& value) {
     return false;
 }
 
-} // namespace
-
-namespace SerialisedValueScan {
-
 bool holdsSerialisedValue(const QByteArray& iniText) {
-    // Lines end at \n or \r; a backslash at the end continues the value on the next line.
-    QByteArray joined = iniText;
-    joined.replace("\\\r\n", "").replace("\\\n", "").replace("\\\r", "");
-    joined.replace('\r', '\n');
-    for (const QByteArray& line : joined.split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals >= 0 && valueHoldsSerialisedValue(line.mid(equals + 1))) {
+    for (const IniLines::Line& line : IniLines::split(iniText)) {
+        if (line.equals >= 0 &&
+            valueHoldsSerialisedValue(iniText.mid(line.equals + 1, line.end - line.equals - 1))) {
             return true;
         }
     }

@@ -1,7 +1,9 @@
+#include "CapturingLogSink.h"
 #include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
 #include "TestPreferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,37 +85,111 @@ private Q_SLOTS:
 
     // Found by fuzzing: QSettings deserialises an @Variant value as whatever type it names, which
     // built a pixmap (fatal without a GUI, as in `pellum status`) or asked for gigabytes. Pellum
-    // never writes one, so a file holding one is refused before it is read, however it is spelt.
-    void serialisedValuesAreRefused_data() {
+    // never writes one, so such a key is set aside before the file is read, however it is spelt;
+    // the file's other keys are read, and the next save writes the file without it.
+    void serialisedValuesAreSetAside_data() {
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
         const auto file = [](const char* name) {
             QFile data(QStringLiteral(PREFERENCE_DATA_DIR "/") + QLatin1String(name));
             return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
         };
-        QTest::newRow("a bitmap") << file("bitmap-variant.conf");
-        QTest::newRow("a length of gigabytes") << file("huge-variant-length.conf");
-        QTest::newRow("plain") << QByteArray("[General]\nk=@Variant(\\0\\0\\0\\x2\\0)\n");
-        QTest::newRow("after empty quotes") << QByteArray("k=\"\"@Variant(x)\n");
-        QTest::newRow("in a list") << QByteArray("k=a, @Variant(x)\n");
-        QTest::newRow("hex escape") << QByteArray("k=\\x40Variant(x)\n");
-        QTest::newRow("long hex escape") << QByteArray("k=\\x0040Variant(x)\n");
-        QTest::newRow("octal escape") << QByteArray("k=\\100Variant(x)\n");
-        QTest::newRow("continued line") << QByteArray("k=a,\\\n@Variant(x)\n");
-        QTest::newRow("a rectangle") << QByteArray("k=@Rect(1 2 3 4)\n");
+        QTest::newRow("a bitmap") << file("bitmap-variant.conf") << "adapterVoltageStored";
+        QTest::newRow("a length of gigabytes")
+            << file("huge-variant-length.conf") << "adapterVoltageStored";
+        QTest::newRow("plain") << QByteArray("[General]\nk=@Variant(\\0\\0\\0\\x2\\0)\n") << "k";
+        QTest::newRow("after empty quotes") << QByteArray("k=\"\"@Variant(x)\n") << "k";
+        QTest::newRow("in a list") << QByteArray("k=a, @Variant(x)\n") << "k";
+        QTest::newRow("hex escape") << QByteArray("k=\\x40Variant(x)\n") << "k";
+        QTest::newRow("long hex escape") << QByteArray("k=\\x0040Variant(x)\n") << "k";
+        QTest::newRow("octal escape") << QByteArray("k=\\100Variant(x)\n") << "k";
+        QTest::newRow("continued line") << QByteArray("k=a,\\\n@Variant(x)\n") << "k";
+        QTest::newRow("a rectangle") << QByteArray("k=@Rect(1 2 3 4)\n") << "k";
+        // An escaped backslash ends its line: the next line is a key of its own.
+        QTest::newRow("after an escaped backslash")
+            << QByteArray("a=x\\\\\nk=@Rect(1 2 3 4)\n") << "k";
+        QTest::newRow("in a section") << QByteArray("[Extra]\nk=@Rect(1 2 3 4)\n") << "Extra/k";
     }
 
-    void serialisedValuesAreRefused() {
+    void serialisedValuesAreSetAside() {
         QFETCH(QByteArray, text);
+        QFETCH(QString, key);
         QVERIFY(!text.isEmpty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("org.pellum.Pellum.conf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nadapterNameStored=Brick\n" + text);
+        file.close();
+        CapturingLogSink log;
+        {
+            PreferenceSuite suite(path, log.logger());
+            QCOMPARE(suite.problem(), QString());
+            QCOMPARE(suite.keptInMemory(), QString());
+            QCOMPARE(suite.string("adapterNameStored"), "Brick");
+            QVERIFY(!suite.contains(key));
+            // (The files found by fuzzing hold unreadable lines as well, named in a line of
+            // their own.)
+            QCOMPARE(log.lines().value(0),
+                     (CapturingLogSink::Line{LogLevel::warning,
+                                             "Set aside the preference " + key + " of " + path +
+                                                 ": it holds a serialised value (@Variant) that "
+                                                 "Pellum never writes"}));
+            // Opening changes nothing on disk; the next save writes the repaired file.
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), "[General]\nadapterNameStored=Brick\n" + text);
+            file.close();
+            suite.setInteger("adapterWattsStored", 65);
+            QVERIFY(suite.sync());
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY2(saved.contains("adapterNameStored=Brick") &&
+                     saved.contains("adapterWattsStored=65") && !saved.contains('@'),
+                 saved.constData());
+        QFile kept(path + ".set-aside");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), "[General]\nadapterNameStored=Brick\n" + text);
+        const PreferenceSuite reopened(path, log.logger());
+        QCOMPARE(reopened.string("adapterWattsStored"), "65");
+    }
+
+    // A truncated write or stray text: the lines QSettings cannot read are set aside with one log
+    // line naming them, and the rest is read.
+    void unreadableLinesAreSetAside_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("a section without its bracket")
+            << QByteArray("[General\nadapterNameStored=Brick\n") << "\"[General\"";
+        QTest::newRow("cut short")
+            << QByteArray("adapterNameStored=Brick\nadapterWat") << "\"adapterWat\"";
+        QTest::newRow("a comment in another syntax, and noise")
+            << QByteArray("# mine\nadapterNameStored=Brick\n\x01\xff\xfe\n")
+            << "\"# mine\", \"?\xef\xbf\xbd\xef\xbf\xbd\"";
+    }
+
+    void unreadableLinesAreSetAside() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, lost);
         QTemporaryDir dir;
         const QString path = dir.filePath("org.pellum.Pellum.conf");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
         file.close();
-        const PreferenceSuite suite(path);
-        QCOMPARE(suite.problem(),
-                 "it holds a serialised value (@Variant) that Pellum never writes");
+        CapturingLogSink log;
+        PreferenceSuite suite(path, log.logger());
+        QCOMPARE(suite.problem(), QString());
+        QCOMPARE(suite.string("adapterNameStored"), "Brick");
+        QCOMPARE(log.messages(),
+                 QStringList{"Set aside " + QString::number(lost.count("\"") / 2) +
+                             " unreadable line(s) of the preference file " + path + ": " + lost});
+        suite.setInteger("adapterWattsStored", 65);
+        QVERIFY(suite.sync());
+        const PreferenceSuite reopened(path, log.logger());
+        QCOMPARE(reopened.string("adapterNameStored"), "Brick");
+        QCOMPARE(reopened.integer("adapterWattsStored"), 65);
+        QCOMPARE(log.lines().size(), 2); // the repair, and the save; the repaired file is clean
     }
 
     // What Pellum writes itself, however a battery or adapter names itself, is never refused.
@@ -194,44 +270,126 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists("relative"));
     }
 
-    void unusableFileStopsTheStart_data() {
+    // Only a file that cannot be used at all is refused; something other than a file in its
+    // place leaves the defaults in memory, and the values written there are read back.
+    void unusableFiles_data() {
         QTest::addColumn<QString>("problem");
-        QTest::newRow("config home is a file") << "its folder cannot be created";
-        QTest::newRow("preference file is a folder") << "it is not a regular file";
+        QTest::addColumn<QString>("keptInMemory");
+        QTest::newRow("config home is a file") << "its folder cannot be created"
+                                               << "";
+        QTest::newRow("preference file is a folder") << ""
+                                                     << "a folder stands in its place";
         // Read as a file, a FIFO blocks the start (and `pellum status`) for good.
-        QTest::newRow("preference file is a FIFO") << "it is not a regular file";
-        QTest::newRow("links make a loop") << "its symbolic links make a loop";
-        QTest::newRow("file is not INI") << "the file is not a valid INI file";
+        QTest::newRow("preference file is a FIFO") << ""
+                                                   << "it is not a regular file";
+        QTest::newRow("links make a loop") << ""
+                                           << "its symbolic links make a loop";
     }
 
-    void unusableFileStopsTheStart() {
+    void unusableFiles() {
         QFETCH(QString, problem);
+        QFETCH(QString, keptInMemory);
         QTemporaryDir dir;
         QString configHome = dir.filePath("config");
+        const QString path = configHome + "/org.pellum.Pellum.conf";
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         if (tag == "config home is a file") {
             QFile file(configHome);
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (tag == "preference file is a folder") {
-            QVERIFY(QDir().mkpath(configHome + "/org.pellum.Pellum.conf"));
+            QVERIFY(QDir().mkpath(path));
         } else if (tag == "preference file is a FIFO") {
             QVERIFY(QDir().mkpath(configHome));
-            QCOMPARE(::mkfifo(QFile::encodeName(configHome + "/org.pellum.Pellum.conf"), 0600), 0);
-        } else if (tag == "links make a loop") {
-            QVERIFY(QDir().mkpath(configHome));
-            QVERIFY(QFile::link("loop.conf", configHome + "/org.pellum.Pellum.conf"));
-            QVERIFY(QFile::link("org.pellum.Pellum.conf", configHome + "/loop.conf"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path), 0600), 0);
         } else {
             QVERIFY(QDir().mkpath(configHome));
-            QFile file(configHome + "/org.pellum.Pellum.conf");
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("[General\nkey=value\n");
+            QVERIFY(QFile::link("loop.conf", path));
+            QVERIFY(QFile::link("org.pellum.Pellum.conf", configHome + "/loop.conf"));
         }
-        const StartResult result = openWithConfigHome(configHome);
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.output.contains("cannot use the preference file"),
-                 qPrintable(result.output));
-        QVERIFY2(result.output.contains(problem), qPrintable(result.output));
+        CapturingLogSink log;
+        PreferenceSuite suite(path, log.logger());
+        QCOMPARE(suite.problem(), problem);
+        QCOMPARE(suite.keptInMemory(), keptInMemory);
+        QCOMPARE(log.messages().size(), keptInMemory.isEmpty() ? 0 : 1);
+        suite.setString("adapterNameStored", "Brick");
+        QCOMPARE(suite.string("adapterNameStored"), "Brick");
+        QVERIFY(!suite.sync());
+    }
+
+    // A folder in the file's place: every save tries again, logged once, until the folder is
+    // gone; then the values kept in memory are the file.
+    void aFolderInPlaceKeepsTheValuesUntilItGoes() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("org.pellum.Pellum.conf");
+        QVERIFY(QDir().mkpath(path));
+        CapturingLogSink log;
+        PreferenceSuite suite(path, log.logger());
+        suite.setString("adapterNameStored", "Brick");
+        QVERIFY(!suite.sync());
+        suite.setInteger("adapterWattsStored", 65);
+        QVERIFY(!suite.sync());
+        QVERIFY(!suite.isSaved());
+        QCOMPARE(log.messages(),
+                 (QStringList{"The preference file " + path +
+                                  " cannot be used (a folder stands in its place): starting with "
+                                  "the defaults, kept in memory and saved as soon as the file "
+                                  "can be written",
+                              "Unable to save the preferences to " + path +
+                                  " (a folder stands in its place); they are kept and saved "
+                                  "again with the next change"}));
+        QVERIFY(QDir(path).removeRecursively());
+        suite.setBoolean("showIconWhenCharging", false);
+        QVERIFY(suite.sync());
+        QVERIFY(suite.isSaved());
+        QCOMPARE(suite.keptInMemory(), QString());
+        QCOMPARE(log.messages().constLast(), "The preferences are saved to " + path);
+        const PreferenceSuite reopened(path, log.logger());
+        QCOMPARE(reopened.string("adapterNameStored"), "Brick");
+        QCOMPARE(reopened.integer("adapterWattsStored"), 65);
+        QCOMPARE(reopened.boolean("showIconWhenCharging"), false);
+    }
+
+    // With no umask at all, the file and its folders are the user's alone; a file left
+    // writable by others by an earlier version loses that at the next save.
+    void othersCannotWriteTheFile_data() {
+        QTest::addColumn<int>("modeBefore");
+        QTest::addColumn<int>("modeAfter");
+        QTest::newRow("a new file") << -1 << 0600;
+        QTest::newRow("a file writable by all") << 0666 << 0644;
+        QTest::newRow("the user's own choice") << 0640 << 0640;
+    }
+
+    void othersCannotWriteTheFile() {
+        QFETCH(int, modeBefore);
+        QFETCH(int, modeAfter);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("config/deeper");
+        const QString path = folder + "/org.pellum.Pellum.conf";
+        if (modeBefore >= 0) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nadapterNameStored=Brick\n");
+            file.close();
+            QCOMPARE(::chmod(QFile::encodeName(path), mode_t(modeBefore)), 0);
+        }
+        const mode_t umaskBefore = ::umask(0);
+        {
+            PreferenceSuite suite(path);
+            suite.setInteger("adapterWattsStored", 65);
+            QCoreApplication::processEvents(); // QSettings' own save, queued at the change
+            QVERIFY(suite.sync());
+        }
+        ::umask(umaskBefore);
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(path), &status), 0);
+        QCOMPARE(int(status.st_mode & 0777), modeAfter);
+        if (modeBefore < 0) {
+            for (const QString& made : {folder, dir.filePath("config")}) {
+                QCOMPARE(::stat(QFile::encodeName(made), &status), 0);
+                QCOMPARE(int(status.st_mode & 0777), 0700);
+            }
+        }
     }
 };
 
