@@ -8,6 +8,7 @@
 #include "MenuBarItemProvider.h"
 #include "PellumApp.h"
 #include "PellumCommandLine.h"
+#include "PreferenceFileNotice.h"
 #include "PreferenceSuite.h"
 #include "QuitSignals.h"
 #include "SessionInstance.h"
@@ -58,14 +59,23 @@ int main(int argc, char* argv[]) {
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &application,
                      &QCoreApplication::quit, Qt::QueuedConnection);
 
+    // The demo keeps preferences of its own, so that the user's choices and adapter stay as they
+    // are. Opened here, before anything reads them.
+    PreferenceSuite& preferences = PreferenceSuite::openShared(
+        tray->demo ? PreferenceSuite::demoFilePath() : PreferenceSuite::userFilePath());
+    if (!PreferenceFileNotice::admitAtStart(preferences,
+                                            Logger::shared(LogCategory::preferences))) {
+        return 1;
+    }
+
     WindowsModule::hold();
     BatteryDataProvider& battery = SharedBatteryDataProvider::install(
         tray->demo ? BatterySourceChoice::demo : BatterySourceChoice::system);
-    ChargeLimitProvider chargeLimit(battery.chargeLimitControl(), battery.data(),
-                                    PreferenceSuite::shared(), Logger::shared());
+    ChargeLimitProvider chargeLimit(battery.chargeLimitControl(), battery.data(), preferences,
+                                    Logger::shared());
     QObject::connect(&battery, &BatteryDataProvider::periodicDataUpdated, &chargeLimit,
                      &ChargeLimitProvider::refresh);
-    PellumApp pellum({PreferenceSuite::shared(), battery, StoredData::shared(), AppStatus::shared(),
+    PellumApp pellum({preferences, battery, StoredData::shared(), AppStatus::shared(),
                       MenuBarItemProvider::shared(), DesktopAppearance::shared(),
                       &WindowsModule::make, &chargeLimit});
     pellum.attachSession(*session);

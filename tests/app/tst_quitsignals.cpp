@@ -2,11 +2,13 @@
 #include "PrivateSessionBus.h"
 
 #include <QDBusServiceWatcher>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 
 // The program as a session ends it: a running pellum, registered with a panel's watcher on a
 // private bus, gets a signal and must end as its "Quit Pellum" entry does.
@@ -32,8 +34,20 @@ private Q_SLOTS:
 
         const QString configHome = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
                                    QStringLiteral("/quit-") + QTest::currentDataTag();
-        const QString preferences = configHome + QStringLiteral("/org.pellum.Pellum.conf");
+        // The demo keeps its own preferences: the user's file stays as it was, byte for byte,
+        // though the demo runs another release (which it stores) and has an adapter of its own.
+        const QString preferences = configHome + QStringLiteral("/org.pellum.Pellum.demo.conf");
+        const QString users = configHome + QStringLiteral("/org.pellum.Pellum.conf");
+        const QByteArray usersText = "[General]\nreleaseVersionNumber=0.0.9\n"
+                                     "adapterNameStored=Real brick\nadapterWattsStored=45\n";
+        QVERIFY(QDir().mkpath(configHome));
+        QFile usersFile(users);
+        QVERIFY(usersFile.open(QIODevice::WriteOnly));
+        usersFile.write(usersText);
+        usersFile.close();
         QProcess pellum;
+        // With no umask at all, the demo's file is still the user's alone.
+        pellum.setChildProcessModifier([] { ::umask(0); });
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
@@ -60,6 +74,11 @@ private Q_SLOTS:
         const QByteArray saved = file.readAll();
         QVERIFY2(saved.contains("releaseVersionNumber=0.1.0"), saved.constData());
         QVERIFY2(saved.contains("dischargingIconSelected="), saved.constData());
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(preferences).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0600u);
+        QVERIFY(usersFile.open(QIODevice::ReadOnly));
+        QCOMPARE(usersFile.readAll(), usersText);
     }
 };
 
