@@ -1,9 +1,10 @@
 #include "XdgAutostartEntry.h"
 
+#include "OwnerOnlyFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <glib.h>
 #include <memory>
 
@@ -159,7 +160,7 @@ std::optional<QString> XdgAutostartEntry::disable(const QString& executable) con
 
 std::optional<QString> XdgAutostartEntry::write(const QString& executable, bool hidden) const {
     const QString folder = QFileInfo(userPath()).path();
-    if (!QDir().mkpath(folder)) {
+    if (!OwnerOnlyFiles::makeFolders(folder)) {
         return QStringLiteral("cannot create the folder %1").arg(folder);
     }
     const KeyFile file(g_key_file_new());
@@ -180,13 +181,10 @@ std::optional<QString> XdgAutostartEntry::write(const QString& executable, bool 
     gsize length = 0;
     const GText data(g_key_file_to_data(file.get(), &length, nullptr));
 
-    QSaveFile entry(userPath());
-    if (!entry.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("cannot write %1: %2").arg(userPath(), entry.errorString());
-    }
-    entry.write(data.get(), qint64(length));
-    if (!entry.commit()) {
-        return QStringLiteral("cannot write %1: %2").arg(userPath(), entry.errorString());
+    // The session runs its Exec= at login: nobody else may change it, whatever the umask.
+    if (const std::optional<QString> failure = OwnerOnlyFiles::write(
+            userPath(), QByteArray(data.get(), qsizetype(length)), OwnerOnlyFiles::READABLE)) {
+        return QStringLiteral("cannot write %1: %2").arg(userPath(), *failure);
     }
     return std::nullopt;
 }

@@ -25,8 +25,8 @@ public:
     // Hidden=true nor X-GNOME-Autostart-enabled=false.
     bool isEnabled() const;
 
-    // Writes the user's entry, which starts the executable at login, atomically. Gives the reason
-    // on failure.
+    // Writes the user's entry, which starts the executable at login, atomically, rw-r--r--
+    // whatever the umask (missing folders rwx------). Gives the reason on failure.
     std::optional<QString> enable(const QString& executable) const;
     // Removes the user's entry, or, where a system entry of ours would still start Pellum,
     // writes a user entry with Hidden=true over it. Gives the reason on failure.

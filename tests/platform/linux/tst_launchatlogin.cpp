@@ -169,6 +169,43 @@ private Q_SLOTS:
         QVERIFY(restarted.isEnabled());
     }
 
+    // The session runs the entry's Exec= at login: with no umask at all, nobody but the user can
+    // change the entry or the folders made for it, and a lax entry left by an earlier version is
+    // replaced by one that is not.
+    void othersCannotWriteTheEntry_data() {
+        QTest::addColumn<bool>("earlierEntry");
+        QTest::newRow("a new entry") << false;
+        QTest::newRow("over an entry writable by all") << true;
+    }
+
+    void othersCannotWriteTheEntry() {
+        QFETCH(bool, earlierEntry);
+        if (earlierEntry) {
+            QVERIFY(QDir().mkpath(scratch_ + "/config/autostart"));
+            QFile entry(userEntry_);
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            entry.write("[Desktop Entry]\nType=Application\nName=Old\nExec=/old/pellum\n");
+            entry.close();
+            QCOMPARE(::chmod(QFile::encodeName(userEntry_), 0666), 0);
+        }
+        CapturingLogSink log;
+        LinuxLaunchAtLogin launch(executable(), QDBusConnection(""), log.logger(),
+                                  [] { return false; });
+        const mode_t before = ::umask(0);
+        launch.setEnabled(true);
+        ::umask(before);
+        QVERIFY(launch.isEnabled());
+        const auto mode = [](const QString& path) {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path), &status) == 0 ? int(status.st_mode & 07777) : -1;
+        };
+        QCOMPARE(mode(userEntry_), 0644);
+        if (!earlierEntry) {
+            QCOMPARE(mode(scratch_ + "/config/autostart"), 0700);
+            QCOMPARE(mode(scratch_ + "/config"), 0700);
+        }
+    }
+
     // GLib, which reads the autostart entries of GNOME and others, starts exactly this
     // executable from what is written, whatever its path holds. (Not a '%': GLib looks for the
     // program before it undoes the doubled %%, and refuses the entry.)
