@@ -120,6 +120,8 @@ PreferenceSuite::PreferenceSuite(const QString& filePath, Logger& logger, QObjec
                         "defaults, kept in memory and saved as soon as the file can be written",
                         qUtf8Printable(opening_.path), qUtf8Printable(opening_.notAFile));
         keepInMemory({});
+        // Said now: the saves that fail for the same reason say nothing more.
+        failure_ = opening_.notAFile;
         return;
     }
     if (opening_.repair) {
@@ -451,6 +453,7 @@ bool PreferenceSuite::sync() {
         saveFailed(saveFailureReason());
     } else if (saveFailing_) {
         logger_.info("The preferences are saved again to %s", qUtf8Printable(opening_.path));
+        failure_.clear();
     }
     saveFailing_ = !saved;
     return saved;
@@ -474,11 +477,13 @@ void PreferenceSuite::prepareFile() {
     }
 }
 
+// Logged when the saves start failing, and when the reason changes: a save follows every change.
 void PreferenceSuite::saveFailed(const QString& reason) {
-    if (!saveFailing_) {
+    if (reason != failure_) {
         logger_.error("Unable to save the preferences to %s (%s); they are kept and saved again "
                       "with the next change",
                       qUtf8Printable(opening_.path), qUtf8Printable(reason));
+        failure_ = reason;
     }
     saveFailing_ = true;
 }
@@ -526,6 +531,7 @@ bool PreferenceSuite::saveFromMemory() {
         logger_.info("The preferences are saved to %s", qUtf8Printable(opening_.path));
     }
     saveFailing_ = false;
+    failure_.clear();
     return true;
 }
 

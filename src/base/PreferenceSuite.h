@@ -158,5 +158,7 @@ private:
     std::unique_ptr<QTemporaryDir> memory_;
     std::unique_ptr<QSettings> settings_;
     bool saveFailing_ = false;
+    // Why the saves fail, as last logged.
+    QString failure_;
     bool syncScheduled_ = false;
 };

@@ -316,8 +316,8 @@ private Q_SLOTS:
         QVERIFY(!suite.sync());
     }
 
-    // A folder in the file's place: every save tries again, logged once, until the folder is
-    // gone; then the values kept in memory are the file.
+    // A folder in the file's place: every save tries again, and the log tells only what changes,
+    // until the place takes a file; then the values kept in memory are the file.
     void aFolderInPlaceKeepsTheValuesUntilItGoes() {
         QTemporaryDir dir;
         const QString path = dir.filePath("org.pellum.Pellum.conf");
@@ -329,15 +329,20 @@ private Q_SLOTS:
         suite.setInteger("adapterWattsStored", 65);
         QVERIFY(!suite.sync());
         QVERIFY(!suite.isSaved());
-        QCOMPARE(log.messages(),
-                 (QStringList{"The preference file " + path +
+        const QString announced = "The preference file " + path +
                                   " cannot be used (a folder stands in its place): starting with "
                                   "the defaults, kept in memory and saved as soon as the file "
-                                  "can be written",
-                              "Unable to save the preferences to " + path +
-                                  " (a folder stands in its place); they are kept and saved "
-                                  "again with the next change"}));
+                                  "can be written";
+        QCOMPARE(log.messages(), QStringList{announced});
+        // Something else in its place is news.
         QVERIFY(QDir(path).removeRecursively());
+        QCOMPARE(::mkfifo(QFile::encodeName(path), 0600), 0);
+        QVERIFY(!suite.sync());
+        QCOMPARE(log.messages(),
+                 (QStringList{announced, "Unable to save the preferences to " + path +
+                                             " (it is not a regular file); they are kept and "
+                                             "saved again with the next change"}));
+        QVERIFY(QFile::remove(path));
         suite.setBoolean("showIconWhenCharging", false);
         QVERIFY(suite.sync());
         QVERIFY(suite.isSaved());
