@@ -52,7 +52,7 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         pellum.setProcessEnvironment(environment);
-        pellum.setProcessChannelMode(QProcess::ForwardedChannels);
+        pellum.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         pellum.start(QStringLiteral(PELLUM_EXECUTABLE), {QStringLiteral("--demo")});
         QVERIFY(pellum.waitForStarted());
 
@@ -66,6 +66,17 @@ private Q_SLOTS:
         QVERIFY(pellum.waitForFinished(30'000));
         QCOMPARE(pellum.exitStatus(), QProcess::NormalExit);
         QCOMPARE(pellum.exitCode(), 0);
+        // Each of the main lines in its subsystem's category.
+        const QString errors = QString::fromUtf8(pellum.readAllStandardError());
+        for (const QString& line :
+             {QStringLiteral("org.pellum.Pellum.battery: info: Reading the simulated battery of "
+                             "the demo"),
+              QStringLiteral("org.pellum.Pellum.preferences: info: Current release: 0.1.0"),
+              // Logged before the item registers, so before the watcher saw it.
+              QStringLiteral("org.pellum.Pellum.statusitem: info: Status notifier host: "
+                             "tst_quitsignals")}) {
+            QVERIFY2(errors.split(QLatin1Char('\n')).contains(line), qPrintable(errors));
+        }
         QTRY_COMPARE(gone.count(), 1);
 
         // What the running program stored (its release, the default icons) is on disk.
