@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     BatteryDataProvider& battery = SharedBatteryDataProvider::install(
         tray->demo ? BatterySourceChoice::demo : BatterySourceChoice::system);
     ChargeLimitProvider chargeLimit(battery.chargeLimitControl(), battery.data(), preferences,
-                                    Logger::shared());
+                                    Logger::shared(LogCategory::battery));
     QObject::connect(&battery, &BatteryDataProvider::periodicDataUpdated, &chargeLimit,
                      &ChargeLimitProvider::refresh);
     PellumApp pellum({preferences, battery, StoredData::shared(), AppStatus::shared(),
