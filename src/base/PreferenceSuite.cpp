@@ -270,9 +270,11 @@ PreferenceSuite& PreferenceSuite::openShared(const QString& filePath) {
         sharedFilePath() = filePath;
     }
     PreferenceSuite& suite = shared();
+    // Something read the preferences before the start chose its file: a fault of the program's,
+    // which the log shows; the start goes on with the file already open.
     if (suite.filePath() != filePath) {
-        qFatal("The preference suite was opened on %s before %s was asked for",
-               qUtf8Printable(suite.filePath()), qUtf8Printable(filePath));
+        suite.logger_.error("The preference suite was opened on %s before %s was asked for",
+                            qUtf8Printable(suite.filePath()), qUtf8Printable(filePath));
     }
     return suite;
 }

@@ -40,8 +40,8 @@ public:
     PreferenceSuite(const QString& filePath, Logger& logger, QObject* parent = nullptr);
     ~PreferenceSuite() override;
 
-    // The process-wide suite: the file given to the first openShared(), else the user's file,
-    // opened on first use.
+    // The process-wide suite: the file given to openShared() before anything else opened it,
+    // else the user's file, opened on first use.
     static PreferenceSuite& shared();
     static PreferenceSuite& openShared(const QString& filePath);
     // Under $XDG_CONFIG_HOME when that is an absolute path, otherwise under ~/.config.
