@@ -33,6 +33,9 @@ public:
     // (at most the output limit) is its output. Absent when the program cannot be started.
     std::optional<ProcessOutput> run(const QString& program, const QStringList& arguments) const;
 
+    std::chrono::milliseconds timeLimit() const { return timeLimit_; }
+    qsizetype outputLimit() const { return outputLimit_; }
+
 private:
     std::chrono::milliseconds timeLimit_ = DEFAULT_TIME_LIMIT;
     qsizetype outputLimit_ = DEFAULT_OUTPUT_LIMIT;

@@ -25,6 +25,7 @@ public:
     BatteryDataFromShell(QString command, Logger& logger, ProcessRunner runner = ProcessRunner());
 
     const QString& command() const { return command_; }
+    const ProcessRunner& runner() const { return runner_; }
     const std::optional<QString>& response() const { return response_; }
 
     // Runs the report and keeps its output; blocks until the command has exited. The first run,

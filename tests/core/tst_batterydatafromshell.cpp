@@ -124,32 +124,46 @@ private Q_SLOTS:
         QCOMPARE(output->size(), 600000);
     }
 
-    // The runner as the report runs it, with its own limits of 20 s and 1 MiB: the output is
-    // read to its end, which may come after the shell has exited, and no further.
-    void defaultLimits_data() {
+    // The report runs within 20 s and 1 MiB unless told otherwise.
+    void theReportsLimits() {
+        CapturingLogSink log;
+        const BatteryDataFromShell shell("true", log.logger());
+        QCOMPARE(shell.runner().timeLimit(), std::chrono::milliseconds(20'000));
+        QCOMPARE(shell.runner().outputLimit(), qsizetype(1048576));
+    }
+
+    // The output is read to its end, which may come after the shell has exited, and no further
+    // than the limits; the time limit is the runner's own, here 1 s for the runs that outlive it.
+    void limits_data() {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("timeLimit");
         QTest::addColumn<QByteArray>("output");
         QTest::addColumn<qsizetype>("size");
         QTest::addColumn<bool>("stopped");
         QTest::newRow("written after the shell has exited")
-            << "(sleep 1; echo late) & echo early" << QByteArray("early\nlate\n") << qsizetype(11)
-            << false;
-        QTest::newRow("outlives 20 s") << "echo before; sleep 25; echo after"
-                                       << QByteArray("before\n") << qsizetype(7) << true;
-        QTest::newRow("a background writer outlives 20 s")
-            << "(sleep 25; echo after) & echo before" << QByteArray("before\n") << qsizetype(7)
+            << "(sleep 1; echo late) & echo early" << 20'000 << QByteArray("early\nlate\n")
+            << qsizetype(11) << false;
+        QTest::newRow("outlives the limit") << "echo before; sleep 60; echo after" << 1000
+                                            << QByteArray("before\n") << qsizetype(7) << true;
+        QTest::newRow("a background writer outlives the limit")
+            << "(sleep 60; echo after) & echo before" << 1000 << QByteArray("before\n")
+            << qsizetype(7) << true;
+        QTest::newRow("a child that closed its output outlives the limit")
+            << "echo before; exec sleep 60 >&-" << 1000 << QByteArray("before\n") << qsizetype(7)
             << true;
         QTest::newRow("exactly 1 MiB")
-            << "head -c 1048576 /dev/zero" << QByteArray() << qsizetype(1048576) << false;
+            << "head -c 1048576 /dev/zero" << 20'000 << QByteArray() << qsizetype(1048576) << false;
         QTest::newRow("floods past 1 MiB")
-            << "yes Condition" << QByteArray("Condition\nCondition\n") << qsizetype(1048576)
-            << true;
+            << "yes Condition" << 20'000 << QByteArray("Condition\nCondition\n")
+            << qsizetype(1048576) << true;
     }
 
-    void defaultLimits() {
+    void limits() {
         QFETCH(QString, command);
+        QFETCH(int, timeLimit);
         QFETCH(QByteArray, output);
-        const auto run = ProcessRunner().run("/bin/sh", {"-c", command});
+        const ProcessRunner runner(std::chrono::milliseconds(timeLimit), 1048576);
+        const auto run = runner.run("/bin/sh", {"-c", command});
         QVERIFY(run);
         QVERIFY2(run->standardOutput.startsWith(output), run->standardOutput.left(64).constData());
         QTEST(run->standardOutput.size(), "size");
