@@ -5,13 +5,63 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
-// The preference file under the faults of a real disk. The test runs in a mount namespace of its
-// own (unshare), where it mounts a small tmpfs for a full disk and a read-only bind mount for a
-// folder that takes no new file, whoever runs it.
+// The preference file under the faults of a real disk. The test enters a user namespace where it
+// is root, with a mount namespace of its own, where it mounts a small tmpfs for a full disk and a
+// read-only bind mount for a folder that takes no new file, whoever runs it. Where the machine
+// refuses such namespaces (a chroot, a container's default seccomp filter, a kernel that limits
+// them), the tests that mount are skipped with the reason.
 namespace {
+
+bool writeProcFile(const char* path, const QByteArray& content) {
+    const int descriptor = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool written = ::write(descriptor, content.constData(), content.size()) == content.size();
+    return ::close(descriptor) == 0 && written;
+}
+
+QString failure(const char* what) {
+    return QString::fromLatin1(what) + QStringLiteral(": ") +
+           QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// What `unshare --map-root-user --mount` does, from inside: it must run before any thread starts,
+// since a process with several threads cannot enter a user namespace. Empty on success, else why
+// the machine refused.
+QString enterNamespacesOfOurOwn() {
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray gid = QByteArray::number(::getgid());
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+        const int refused = errno;
+        const QString reason = failure("unshare(CLONE_NEWUSER | CLONE_NEWNS)");
+        return reason + (refused == ENOSPC  ? QStringLiteral(" (user.max_user_namespaces reached)")
+                         : refused == EPERM ? QStringLiteral(" (a chroot, a seccomp filter, or "
+                                                             "kernel.unprivileged_userns_clone=0)")
+                                            : QString());
+    }
+    if (!writeProcFile("/proc/self/setgroups", "deny") ||
+        !writeProcFile("/proc/self/uid_map", "0 " + uid + " 1") ||
+        !writeProcFile("/proc/self/gid_map", "0 " + gid + " 1")) {
+        return failure("mapping the user to root in its namespace");
+    }
+    // Nothing mounted here reaches the machine's own mount table.
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return failure("making the mounts private");
+    }
+    return {};
+}
+
+QString namespaceRefusal;
 
 bool run(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -41,20 +91,34 @@ bool setAge(const QString& path, int seconds) {
 class PreferenceFaultsTest : public QObject {
     Q_OBJECT
 
+public:
+    // Run by the test's main before the application object, while the process has one thread.
+    static void initMain() { namespaceRefusal = enterNamespacesOfOurOwn(); }
+
     QString folder(const QString& name) const {
         const QString path = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QLatin1Char('/') + name;
         QDir().mkpath(path);
         return path;
     }
 
+    static void skipWithoutNamespaces() {
+        if (!namespaceRefusal.isEmpty()) {
+            QSKIP(qPrintable(QStringLiteral("needs a user and mount namespace of its own to mount "
+                                            "a full disk and a read-only folder, which this "
+                                            "machine refuses: ") +
+                             namespaceRefusal));
+        }
+    }
+
 private Q_SLOTS:
     // A full disk: the save fails, is logged once with the path and the reason, the values stay
     // readable, and the next save after space came back writes them all.
     void fullDiskKeepsTheValuesAndSavesThemLater() {
+        skipWithoutNamespaces();
         const QString disk = folder(QStringLiteral("disk"));
         QVERIFY2(mount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                         QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk}),
-                 "cannot mount a tmpfs (the test needs unshare -rm to work)");
+                 "cannot mount a tmpfs in the test's own namespaces");
         const QString path = disk + QStringLiteral("/org.pellum.Pellum.conf");
         CapturingLogSink log;
         {
@@ -98,6 +162,7 @@ private Q_SLOTS:
     // A folder that stops taking new files while the file itself stays writable: every save
     // replaces the file through a new one, so the save fails; at start it is refused.
     void readOnlyFolderWithAWritableFile() {
+        skipWithoutNamespaces();
         const QString home = folder(QStringLiteral("readonly"));
         const QString writable = folder(QStringLiteral("writable"));
         const QString path = home + QStringLiteral("/org.pellum.Pellum.conf");
@@ -116,7 +181,7 @@ private Q_SLOTS:
         QVERIFY2(mount({QStringLiteral("--bind"), home, home}) &&
                      mount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), home}) &&
                      mount({QStringLiteral("--bind"), writable + QStringLiteral("/file"), path}),
-                 "cannot make the read-only bind mounts (the test needs unshare -rm to work)");
+                 "cannot make the read-only bind mounts in the test's own namespaces");
         QVERIFY(QFileInfo(path).isWritable());
 
         suite.setInteger(QStringLiteral("adapterWattsStored"), 140);
