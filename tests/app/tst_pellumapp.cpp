@@ -4,6 +4,7 @@
 #include "DashboardPanel.h"
 #include "DashboardSection.h"
 #include "DashboardView.h"
+#include "EventQueue.h"
 #include "FakeSessionInstance.h"
 #include "MainContentView.h"
 #include "MainMenuView.h"
@@ -84,19 +85,19 @@ private Q_SLOTS:
         AppFixture fixture;
         FakeStatusItem& item = fixture.attach();
         QTRY_COMPARE(item.lengthWrites, 2);
-        QTest::qWait(20);
+        QVERIFY(flushEvents());
         const StatusItemContent content = item.content;
         const int writes = item.contentWrites;
         QVERIFY(!content.squares.isEmpty());
         QCOMPARE(NamedColors::currentAppearance(), Appearance::light);
         fixture.desktop.setDark(true);
         QCOMPARE(NamedColors::currentAppearance(), Appearance::dark);
-        QTest::qWait(20);
+        QVERIFY(flushEvents());
         QCOMPARE(item.contentWrites, writes);
         fixture.desktop.setDark(false);
         QCOMPARE(QApplication::palette(), platformPalette_);
         fixture.provider->updatePeriodicData();
-        QTest::qWait(20);
+        QVERIFY(flushEvents());
         QVERIFY(item.content == content);
     }
 
@@ -190,7 +191,7 @@ private Q_SLOTS:
         }
         QCOMPARE(item.content.label, "37% 4:29");
         QVERIFY(item.content.symbolicIcon.startsWith("<?xml"));
-        QTest::qWait(50);
+        QVERIFY(flushEvents());
         QCOMPARE(item.lengthWrites, 2);
         QCOMPARE(fixture.log.count("Setting menu bar icon with width: 48.000000"), 1);
         QCOMPARE(item.toolTipTitle, "37%, 4:29 to empty");
@@ -212,7 +213,7 @@ private Q_SLOTS:
         fixture.provider->updatePeriodicData();
         QTRY_COMPARE(item.contentWrites, 2);
         QCOMPARE(item.content.label.left(4), "38% ");
-        QTest::qWait(50);
+        QVERIFY(flushEvents());
         QCOMPARE(item.lengthWrites, 0);
         QVERIFY(!fixture.preferences.suite().contains("statusItemWidth"));
         QCOMPARE(fixture.log.count("Setting menu bar icon with width: 48.000000"), 1);
@@ -226,7 +227,7 @@ private Q_SLOTS:
         given->symbolicIconShown = false;
         FakeStatusItem& item = fixture.attach(std::move(given));
         QTRY_VERIFY(item.contentWrites > 0);
-        QTest::qWait(20);
+        QVERIFY(flushEvents());
         QVERIFY(item.content.symbolicIcon.isEmpty());
         QCOMPARE(item.content.squares.size(), 7);
         const int writes = item.contentWrites;
@@ -286,7 +287,7 @@ private Q_SLOTS:
         fixture.provider->updatePeriodicData();
         // The charge and the time changed in one tick: one new picture, drawn as the tick ends.
         QCOMPARE(item.contentWrites, before + 1);
-        QTest::qWait(20);
+        QVERIFY(flushEvents());
         QCOMPARE(item.contentWrites, before + 1);
         QCOMPARE(item.content.label, "36% 4:10");
         QCOMPARE(item.toolTipTitle, "36%, 4:10 to empty");
@@ -326,7 +327,7 @@ private Q_SLOTS:
         suite.write(PreferenceKeys::showTimeWhenDischarging, shown.contains("time"));
         FakeStatusItem& item = fixture.attach();
         QTRY_COMPARE(item.lengthWrites, 2);
-        QTest::qWait(20);
+        QVERIFY(flushEvents());
         const int before = item.contentWrites;
         const StatusItemContent content = item.content;
 
@@ -340,7 +341,7 @@ private Q_SLOTS:
                                                                             : Icon::bolt);
         }
         fixture.provider->updatePeriodicData();
-        QTest::qWait(20);
+        QVERIFY(flushEvents());
         QTEST(item.contentWrites - before, "sent");
         QTEST(item.toolTipTitle, "toolTip");
         // What was sent is what the change shows, at once, and what a drawing from scratch
@@ -420,7 +421,7 @@ private Q_SLOTS:
         QVERIFY(card);
         QTest::mouseClick(card, Qt::LeftButton);
         QTRY_VERIFY(card->isPopoverShown());
-        QTest::qWait(50);
+        QVERIFY(flushEvents());
         QVERIFY(panel.isVisible());
         QVERIFY(fixture.app->isDashboardShown());
 
