@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -41,6 +40,15 @@ CardView::CardView(QString title, QWidget* imageView, QWidget* textView, QWidget
     stack->addWidget(textView_);
 
     if (moreInfoView != nullptr) {
+        // A tap on the card while its popover is open both dismisses the popover and inverts the
+        // flag; only a dismissal that no tap accompanies turns the button back here.
+        dismissCheck_.setSingleShot(true);
+        dismissCheck_.setInterval(DISMISS_CHECK_MS);
+        connect(&dismissCheck_, &QTimer::timeout, this, [this] {
+            if (!justTapped_) {
+                setIsPopoverShown(false);
+            }
+        });
         popover_ = new MoreInfoPopover(moreInfoView, this);
         connect(popover_, &MoreInfoPopover::dismissed, this, [this] { setShowPopover(false); });
         button_ = new MoreInfoButton(this);
@@ -104,17 +112,13 @@ void CardView::setShowPopover(bool show) {
     }
     showPopover_ = show;
     if (showPopover_) {
+        // A check left from an earlier dismissal would turn the button of this opening back.
+        dismissCheck_.stop();
         popover_->showAt(popoverAnchor());
         justTapped_ = false;
     } else {
         popover_->hide();
-        // A tap on the card while its popover is open both dismisses the popover and inverts the
-        // flag; only a dismissal that no tap accompanies turns the button back here.
-        QTimer::singleShot(DISMISS_CHECK_MS, this, [this] {
-            if (!justTapped_) {
-                setIsPopoverShown(false);
-            }
-        });
+        dismissCheck_.start();
     }
     Q_EMIT popoverStateChanged();
 }

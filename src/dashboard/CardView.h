@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class MoreInfoButton;
@@ -40,6 +41,8 @@ public:
     bool showPopover() const { return showPopover_; }
     bool isPopoverShown() const { return isPopoverShown_; }
     bool justTapped() const { return justTapped_; }
+    // Runs DISMISS_CHECK_MS after the popover closed, unless it opened again in between.
+    const QTimer& dismissCheck() const { return dismissCheck_; }
     double outlineOpacity() const;
 
     // The height of the title with the padding above it.
@@ -73,4 +76,5 @@ private:
     bool isPopoverShown_ = false;
     bool justTapped_ = false;
     bool pressed_ = false;
+    QTimer dismissCheck_;
 };

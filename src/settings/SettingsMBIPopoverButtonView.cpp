@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -36,6 +35,15 @@ SettingsMBIPopoverButtonView::SettingsMBIPopoverButtonView(IconSource icon, View
     , showView_(std::move(showView)) {
     setFixedSize(SIZE);
     setFocusPolicy(Qt::StrongFocus);
+    // A click on the button while its popover is open both closes the popover and inverts the
+    // flag; only a closing that no click accompanies turns the cross back here.
+    dismissCheck_.setSingleShot(true);
+    dismissCheck_.setInterval(DISMISS_CHECK_MS);
+    connect(&dismissCheck_, &QTimer::timeout, this, [this] {
+        if (!justTapped_) {
+            setIsShown(false);
+        }
+    });
     refreshIcon();
     new MouseInsideModifier(*this, [this](bool inside) { setOnHovering(inside); });
     connect(this, &QAbstractButton::clicked, this, &SettingsMBIPopoverButtonView::tap);
@@ -85,6 +93,8 @@ void SettingsMBIPopoverButtonView::setShowPopover(bool show) {
     }
     showPopover_ = show;
     if (showPopover_) {
+        // A check left from an earlier closing would turn the cross of this opening back.
+        dismissCheck_.stop();
         openPopover();
         justTapped_ = false;
     } else {
@@ -93,13 +103,7 @@ void SettingsMBIPopoverButtonView::setShowPopover(bool show) {
             popover_->hide();
             popover_->deleteLater();
         }
-        // A click on the button while its popover is open both closes the popover and inverts
-        // the flag; only a closing that no click accompanies turns the cross back here.
-        QTimer::singleShot(DISMISS_CHECK_MS, this, [this] {
-            if (!justTapped_) {
-                setIsShown(false);
-            }
-        });
+        dismissCheck_.start();
     }
     Q_EMIT popoverStateChanged();
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,8 @@ public:
     bool showPopover() const { return showPopover_; }
     bool isShown() const { return isShown_; }
     bool justTapped() const { return justTapped_; }
+    // Runs DISMISS_CHECK_MS after the popover closed, unless it opened again in between.
+    const QTimer& dismissCheck() const { return dismissCheck_; }
     QString symbolName() const;
     // The icon as drawn now.
     const Drawable& iconView() const { return *iconDrawable_; }
@@ -80,4 +83,5 @@ private:
     QPointer<MoreInfoPopover> popover_;
     QPointer<QWidget> shownView_;
     BouncingSymbol symbol_{*this};
+    QTimer dismissCheck_;
 };

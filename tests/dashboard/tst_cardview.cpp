@@ -1,4 +1,5 @@
 #include "CardView.h"
+#include "EventQueue.h"
 #include "GenericTextView.h"
 #include "MoreInfoButton.h"
 #include "MoreInfoPopover.h"
@@ -172,10 +173,11 @@ private Q_SLOTS:
 
         // A tap on the card while it is open closes it, and the check after the delay, seeing
         // the tap, leaves it closed.
+        QSignalSpy checked(&f.card->dismissCheck(), &QTimer::timeout);
         QTest::mouseClick(f.card, Qt::LeftButton);
         QVERIFY(!f.card->popover()->isVisible());
         QCOMPARE(button->symbolName(), QStringLiteral("chevron.down"));
-        QTest::qWait(CardView::DISMISS_CHECK_MS * 2);
+        QVERIFY(checked.wait());
         QVERIFY(!f.card->popover()->isVisible());
         QCOMPARE(f.card->isPopoverShown(), false);
 
@@ -205,10 +207,11 @@ private Q_SLOTS:
         // The desktop may close the popover for the press before the card sees the tap.
         Fixture f(true);
         QVERIFY(f.show());
+        QSignalSpy checked(&f.card->dismissCheck(), &QTimer::timeout);
         f.card->tap();
         f.card->popover()->hide();
         f.card->tap();
-        QTest::qWait(CardView::DISMISS_CHECK_MS * 2);
+        QVERIFY(checked.wait());
         QVERIFY(!f.card->popover()->isVisible());
         QCOMPARE(f.card->isPopoverShown(), false);
         QCOMPARE(f.card->moreInfoButton()->symbolName(), QStringLiteral("chevron.down"));
@@ -219,8 +222,26 @@ private Q_SLOTS:
         QVERIFY(f->show());
         f->card->tap();
         f->card->tap();
+        QVERIFY(f->card->dismissCheck().isActive());
         f.reset();
-        QTest::qWait(CardView::DISMISS_CHECK_MS * 2);
+        QVERIFY(flushEvents());
+    }
+
+    // A popover that opens again before the check of its last closing keeps its cross: the
+    // check is for a closing, not for whatever is open when it comes.
+    void aCheckLeftFromAnEarlierClosingDoesNotTurnTheButtonBack() {
+        Fixture f(true);
+        QVERIFY(f.show());
+        f.card->tap();
+        f.card->popover()->hide(); // closed by the desktop: the check is due
+        QVERIFY(f.card->dismissCheck().isActive());
+        f.card->tap(); // the tap that went with it
+        f.card->tap(); // and one more, which opens it again
+        QVERIFY(f.card->popover()->isVisible());
+        QVERIFY(!f.card->dismissCheck().isActive());
+        QVERIFY(flushEvents());
+        QCOMPARE(f.card->isPopoverShown(), true);
+        QCOMPARE(f.card->moreInfoButton()->symbolName(), QStringLiteral("xmark"));
     }
 };
 

@@ -139,10 +139,11 @@ private Q_SLOTS:
                  button->mapToGlobal(QPoint(26, 28)));
 
         // Second click: closed, and it stays closed after the check.
+        QSignalSpy checked(&button->dismissCheck(), &QTimer::timeout);
         button->click();
         QVERIFY(button->popover() == nullptr || !button->popover()->isVisible());
         QCOMPARE(button->symbolName(), QStringLiteral("chevron.down"));
-        QTest::qWait(150);
+        QVERIFY(checked.wait());
         QVERIFY(!button->isShown());
         QVERIFY(!button->showPopover());
 
@@ -162,7 +163,8 @@ private Q_SLOTS:
         QVERIFY(button->popover() != nullptr && button->popover()->isVisible());
         button->popover()->hide();
         button->click();
-        QTest::qWait(150);
+        checked.clear();
+        QVERIFY(checked.wait());
         QVERIFY(!button->isShown());
         QVERIFY(!button->showPopover());
         QVERIFY(button->popover() == nullptr || !button->popover()->isVisible());
