@@ -20,3 +20,19 @@ function(pellum_add_test NAME)
         set_tests_properties(${NAME} PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}")
     endif()
 endfunction()
+
+# pellum_compare_snapshots(NAME…): the tests' pictures are compared with the references in
+# references/ beside the calling CMakeLists.txt (tests/support/ReferenceImage.h), written for a
+# person to look at in the build tree's snapshots/<folder of that file>, and each is
+# labelled "snapshots", so that `ctest -L snapshots` runs them all (with
+# PELLUM_RENEW_REFERENCES=1, to renew the references).
+function(pellum_compare_snapshots)
+    get_filename_component(layer ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    foreach(test ${ARGN})
+        target_link_libraries(${test} PRIVATE pellum_reference_images)
+        target_compile_definitions(${test} PRIVATE
+            PELLUM_REFERENCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/references"
+            PELLUM_REFERENCE_SNAPSHOTS="${CMAKE_BINARY_DIR}/snapshots/${layer}")
+        set_property(TEST ${test} APPEND PROPERTY LABELS snapshots)
+    endforeach()
+endfunction()

@@ -1,3 +1,5 @@
+#include "ReferenceImage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,8 +142,7 @@ private Q_SLOTS:
             QVERIFY(qAlpha(image.pixel(size / 2, size / 2)) == 255);
             QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // rounded corners
             if (size == 256) {
-                QVERIFY(QDir().mkpath(PELLUM_BUILD_DIR "/snapshots"));
-                QVERIFY(image.save(PELLUM_BUILD_DIR "/snapshots/app-icon-256.png"));
+                PELLUM_VERIFY_REFERENCE(image, "app-icon-256");
             }
         }
     }

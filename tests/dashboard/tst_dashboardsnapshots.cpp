@@ -7,23 +7,21 @@
 #include "MainContentView.h"
 #include "MoreInfoPopover.h"
 #include "NamedColors.h"
+#include "ReferenceImage.h"
 #include "StoredData.h"
 #include "TestPreferences.h"
 
-#include <QDir>
 #include <QTest>
 #include <functional>
 
 using namespace DashboardTestSupport;
 
-// Pictures for a person to look at, under the build tree's snapshots folder: the panel on each
-// section in the model states that matter, and every popover, light and dark, at twice the size.
+// The panel on each section in the model states that matter, and every popover, light and dark,
+// at twice the size, against the references in references/ (see ReferenceImage.h).
 class TestDashboardSnapshots : public QObject {
     Q_OBJECT
 
 private:
-    const QString dir_ = QStringLiteral(PELLUM_SNAPSHOT_DIR "/dashboard");
-
     struct Fixture {
         TestPreferences preferences;
         CapturingLogSink log;
@@ -34,10 +32,7 @@ private:
                            }};
     };
 
-    void save(const QImage& image, const QString& name) {
-        QVERIFY2(image.save(dir_ + QLatin1Char('/') + name + QStringLiteral(".png")),
-                 qPrintable(name));
-    }
+    void save(const QImage& image, const QString& name) { PELLUM_VERIFY_REFERENCE(image, name); }
 
     using State = std::function<void(Fixture&)>;
 
@@ -83,7 +78,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(QDir().mkpath(dir_)); }
     void cleanupTestCase() { setDarkAppearance(false); }
 
     void status() {

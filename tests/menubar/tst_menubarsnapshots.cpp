@@ -7,6 +7,7 @@
 #include "MenuBarSquareIcon.h"
 #include "MenuBarSymbolicIcon.h"
 #include "PreferenceKeys.h"
+#include "ReferenceImage.h"
 #include "SettingsData.h"
 #include "TestPreferences.h"
 
@@ -15,8 +16,8 @@
 #include <QPainter>
 #include <QTest>
 
-// Pictures for a person to look at, under the build tree's snapshots folder: each on the panel
-// colour of its appearance.
+// Each picture on the panel colour of its appearance, against the references in references/ (see
+// ReferenceImage.h); the symbolic icons go to the build tree's snapshots folder for a look.
 class TestMenuBarSnapshots : public QObject {
     Q_OBJECT
 
@@ -28,8 +29,7 @@ private:
         panel.setDevicePixelRatio(content.devicePixelRatio());
         panel.fill(dark ? QColor(0x24, 0x24, 0x26) : QColor(0xF2, 0xF2, 0xF4));
         QPainter(&panel).drawImage(QPointF(0, 0), content);
-        QVERIFY2(panel.save(dir_ + QLatin1Char('/') + name + QStringLiteral(".png")),
-                 qPrintable(name));
+        PELLUM_VERIFY_REFERENCE(panel, name);
     }
 
 private Q_SLOTS:

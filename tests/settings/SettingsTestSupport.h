@@ -6,6 +6,7 @@
 #include "FakeBatterySettingsLauncher.h"
 #include "FakeLaunchAtLogin.h"
 #include "FakeUrlOpener.h"
+#include "PellumIconView.h"
 #include "SettingsData.h"
 #include "SettingsServices.h"
 #include "SettingsView.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QList>
 #include <QPalette>
 #include <QStyle>
@@ -67,6 +69,14 @@ struct Fixture {
         return QTest::qWaitForWindowActive(view.get());
     }
 };
+
+// The version line of every About page in the widget, as a fixed text: the build number counts
+// the commits, so a picture of the real one would change with each.
+inline void fixVersionLines(QWidget& widget) {
+    for (PellumIconView* identity : widget.findChildren<PellumIconView*>()) {
+        identity->version()->setText(QStringLiteral("Version 1.2.3 (45)"));
+    }
+}
 
 // The widget as it looks, at twice the resolution.
 inline QImage render(QWidget& widget) {

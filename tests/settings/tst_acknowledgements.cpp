@@ -3,6 +3,7 @@
 #include "FakeUrlOpener.h"
 #include "NoticeTextView.h"
 #include "ProminentButton.h"
+#include "ReferenceImage.h"
 #include "SettingsTestSupport.h"
 #include "SystemColors.h"
 
@@ -273,21 +274,19 @@ private Q_SLOTS:
     }
 
     void snapshots() {
-        const QString dir = QStringLiteral(PELLUM_SNAPSHOT_DIR "/settings");
-        QVERIFY(QDir().mkpath(dir));
         for (const bool dark : {false, true}) {
             setDarkAppearance(dark);
             AcknowledgementsView sheet(opener_, AcknowledgementsView::embeddedNotices());
             sheet.show();
             QVERIFY(QTest::qWaitForWindowExposed(&sheet));
             const QString theme = dark ? "dark" : "light";
-            QVERIFY(render(sheet).save(dir + "/acknowledgements-" + theme + ".png"));
+            PELLUM_VERIFY_REFERENCE(render(sheet), "acknowledgements-" + theme);
             // Further down: the end of the first notice and the two others, and OK.
             QScrollBar* bar = sheet.scrollArea()->verticalScrollBar();
             bar->setValue(sheet.headings()[1]->y() - 200);
-            QVERIFY(render(sheet).save(dir + "/acknowledgements-middle-" + theme + ".png"));
+            PELLUM_VERIFY_REFERENCE(render(sheet), "acknowledgements-middle-" + theme);
             bar->setValue(bar->maximum());
-            QVERIFY(render(sheet).save(dir + "/acknowledgements-end-" + theme + ".png"));
+            PELLUM_VERIFY_REFERENCE(render(sheet), "acknowledgements-end-" + theme);
         }
         setDarkAppearance(false);
     }

@@ -7,6 +7,7 @@
 #include "NamedColors.h"
 #include "PellumIconView.h"
 #include "ProminentButton.h"
+#include "ReferenceImage.h"
 #include "SettingsAboutView.h"
 #include "SettingsTestSupport.h"
 
@@ -259,15 +260,14 @@ private Q_SLOTS:
     }
 
     void snapshots() {
-        const QString dir = QStringLiteral(PELLUM_SNAPSHOT_DIR "/settings");
-        QVERIFY(QDir().mkpath(dir));
         for (const bool dark : {false, true}) {
             setDarkAppearance(dark);
             Page page;
             QVERIFY(page.open());
+            fixVersionLines(page.view);
             const QImage image = render(page.view);
             QCOMPARE(image.size(), QSize(1000, 1000));
-            QVERIFY(image.save(dir + (dark ? "/about-dark.png" : "/about-light.png")));
+            PELLUM_VERIFY_REFERENCE(image, dark ? "about-dark" : "about-light");
         }
         setDarkAppearance(false);
     }

@@ -1,35 +1,28 @@
 #include "ChooseIconButtonView.h"
 #include "MBITestSupport.h"
 #include "MoreInfoPopover.h"
+#include "ReferenceImage.h"
 #include "SettingsMBIPopoverButtonView.h"
 #include "SettingsMBISectionView.h"
 #include "SettingsTestSupport.h"
 
-#include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
 
 using namespace SettingsTestSupport;
 
-// Pictures of the menu bar icon page for a person to look at, under the build tree's snapshots
-// folder: the page (also scrolled to its end) and each state's icon picker, light and dark, at
-// twice the size.
+// The menu bar icon page (also scrolled to its end) and each state's icon picker, light and dark,
+// at twice the size, against the references in references/ (see ReferenceImage.h).
 class TestSettingsMBISnapshots : public QObject {
     Q_OBJECT
 
-    const QString dir_ = QStringLiteral(PELLUM_SNAPSHOT_DIR "/settings");
-
-    void save(const QImage& image, const QString& name) {
-        QVERIFY2(image.save(dir_ + QLatin1Char('/') + name + QStringLiteral(".png")),
-                 qPrintable(name));
-    }
+    void save(const QImage& image, const QString& name) { PELLUM_VERIFY_REFERENCE(image, name); }
 
     static QString appearance(bool dark) {
         return dark ? QStringLiteral("dark") : QStringLiteral("light");
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(QDir().mkpath(dir_)); }
     void cleanupTestCase() { setDarkAppearance(false); }
 
     void page() {

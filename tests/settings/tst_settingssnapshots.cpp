@@ -1,26 +1,20 @@
 #include "MoreInfoPopover.h"
+#include "ReferenceImage.h"
 #include "SettingsMenuView.h"
 #include "SettingsTestSupport.h"
 
-#include <QDir>
 #include <QTest>
 
 using namespace SettingsTestSupport;
 
-// Pictures for a person to look at, under the build tree's snapshots folder: the window on each
-// page, light and dark, at twice the size, and the quit question.
+// The window on each page, light and dark, at twice the size, and the quit question, against the
+// references in references/ (see ReferenceImage.h).
 class TestSettingsSnapshots : public QObject {
     Q_OBJECT
 
-    const QString dir_ = QStringLiteral(PELLUM_SNAPSHOT_DIR "/settings");
-
-    void save(const QImage& image, const QString& name) {
-        QVERIFY2(image.save(dir_ + QLatin1Char('/') + name + QStringLiteral(".png")),
-                 qPrintable(name));
-    }
+    void save(const QImage& image, const QString& name) { PELLUM_VERIFY_REFERENCE(image, name); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(QDir().mkpath(dir_)); }
     void cleanupTestCase() { setDarkAppearance(false); }
 
     void pages_data() {
@@ -44,6 +38,7 @@ private Q_SLOTS:
                                      .arg(QString::fromLatin1(QTest::currentDataTag()),
                                           dark ? QStringLiteral("dark") : QStringLiteral("light"));
             QCOMPARE(fixture.view->size(), QSize(701, 500));
+            fixVersionLines(*fixture.view);
             save(render(*fixture.view), name);
         }
     }

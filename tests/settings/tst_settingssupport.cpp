@@ -2,6 +2,7 @@
 #include "FakeUrlOpener.h"
 #include "LinkLabelView.h"
 #include "NoteOnHealthView.h"
+#include "ReferenceImage.h"
 #include "SettingsSupportView.h"
 #include "SettingsTestSupport.h"
 #include "SymbolCatalogue.h"
@@ -226,15 +227,13 @@ private Q_SLOTS:
     }
 
     void snapshots() {
-        const QString dir = QStringLiteral(PELLUM_SNAPSHOT_DIR "/settings");
-        QVERIFY(QDir().mkpath(dir));
         for (const bool dark : {false, true}) {
             setDarkAppearance(dark);
             Page page;
             QVERIFY(page.open());
             const QImage image = render(page.view);
             QCOMPARE(image.size(), QSize(1000, 1000));
-            QVERIFY(image.save(dir + (dark ? "/support-dark.png" : "/support-light.png")));
+            PELLUM_VERIFY_REFERENCE(image, dark ? "support-dark" : "support-light");
         }
         setDarkAppearance(false);
     }

@@ -3,6 +3,7 @@
 #include "LoopbackHttpServer.h"
 #include "NamedColors.h"
 #include "PreferenceSuite.h"
+#include "ReferenceImage.h"
 #include "SettingsUpdatesView.h"
 #include "Updater.h"
 #include "UpdaterKeys.h"
@@ -185,8 +186,6 @@ private Q_SLOTS:
 
     // Pictures for a person to look at: the section in its card, light and dark, at twice the size.
     void snapshots() {
-        const QString dir = QStringLiteral(PELLUM_SNAPSHOT_DIR "/settings");
-        QVERIFY(QDir().mkpath(dir));
         for (const bool dark : {false, true}) {
             setDark(dark);
             Fixture f;
@@ -213,9 +212,7 @@ private Q_SLOTS:
                 painter.drawPath(card);
             }
             view->render(&image, QPoint(35, 35), QRegion(), QWidget::DrawChildren);
-            const QString name = dir + (dark ? QStringLiteral("/updates-dark.png")
-                                             : QStringLiteral("/updates-light.png"));
-            QVERIFY2(image.save(name), qPrintable(name));
+            PELLUM_VERIFY_REFERENCE(image, dark ? "updates-dark" : "updates-light");
         }
     }
 };

@@ -2,6 +2,7 @@
 #include "AppStatus.h"
 #include "EmbeddedFonts.h"
 #include "NamedColors.h"
+#include "ReferenceImage.h"
 #include "SymbolCatalogue.h"
 #include "TemplateImage.h"
 #include "TextStyles.h"
@@ -193,8 +194,7 @@ private Q_SLOTS:
                     QPointF((index % columns) * cell + 4, (index / columns) * cell + 4), symbol);
             }
             painter.end();
-            QVERIFY(sheet.save(QStringLiteral(PELLUM_SNAPSHOT_DIR "/symbols-%1.png")
-                                   .arg(dark ? QLatin1String("dark") : QLatin1String("light"))));
+            PELLUM_VERIFY_REFERENCE(sheet, dark ? "symbols-dark" : "symbols-light");
         }
         QVERIFY(catalogue.image(u"no.such.symbol", QSizeF(20, 20), Qt::black, 1).isNull());
     }
