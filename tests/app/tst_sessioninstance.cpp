@@ -1,5 +1,6 @@
 #include "FakeStatusNotifierWatcher.h"
 #include "PrivateSessionBus.h"
+#include "PrivateXServer.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -23,72 +24,25 @@ const QString SERVICE = "org.pellum.Pellum";
 const QString PATH = "/org/pellum/Pellum";
 const QString INTERFACE = "org.pellum.Pellum";
 
-// An X server of the test's own on the first free display of :51 to :59, so that the settings
-// window can be seen from outside, as a user would.
-class PrivateXServer {
-public:
-    PrivateXServer() {
-        for (int number = 51; number <= 59 && display_.isEmpty(); ++number) {
-            if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
-                continue;
-            }
-            // -noreset: by default the server resets when its last client leaves, and a reset
-            // drops every client still connecting. Each xdotool search is such a last client
-            // while the pellums start, and a pellum dropped so ends with "could not connect to
-            // display".
-            server_.start("Xvfb", {QString(":%1").arg(number), "-noreset", "-nolisten", "tcp",
-                                   "-screen", "0", "1280x800x24"});
-            if (!server_.waitForStarted(5000)) {
-                continue;
-            }
-            const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
-            for (int wait = 0; wait < 100 && server_.state() == QProcess::Running; ++wait) {
-                if (QFile::exists(socket)) {
-                    display_ = QString(":%1").arg(number);
-                    break;
-                }
-                QTest::qWait(50);
-            }
-            if (display_.isEmpty()) {
-                stop();
-            }
-        }
-    }
-    ~PrivateXServer() { stop(); }
-    QString display() const { return display_; }
-
-    // Whether a mapped window bears the title.
-    bool shows(const QString& title) const {
-        QProcess search;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display_);
-        search.setProcessEnvironment(environment);
-        search.start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
-        return search.waitForFinished(10'000) && search.exitCode() == 0 &&
-               !search.readAllStandardOutput().trimmed().isEmpty();
-    }
-
-private:
-    // Terminated, not killed, so that it removes its lock file and socket.
-    void stop() {
-        if (server_.state() != QProcess::NotRunning) {
-            server_.terminate();
-            if (!server_.waitForFinished(5000)) {
-                server_.kill();
-                server_.waitForFinished();
-            }
-        }
-    }
-
-    QProcess server_;
-    QString display_;
-};
+// Fails the test with the reason that the expression gives, when it gives one.
+#define VERIFY_NO_REASON(expression)                                                               \
+    do {                                                                                           \
+        const QByteArray reason_ = (expression);                                                   \
+        QVERIFY2(reason_.isEmpty(), reason_.constData());                                          \
+    } while (false)
 
 const QString SETTINGS_TITLE = "Pellum Settings";
 
+// What a pellum wrote to its standard error so far: each writes straight to a file of its own,
+// so that nothing is lost to a pipe that no one read, and a failure can show it at any time.
+QByteArray errorsOf(const QProcess& process) {
+    QFile file(process.property("errorFile").toString());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no standard error)");
+}
+
 // How a pellum that should still run ended, with what it printed, for the failure message;
 // empty while it runs.
-QByteArray ending(QProcess& process) {
+QByteArray ending(const QProcess& process) {
     if (process.state() != QProcess::NotRunning) {
         return {};
     }
@@ -97,7 +51,19 @@ QByteArray ending(QProcess& process) {
                      : process.exitStatus() == QProcess::CrashExit
                          ? "it crashed (signal " + QByteArray::number(process.exitCode()) + ")"
                          : "it exited with status " + QByteArray::number(process.exitCode());
-    return how + "; its standard error:\n" + process.readAllStandardError();
+    return how + "; its standard error:\n" + errorsOf(process);
+}
+
+// A reply as a failure message shows it.
+QByteArray described(const QDBusMessage& reply) {
+    switch (reply.type()) {
+    case QDBusMessage::ReplyMessage:
+        return "a reply with " + QByteArray::number(reply.arguments().size()) + " arguments";
+    case QDBusMessage::ErrorMessage:
+        return "the error " + reply.errorName().toUtf8() + ": " + reply.errorMessage().toUtf8();
+    default:
+        return "no reply (message type " + QByteArray::number(int(reply.type())) + ")";
+    }
 }
 } // namespace
 
@@ -111,6 +77,7 @@ class SessionInstanceTest : public QObject {
     std::vector<std::unique_ptr<QProcess>> pellums_;
     // What start() runs.
     QString program_ = QStringLiteral(PELLUM_EXECUTABLE);
+    int started_ = 0;
 
     QProcessEnvironment environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -125,6 +92,10 @@ class SessionInstanceTest : public QObject {
                     std::optional<QProcessEnvironment> environment = std::nullopt) {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment.value_or(this->environment()));
+        const QString errors = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                               QStringLiteral("/pellum-%1.stderr").arg(++started_);
+        process->setStandardErrorFile(errors);
+        process->setProperty("errorFile", errors);
         process->start(program_, arguments);
         pellums_.push_back(std::move(process));
         return *pellums_.back();
@@ -136,7 +107,7 @@ class SessionInstanceTest : public QObject {
         QProcess& process = start(arguments, std::move(environment));
         const bool ended = process.waitForFinished(20'000);
         if (errors) {
-            *errors = process.readAllStandardError();
+            *errors = errorsOf(process);
         }
         return ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
@@ -151,6 +122,34 @@ class SessionInstanceTest : public QObject {
 
     bool owned() const { return peer_.interface()->isServiceRegistered(SERVICE).value(); }
 
+    // Empty once the pellum owns the name; else how it ended, or what it printed while it did
+    // not own the name in time.
+    QByteArray ownsTheName(const QProcess& pellum) {
+        const bool settled = QTest::qWaitFor(
+            [&] { return owned() || pellum.state() == QProcess::NotRunning; }, WAIT_MS);
+        if (settled && owned()) {
+            return {};
+        }
+        return pellum.state() == QProcess::NotRunning
+                   ? ending(pellum)
+                   : "it did not own the name within 60 s; its standard error:\n" +
+                         errorsOf(pellum);
+    }
+
+    // Empty once the owner of the name has answered a call on its main thread, where it serves
+    // its object: every call made before has been handled there by then. Else why not.
+    QByteArray answeredOnItsMainThread() {
+        const QDBusMessage reply = call("org.freedesktop.DBus.Introspectable", "Introspect");
+        return reply.type() == QDBusMessage::ReplyMessage ? QByteArray()
+                                                          : "Introspect got " + described(reply);
+    }
+
+    // Whether the pellum has loaded the windows' module, which it does for its first window.
+    static bool holdsTheWindows(const QProcess& pellum) {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(pellum.processId()));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/pellum-windows.so");
+    }
+
     QDBusMessage call(const QString& interface, const QString& method,
                       const QVariantList& arguments = {}) {
         QDBusMessage message = QDBusMessage::createMethodCall(SERVICE, PATH, interface, method);
@@ -163,7 +162,7 @@ private Q_SLOTS:
         bus_ = std::make_unique<PrivateSessionBus>();
         QVERIFY2(bus_->isRunning(), qPrintable(bus_->error()));
         x_ = std::make_unique<PrivateXServer>();
-        QVERIFY2(!x_->display().isEmpty(), "no X server on :51 to :59");
+        QVERIFY2(x_->isRunning(), qPrintable(x_->error()));
         peer_ = bus_->connect("peer");
         QVERIFY(peer_.isConnected());
     }
@@ -189,7 +188,7 @@ private Q_SLOTS:
     void aSecondPellumHandsOver() {
         QFETCH(QStringList, arguments);
         QProcess& first = start({"--demo"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
+        VERIFY_NO_REASON(ownsTheName(first));
         QVERIFY(!x_->shows(SETTINGS_TITLE));
         QByteArray errors;
         QCOMPARE(run(arguments, &errors), 0);
@@ -204,7 +203,7 @@ private Q_SLOTS:
     // of them.
     void aRunningPellumHoldsNoUpdateLibraries() {
         QProcess& pellum = start({"--demo"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
+        VERIFY_NO_REASON(ownsTheName(pellum));
         QVERIFY2(pellum.state() == QProcess::Running, ending(pellum).constData());
         QFile maps(QStringLiteral("/proc/%1/maps").arg(pellum.processId()));
         QVERIFY(maps.open(QIODevice::ReadOnly));
@@ -218,16 +217,12 @@ private Q_SLOTS:
     // The windows' code is loaded with the first window, not before.
     void theWindowsComeWithTheFirstWindow() {
         QProcess& first = start({"--demo"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
-        const auto mapped = [&first] {
-            QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
-            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/pellum-windows.so");
-        };
-        QVERIFY(!mapped());
+        VERIFY_NO_REASON(ownsTheName(first));
+        QVERIFY(!holdsTheWindows(first));
         QCOMPARE(run({"--settings"}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
         QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
-        QVERIFY(mapped());
+        QVERIFY(holdsTheWindows(first));
     }
 
     // An update or a package upgrade replaces the module while a pellum runs that has not
@@ -250,7 +245,7 @@ private Q_SLOTS:
         program_ = program;
         QProcess& first = start({"--demo"});
         program_ = QStringLiteral(PELLUM_EXECUTABLE);
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
+        VERIFY_NO_REASON(ownsTheName(first));
         QFile other(module + ".new");
         QVERIFY(other.open(QIODevice::WriteOnly) && other.write("not the windows") > 0);
         other.close();
@@ -263,7 +258,7 @@ private Q_SLOTS:
 
     void settingsStartsPellumIfNeeded() {
         QProcess& first = start({"--demo", "--settings"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
+        VERIFY_NO_REASON(ownsTheName(first));
         QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
         QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
     }
@@ -307,24 +302,32 @@ private Q_SLOTS:
         QFETCH(QVariantList, arguments);
         QFETCH(QString, error);
         QProcess& first = start({"--demo"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
+        VERIFY_NO_REASON(ownsTheName(first));
         const QDBusMessage reply = call(interface, method, arguments);
+        const QByteArray got =
+            described(reply) + "; the pellum's standard error:\n" + errorsOf(first);
         if (error.isEmpty() && method != "OpenSettings") {
-            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+            QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, got.constData());
             QCOMPARE(reply.arguments().value(0).value<QDBusArgument>().currentType(),
                      QDBusArgument::MapType);
             QVERIFY(qdbus_cast<QVariantMap>(reply.arguments().value(0)).isEmpty());
         } else if (error.isEmpty()) {
-            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
-            QVERIFY(reply.arguments().isEmpty());
+            QVERIFY2(reply.type() == QDBusMessage::ReplyMessage && reply.arguments().isEmpty(),
+                     got.constData());
             QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
             QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
             // Asked again while it is open: it stays open, one window.
-            QCOMPARE(call(INTERFACE, "OpenSettings").type(), QDBusMessage::ReplyMessage);
+            const QDBusMessage again = call(INTERFACE, "OpenSettings");
+            QVERIFY2(again.type() == QDBusMessage::ReplyMessage, described(again).constData());
+            VERIFY_NO_REASON(answeredOnItsMainThread());
+            QCOMPARE(x_->windowsTitled(SETTINGS_TITLE), 1);
         } else {
-            QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
-            QCOMPARE(reply.errorName(), error);
-            QTest::qWait(300);
+            QVERIFY2(reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == error,
+                     got.constData());
+            // No window was made for it: the call was handled before the next one, and nothing
+            // loaded the windows.
+            VERIFY_NO_REASON(answeredOnItsMainThread());
+            QVERIFY(!holdsTheWindows(first));
             QVERIFY(!x_->shows(SETTINGS_TITLE));
         }
         QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
@@ -332,10 +335,10 @@ private Q_SLOTS:
     }
 
     void theInterfaceIsIntrospectable() {
-        start({"--demo"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
+        QProcess& pellum = start({"--demo"});
+        VERIFY_NO_REASON(ownsTheName(pellum));
         const QDBusMessage reply = call("org.freedesktop.DBus.Introspectable", "Introspect");
-        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, described(reply).constData());
         const QString xml = reply.arguments().value(0).toString();
         QVERIFY2(xml.contains("<interface name=\"org.pellum.Pellum\">\n"
                               "    <method name=\"OpenSettings\">\n"
@@ -355,9 +358,11 @@ private Q_SLOTS:
         QProcess& running = &ended == &first ? second : first;
         QVERIFY2(ended.exitStatus() == QProcess::NormalExit && ended.exitCode() == 0,
                  ending(ended).constData());
-        QTest::qWait(500);
+        // The one left has handled the other's hand-over, and goes on.
+        VERIFY_NO_REASON(answeredOnItsMainThread());
         QVERIFY2(running.state() == QProcess::Running, ending(running).constData());
-        QVERIFY(owned());
+        const QString owner = peer_.interface()->serviceOwner(SERVICE).value();
+        QCOMPARE(qint64(peer_.interface()->servicePid(owner).value()), running.processId());
     }
 
     // A name held by something that is not Pellum: the start says so and ends, adding no item.
@@ -374,21 +379,25 @@ private Q_SLOTS:
         QProcessEnvironment environment = this->environment();
         environment.insert("DBUS_SESSION_BUS_ADDRESS",
                            "unix:path=" + qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/none");
-        QProcess& first = start({"--demo"}, environment);
+        QProcess& first = start({"--demo", "--settings"}, environment);
         QProcess& second = start({"--demo", "--settings"}, environment);
-        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(second), WAIT_MS);
-        QVERIFY2(second.state() == QProcess::Running, ending(second).constData());
-        QTest::qWait(500);
+        // Each shows a window of its own: neither handed over to the other.
+        QTRY_VERIFY_WITH_TIMEOUT(x_->windowsTitled(SETTINGS_TITLE) == 2 ||
+                                     first.state() == QProcess::NotRunning ||
+                                     second.state() == QProcess::NotRunning,
+                                 WAIT_MS);
         QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
         QVERIFY2(second.state() == QProcess::Running, ending(second).constData());
+        QCOMPARE(x_->windowsTitled(SETTINGS_TITLE), 2);
     }
 
     // Started at login before the panel: Pellum waits, and its item appears with the panel's
     // watcher.
     void anAutostartBeforeThePanelWaitsForIt() {
         QProcess& pellum = start({"--demo"});
-        QTRY_VERIFY_WITH_TIMEOUT(owned(), WAIT_MS);
-        QTest::qWait(500);
+        VERIFY_NO_REASON(ownsTheName(pellum));
+        // Its start is over, and it found no watcher.
+        VERIFY_NO_REASON(answeredOnItsMainThread());
         FakeStatusNotifierWatcher panel(bus_->connect("panel"));
         QVERIFY(panel.start());
         QTRY_COMPARE_WITH_TIMEOUT(panel.registeredItems().size(), 1, 10'000);

@@ -1,9 +1,10 @@
 #include "PrivateSessionBus.h"
+#include "PrivateXServer.h"
 
 #include <QDBusConnectionInterface>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <memory>
 
 // The live switch of the colour scheme against the real xdg-desktop-portal and its GTK backend on
 // a private bus. The backend reads the GNOME setting color-scheme, kept here in a keyfile under
@@ -13,31 +14,10 @@ class PortalLiveTest : public QObject {
     Q_OBJECT
 
     QProcessEnvironment environment_;
-    QProcess display_;
+    std::unique_ptr<PrivateXServer> display_;
     QProcess backend_;
     QProcess portal_;
     QProcess follower_;
-
-    QString startDisplay() {
-        // The display numbers this suite keeps for its portal test.
-        for (int number = 61; number <= 69; ++number) {
-            display_.start(QStringLiteral("Xvfb"),
-                           {QStringLiteral(":%1").arg(number), QStringLiteral("-noreset"),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                            QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("320x240x24")});
-            if (!display_.waitForStarted() || display_.waitForFinished(500)) {
-                continue; // taken, or Xvfb missing
-            }
-            // Ready once it listens on its socket.
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-            for (int wait = 0; wait < 100 && !QFileInfo::exists(socket); ++wait) {
-                QTest::qWait(50);
-            }
-            return QFileInfo::exists(socket) ? QStringLiteral(":%1").arg(number) : QString();
-        }
-        return {};
-    }
 
     bool setScheme(const char* scheme) {
         QProcess gsettings;
@@ -74,18 +54,18 @@ private Q_SLOTS:
         stop(follower_);
         stop(portal_);
         stop(backend_);
-        stop(display_);
+        display_.reset();
     }
 
     void schemeFollowsTheDesktopSetting() {
         PrivateSessionBus bus;
         QVERIFY2(bus.isRunning(), qPrintable(bus.error()));
-        const QString display = startDisplay();
-        QVERIFY2(!display.isEmpty(), "no Xvfb display could be started on :61 to :69");
+        display_ = std::make_unique<PrivateXServer>(QSize(320, 240));
+        QVERIFY2(display_->isRunning(), qPrintable(display_->error()));
 
         environment_ = QProcessEnvironment::systemEnvironment();
         environment_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-        environment_.insert(QStringLiteral("DISPLAY"), display);
+        environment_.insert(QStringLiteral("DISPLAY"), display_->display());
         environment_.insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("x11"));
         environment_.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
         environment_.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));

@@ -1,5 +1,6 @@
 #include "CapturingLogSink.h"
 #include "LinuxStatusItem.h"
+#include "PrivateXServer.h"
 #include "SquareContent.h"
 #include "TrayIconStatusItem.h"
 
@@ -17,40 +18,21 @@ namespace {
 class TrayDesktop {
 public:
     ~TrayDesktop() {
-        for (QProcess* process : {&tray_, &server_}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                if (!process->waitForFinished(5000)) {
-                    process->kill();
-                    process->waitForFinished(5000);
-                }
+        if (tray_.state() != QProcess::NotRunning) {
+            tray_.terminate();
+            if (!tray_.waitForFinished(5000)) {
+                tray_.kill();
+                tray_.waitForFinished(5000);
             }
         }
     }
 
     // The reason when it fails, empty on success.
     QString start() {
-        // -displayfd picks a free display and prints its number once the server accepts clients;
-        // -noreset keeps a client that is still connecting when the last one leaves (each
-        // xdotool run is such a client).
-        server_.setProgram("Xvfb");
-        server_.setArguments(
-            {"-displayfd", "1", "-noreset", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start();
-        if (!server_.waitForStarted(5000)) {
-            return "Xvfb did not start: " + server_.errorString();
+        if (!server_.isRunning()) {
+            return server_.error();
         }
-        while (!server_.canReadLine() && server_.waitForReadyRead(10'000)) {
-        }
-        const QString number = QString::fromLatin1(server_.readLine()).trimmed();
-        if (number.isEmpty()) {
-            return "Xvfb printed no display number";
-        }
-        display_ = ":" + number;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display_);
-        tray_.setProcessEnvironment(environment);
+        tray_.setProcessEnvironment(server_.environment());
         tray_.setProgram("trayer");
         tray_.setArguments(
             {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24"});
@@ -62,29 +44,16 @@ public:
         return {};
     }
 
-    QString display() const { return display_; }
-
-    // Runs xdotool on the display; its standard output, or absent when it failed.
-    std::optional<QString> xdotool(const QStringList& arguments) const {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display_);
-        process.setProcessEnvironment(environment);
-        process.start("xdotool", arguments);
-        if (!process.waitForFinished(10'000) || process.exitCode() != 0) {
-            return std::nullopt;
-        }
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
+    QString display() const { return server_.display(); }
 
     // The windows of this program that are mapped, with their geometry on the screen. Only the
     // tray icon's window is: the tray maps it when it docks it.
     QList<QRect> ourMappedWindows() const {
         QList<QRect> windows;
-        const auto ids = xdotool({"search", "--onlyvisible", "--pid",
-                                  QString::number(QCoreApplication::applicationPid())});
+        const auto ids = server_.xdotool({"search", "--onlyvisible", "--pid",
+                                          QString::number(QCoreApplication::applicationPid())});
         for (const QString& id : ids.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
-            const auto shell = xdotool({"getwindowgeometry", "--shell", id});
+            const auto shell = server_.xdotool({"getwindowgeometry", "--shell", id});
             QMap<QString, int> values;
             for (const QString& line : shell.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
                 values.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
@@ -95,15 +64,15 @@ public:
     }
 
     bool click(const QPoint& point) const {
-        return xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()),
-                        "click", "1"})
+        return server_
+            .xdotool(
+                {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"})
             .has_value();
     }
 
 private:
-    QProcess server_;
+    PrivateXServer server_{QSize(640, 480)};
     QProcess tray_;
-    QString display_;
 };
 
 TrayDesktop* desktop = nullptr;
