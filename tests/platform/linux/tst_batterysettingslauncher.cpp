@@ -1,5 +1,6 @@
 #include "CapturingLogSink.h"
 #include "DesktopBatterySettingsLauncher.h"
+#include "TestFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +47,23 @@ class BatterySettingsLauncherTest : public QObject {
         return environment;
     }
 
+    // Whether a program that the launcher started runs now or ran: a start returns once the
+    // program has been executed, so it is in /proc with the launcher's environment until it ends,
+    // and it has written its file by then.
+    bool somethingStarted() const {
+        const QByteArray path = "PATH=" + environment({}).value("PATH").toUtf8();
+        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile environ("/proc/" + pid + "/environ");
+            if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(path)) {
+                return true;
+            }
+        }
+        return QFile::exists(started_);
+    }
+
 private Q_SLOTS:
     void init() {
-        const QString scratch = qEnvironmentVariable("PELLUM_TEST_ENV_DIR");
+        const QString scratch = testFolder();
         bin_ = scratch + "/bin";
         started_ = scratch + "/started";
         QDir(bin_).removeRecursively();
@@ -93,6 +108,7 @@ private Q_SLOTS:
         CapturingLogSink log;
         DesktopBatterySettingsLauncher launcher(environment(desktop), log.logger());
         QVERIFY(launcher.open());
+        QVERIFY(somethingStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started_), 10'000);
         QFile started(started_);
         QVERIFY(started.open(QIODevice::ReadOnly));
@@ -122,13 +138,12 @@ private Q_SLOTS:
         QVERIFY(!launcher.open());
         QCOMPARE(log.messages(),
                  QStringList{"No power settings program found for the desktop " + desktop});
-        QTest::qWait(200);
-        QVERIFY(!QFile::exists(started_));
+        QVERIFY(!somethingStarted());
     }
 
     // A relative folder in PATH would make what starts depend on the current folder.
     void aRelativeFolderInPathIsNotSearched() {
-        const QString scratch = qEnvironmentVariable("PELLUM_TEST_ENV_DIR");
+        const QString scratch = testFolder();
         const QString absoluteBin = bin_;
         bin_ = scratch + "/relative/bin";
         QVERIFY(QDir().mkpath(bin_));
@@ -138,8 +153,7 @@ private Q_SLOTS:
         CapturingLogSink log;
         DesktopBatterySettingsLauncher launcher(environment("GNOME"), log.logger());
         QVERIFY(!launcher.open());
-        QTest::qWait(200);
-        QVERIFY(!QFile::exists(started_));
+        QVERIFY(!somethingStarted());
     }
 };
 
