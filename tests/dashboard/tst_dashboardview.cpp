@@ -13,9 +13,44 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 // The panel in an active window: the menu's hover and selection, SETTINGS, the section
 // transition and what each opening does.
+namespace {
+// The x of every place a widget moves to, as it moves.
+class MoveRecorder final : public QObject {
+public:
+    explicit MoveRecorder(QWidget& widget) { widget.installEventFilter(this); }
+
+    // Whether it moved only one way, and ended at the place.
+    bool steadilyTo(int end) const {
+        return !xs_.isEmpty() && xs_.constLast() == end &&
+               std::is_sorted(xs_.begin(), xs_.end(), [end, this](int a, int b) {
+                   return end >= xs_.constFirst() ? a < b : a > b;
+               });
+    }
+    QString places() const {
+        QStringList texts;
+        for (const int x : xs_) {
+            texts.append(QString::number(x));
+        }
+        return texts.join(QLatin1Char(' '));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move) {
+            xs_.append(static_cast<QWidget*>(watched)->x());
+        }
+        return false;
+    }
+
+private:
+    QList<int> xs_;
+};
+} // namespace
+
 class TestDashboardView : public QObject {
     Q_OBJECT
 
@@ -99,6 +134,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         QSignalSpy selected(&f.status, &AppStatus::dashboardItemSelectedChanged);
         DashboardSection* leaving = f.view.content()->section();
+        const MoveRecorder leavingMoves(*leaving);
         f.tap(B::health);
         QCOMPARE(selected.count(), 1);
         QCOMPARE(f.status.dashboardItemSelected(), B::health);
@@ -108,12 +144,14 @@ private Q_SLOTS:
         QVERIFY(content->isTransitionRunning());
         QCOMPARE(content->leavingSection(), leaving);
         // The incoming section comes from the leading edge, the outgoing one leaves toward the
-        // trailing edge.
+        // trailing edge: every place each takes on its way, however many frames the machine
+        // had time to draw.
         QCOMPARE(content->transitionDuration(), 500);
-        QTest::qWait(250);
-        QVERIFY(content->section()->x() < 0);
-        QVERIFY(leaving->x() > 0);
+        QCOMPARE(content->section()->x(), -content->width());
+        const MoveRecorder incomingMoves(*content->section());
         QTRY_VERIFY(!content->isTransitionRunning());
+        QVERIFY2(incomingMoves.steadilyTo(0), qPrintable(incomingMoves.places()));
+        QVERIFY2(leavingMoves.steadilyTo(content->width()), qPrintable(leavingMoves.places()));
         QCOMPARE(content->section()->pos(), QPoint(0, 0));
         QCOMPARE(content->leavingSection(), nullptr);
         QVERIFY(MainContentView::transitionCurve().valueForProgress(0.5) < 0.35);

@@ -1,5 +1,7 @@
 #include "PrivateSessionBus.h"
 
+#include "EventQueue.h"
+
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QDir>
@@ -86,6 +88,14 @@ QDBusMessage PrivateSessionBus::call(QDBusConnection& connection, const QDBusMes
         finished.wait(15'000);
     }
     return watcher.reply();
+}
+
+bool PrivateSessionBus::settle(QDBusConnection& connection, const QString& peer) {
+    const QDBusMessage reply =
+        call(connection, QDBusMessage::createMethodCall(peer, QStringLiteral("/"),
+                                                        QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                        QStringLiteral("Ping")));
+    return reply.type() == QDBusMessage::ReplyMessage && flushEvents();
 }
 
 QVariant PrivateSessionBus::property(QDBusConnection& connection, const QString& service,

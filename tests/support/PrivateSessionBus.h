@@ -23,6 +23,11 @@ public:
     // Sends the call and runs the event loop until the reply (or an error) arrives, so that
     // objects of this thread on another connection can answer it.
     static QDBusMessage call(QDBusConnection& connection, const QDBusMessage& message);
+    // A round trip to the peer (org.freedesktop.DBus.Peer.Ping from the connection) and then
+    // flushEvents(): after it, every message the peer sent before it answered has been delivered
+    // here, so a test can assert that nothing more came without waiting a fixed time. False when
+    // the peer did not answer.
+    [[nodiscard]] static bool settle(QDBusConnection& connection, const QString& peer);
     // A property of a remote object through org.freedesktop.DBus.Properties.Get; invalid on error.
     static QVariant property(QDBusConnection& connection, const QString& service,
                              const QString& path, const QString& interface, const QString& name);

@@ -1,4 +1,5 @@
 #include "CapturingLogSink.h"
+#include "EventQueue.h"
 #include "LoopbackHttpServer.h"
 #include "PreferenceSuite.h"
 #include "ReleaseNotesView.h"
@@ -120,7 +121,10 @@ private Q_SLOTS:
         for (const QUrl& url : asked) {
             QVERIFY2(named.contains(url), qPrintable(url.toString()));
         }
-        QTest::qWait(100);
+        // Nothing went on to fetch them either: the engine waits for the user's answer, and only
+        // the feed was asked for.
+        QVERIFY(flushEvents());
+        QCOMPARE(f.updater->state(), Updater::State::updateFound);
         QCOMPARE(f.server.requests().size(), 1);
         // Escape answers "Remind Me Later".
         QTest::keyClick(window, Qt::Key_Escape);

@@ -440,8 +440,8 @@ private Q_SLOTS:
         portal.ownPath = ownPath;
         QVERIFY(portal.start());
         CapturingLogSink log;
-        LinuxLaunchAtLogin launch(executable(), bus.connect("pellum"), log.logger(),
-                                  [] { return true; });
+        QDBusConnection pellum = bus.connect("pellum");
+        LinuxLaunchAtLogin launch(executable(), pellum, log.logger(), [] { return true; });
         QVERIFY(launch.usesPortal());
         QVERIFY(!launch.isEnabled());
         QSignalSpy changed(&launch, &LaunchAtLogin::enabledChanged);
@@ -456,7 +456,8 @@ private Q_SLOTS:
         QVERIFY(!options.value("handle_token").toString().isEmpty());
         QCOMPARE(log.messages(), logged.isEmpty() ? QStringList() : QStringList{logged});
         QVERIFY(!QFile::exists(userEntry_));
-        QTest::qWait(100);
+        // Whatever else the portal sent has come by now: no second answer.
+        QVERIFY(PrivateSessionBus::settle(pellum, PORTAL_SERVICE));
         QCOMPARE(changed.count(), 1);
     }
 
