@@ -44,6 +44,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(BundleInfo::VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(BundleInfo::IDENTIFIER));
 
+    // The windows come from the module of this executable's own version: held open before the
+    // name is claimed, since from then on a later start may ask for the settings window, and an
+    // update that replaces the module in between must not change which one they come from.
+    WindowsModule::hold();
     // One Pellum per session: a later start hands over to the running one and ends.
     const std::unique_ptr<SessionInstance> session = createSessionInstance();
     if (session->claim() == SessionInstance::Claim::running) {
@@ -68,7 +72,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    WindowsModule::hold();
     BatteryDataProvider& battery = SharedBatteryDataProvider::install(
         tray->demo ? BatterySourceChoice::demo : BatterySourceChoice::system);
     ChargeLimitProvider chargeLimit(battery.chargeLimitControl(), battery.data(), preferences,
