@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
@@ -118,4 +119,23 @@ void PrivateUPower::thawDaemon() {
     if (daemon_.state() == QProcess::Running) {
         ::kill(pid_t(daemon_.processId()), SIGCONT);
     }
+}
+
+bool PrivateUPower::answers(QString* why) const {
+    const QString name = QStringLiteral("pellum-test-caller");
+    QDBusMessage reply;
+    {
+        QDBusConnection caller = QDBusConnection::connectToBus(busAddress(), name);
+        reply = caller.call(
+            QDBusMessage::createMethodCall(UPOWER, QStringLiteral("/org/freedesktop/UPower"),
+                                           UPOWER, QStringLiteral("EnumerateDevices")),
+            QDBus::Block, 30'000);
+    }
+    QDBusConnection::disconnectFromBus(name);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        *why = QStringLiteral("upowerd did not answer: ") + reply.errorName() +
+               QStringLiteral(" ") + reply.errorMessage();
+        return false;
+    }
+    return true;
 }

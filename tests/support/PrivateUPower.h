@@ -22,6 +22,10 @@ public:
     // Stops the daemon without ending it (it no longer answers), and lets it go on.
     void freezeDaemon();
     void thawDaemon();
+    // Waits for the daemon to answer a call on its main loop: it answers calls in turn, so by
+    // then it has worked through every one that came before. False (and why) when it does not
+    // answer within 30 s.
+    bool answers(QString* why) const;
 
 private:
     bool nameOwned() const;

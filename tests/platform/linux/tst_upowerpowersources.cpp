@@ -1,6 +1,7 @@
 #include "BatteryDataFromIOPS.h"
 #include "CapturingLogSink.h"
 #include "PrivateUPower.h"
+#include "TestFolder.h"
 #include "UPowerPowerSources.h"
 #include "UmockdevTestbed.h"
 
@@ -61,7 +62,7 @@ Q_DECLARE_METATYPE(Supplies)
 class UPowerPowerSourcesTest : public QObject {
     Q_OBJECT
 
-    QString folder() const { return qEnvironmentVariable("PELLUM_TEST_ENV_DIR"); }
+    QString folder() const { return testFolder(); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(UmockdevTestbed::preloaded(), "run under umockdev-wrapper"); }
@@ -237,10 +238,16 @@ private Q_SLOTS:
         upower.freezeDaemon();
         QTRY_VERIFY(!sources.snapshot());
         upower.thawDaemon();
-        QTRY_VERIFY(sources.snapshot());
-        const auto snapshot = sources.snapshot();
-        QVERIFY(snapshot);
-        QCOMPARE(describe(*snapshot), QStringLiteral("line-power InternalBattery(180/0) battery"));
+        // Thawed, the daemon first works through the calls that came while it was stopped; a
+        // reading in between may time out on a busy machine, as it should. Once it answers again,
+        // it is read in full at once, and the next snapshot needs no new round trip.
+        QVERIFY2(upower.answers(&why), qPrintable(why));
+        for (int snapshotAfterThawing = 0; snapshotAfterThawing < 2; ++snapshotAfterThawing) {
+            const auto snapshot = sources.snapshot();
+            QVERIFY(snapshot);
+            QCOMPARE(describe(*snapshot),
+                     QStringLiteral("line-power InternalBattery(180/0) battery"));
+        }
     }
 
     // A peer's doubles become integers only where they are finite and in range: NaN and ±1e308
