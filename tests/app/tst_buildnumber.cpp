@@ -1,3 +1,5 @@
+#include "TestFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,7 +12,7 @@
 class TestBuildNumber : public QObject {
     Q_OBJECT
 
-    QTemporaryDir scratch_{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/bn-XXXXXX"};
+    QTemporaryDir scratch_{testFolder() + "/bn-XXXXXX"};
 
     static bool
     run(const QString& program, const QStringList& arguments, const QString& where,

@@ -1,4 +1,5 @@
 #include "PrivateUPower.h"
+#include "TestFolder.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -93,7 +94,7 @@ struct Run {
 class PellumCommandsTest : public QObject {
     Q_OBJECT
 
-    QString folder() const { return qEnvironmentVariable("PELLUM_TEST_ENV_DIR"); }
+    QString folder() const { return testFolder(); }
 
     QString devicesFile(const QString& devices) {
         const QString path = folder() + QStringLiteral("/devices.umockdev");

@@ -1,6 +1,7 @@
 #include "FakeStatusNotifierWatcher.h"
 #include "PrivateSessionBus.h"
 #include "PrivateXServer.h"
+#include "TestFolder.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -92,8 +93,7 @@ class SessionInstanceTest : public QObject {
                     std::optional<QProcessEnvironment> environment = std::nullopt) {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment.value_or(this->environment()));
-        const QString errors = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
-                               QStringLiteral("/pellum-%1.stderr").arg(++started_);
+        const QString errors = testFolder() + QStringLiteral("/pellum-%1.stderr").arg(++started_);
         process->setStandardErrorFile(errors);
         process->setProperty("errorFile", errors);
         process->start(program_, arguments);
@@ -121,6 +121,11 @@ class SessionInstanceTest : public QObject {
     }
 
     bool owned() const { return peer_.interface()->isServiceRegistered(SERVICE).value(); }
+
+    // For a settings window that did not show: what the pellum printed meanwhile.
+    static QByteArray notShown(const QProcess& pellum) {
+        return "no settings window; the pellum's standard error:\n" + errorsOf(pellum);
+    }
 
     // Empty once the pellum owns the name; else how it ended, or what it printed while it did
     // not own the name in time.
@@ -193,7 +198,8 @@ private Q_SLOTS:
         QByteArray errors;
         QCOMPARE(run(arguments, &errors), 0);
         QVERIFY2(!errors.contains("pellum:"), errors.constData());
-        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
+        QTRY_VERIFY2_WITH_TIMEOUT(settingsShownOrEnded(first), notShown(first).constData(),
+                                  WAIT_MS);
         QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
         const QString owner = peer_.interface()->serviceOwner(SERVICE).value();
         QCOMPARE(qint64(peer_.interface()->servicePid(owner).value()), first.processId());
@@ -220,7 +226,8 @@ private Q_SLOTS:
         VERIFY_NO_REASON(ownsTheName(first));
         QVERIFY(!holdsTheWindows(first));
         QCOMPARE(run({"--settings"}), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
+        QTRY_VERIFY2_WITH_TIMEOUT(settingsShownOrEnded(first), notShown(first).constData(),
+                                  WAIT_MS);
         QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
         QVERIFY(holdsTheWindows(first));
     }
@@ -251,7 +258,8 @@ private Q_SLOTS:
         other.close();
         QVERIFY(std::rename(QFile::encodeName(other.fileName()), QFile::encodeName(module)) == 0);
         QCOMPARE(run({"--settings"}), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
+        QTRY_VERIFY2_WITH_TIMEOUT(settingsShownOrEnded(first), notShown(first).constData(),
+                                  WAIT_MS);
         QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
         QVERIFY(x_->shows(SETTINGS_TITLE));
     }
@@ -259,7 +267,8 @@ private Q_SLOTS:
     void settingsStartsPellumIfNeeded() {
         QProcess& first = start({"--demo", "--settings"});
         VERIFY_NO_REASON(ownsTheName(first));
-        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
+        QTRY_VERIFY2_WITH_TIMEOUT(settingsShownOrEnded(first), notShown(first).constData(),
+                                  WAIT_MS);
         QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
     }
 
@@ -314,7 +323,8 @@ private Q_SLOTS:
         } else if (error.isEmpty()) {
             QVERIFY2(reply.type() == QDBusMessage::ReplyMessage && reply.arguments().isEmpty(),
                      got.constData());
-            QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(first), WAIT_MS);
+            QTRY_VERIFY2_WITH_TIMEOUT(settingsShownOrEnded(first), notShown(first).constData(),
+                                      WAIT_MS);
             QVERIFY2(first.state() == QProcess::Running, ending(first).constData());
             // Asked again while it is open: it stays open, one window.
             const QDBusMessage again = call(INTERFACE, "OpenSettings");
@@ -377,8 +387,7 @@ private Q_SLOTS:
     // Without a session bus every Pellum runs as it always did.
     void withoutASessionBusEachRunsAlone() {
         QProcessEnvironment environment = this->environment();
-        environment.insert("DBUS_SESSION_BUS_ADDRESS",
-                           "unix:path=" + qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/none");
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + testFolder() + "/none");
         QProcess& first = start({"--demo", "--settings"}, environment);
         QProcess& second = start({"--demo", "--settings"}, environment);
         // Each shows a window of its own: neither handed over to the other.
@@ -475,7 +484,8 @@ private Q_SLOTS:
         environment.remove("QT_QPA_PLATFORM");
         environment.insert("WAYLAND_DISPLAY", "wayland-pellum-test");
         QProcess& pellum = start({"--demo", "--settings"}, environment);
-        QTRY_VERIFY_WITH_TIMEOUT(settingsShownOrEnded(pellum), WAIT_MS);
+        QTRY_VERIFY2_WITH_TIMEOUT(settingsShownOrEnded(pellum), notShown(pellum).constData(),
+                                  WAIT_MS);
         QVERIFY2(pellum.state() == QProcess::Running, ending(pellum).constData());
     }
 };

@@ -1,3 +1,5 @@
+#include "TestFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -19,7 +21,7 @@ private Q_SLOTS:
 
     void statusFinishesWhateverThePreferenceFileIs() {
         QFETCH(QString, kind);
-        const QString configHome = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/status-" + kind;
+        const QString configHome = testFolder() + "/status-" + kind;
         QVERIFY(QDir().mkpath(configHome));
         const QString path = configHome + "/org.pellum.Pellum.conf";
         if (kind == "fifo") {

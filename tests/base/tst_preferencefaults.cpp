@@ -1,5 +1,6 @@
 #include "CapturingLogSink.h"
 #include "PreferenceSuite.h"
+#include "TestFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,7 +97,7 @@ public:
     static void initMain() { namespaceRefusal = enterNamespacesOfOurOwn(); }
 
     QString folder(const QString& name) const {
-        const QString path = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QLatin1Char('/') + name;
+        const QString path = testFolder() + QLatin1Char('/') + name;
         QDir().mkpath(path);
         return path;
     }

@@ -6,6 +6,7 @@
 #include "ReferenceImage.h"
 #include "SettingsTestSupport.h"
 #include "SystemColors.h"
+#include "TestFolder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -37,7 +38,7 @@ bool writeFile(const QString& path, const QString& text) {
 
 // A folder of notices of the test's own, under the test's private folder.
 struct NoticeFolder {
-    QTemporaryDir dir{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/notices-XXXXXX"};
+    QTemporaryDir dir{testFolder() + "/notices-XXXXXX"};
     QString path() const { return dir.path(); }
     bool write(const QString& name, const QString& text) const {
         return writeFile(dir.filePath(name + ".txt"), text);

@@ -1,4 +1,5 @@
 #include "PreferenceSuite.h"
+#include "TestFolder.h"
 #include "UpdateSchedule.h"
 #include "UpdaterKeys.h"
 
@@ -11,7 +12,7 @@
 class TestUpdateSchedule : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QStringLiteral("/s-XXXXXX")};
+    QTemporaryDir dir_{testFolder() + QStringLiteral("/s-XXXXXX")};
     std::unique_ptr<PreferenceSuite> storage_;
     QDateTime now_;
     const QDateTime start_ = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
