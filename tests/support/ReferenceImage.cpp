@@ -45,12 +45,16 @@ Comparison compare(const QImage& reference, const QImage& picture) {
     return result;
 }
 
-bool write(const QImage& image, const QString& path) {
+enum class Compression { quick, smallest };
+
+// A reference is kept in the repository, so it is written as small as zlib can; a snapshot only
+// for a look, so quickly.
+bool write(const QImage& image, const QString& path, Compression compression) {
     if (!QDir().mkpath(QFileInfo(path).path())) {
         return false;
     }
     QImageWriter writer(path, "png");
-    writer.setQuality(0); // the smallest file
+    writer.setQuality(compression == Compression::smallest ? 0 : 90);
     return writer.write(image);
 }
 
@@ -88,11 +92,11 @@ QString ReferenceImage::mismatch(const QImage& picture, const QString& reference
     if (picture.isNull()) {
         return name + QStringLiteral(": no picture was drawn");
     }
-    if (!write(picture, snapshot)) {
+    if (!write(picture, snapshot, Compression::quick)) {
         return QStringLiteral("cannot write the snapshot ") + snapshot;
     }
     if (qEnvironmentVariable("PELLUM_RENEW_REFERENCES") == QLatin1String("1")) {
-        return write(comparable(picture), reference)
+        return write(comparable(picture), reference, Compression::smallest)
                    ? QString()
                    : QStringLiteral("cannot write the reference ") + reference;
     }
@@ -119,7 +123,7 @@ QString ReferenceImage::mismatch(const QImage& picture, const QString& reference
         result.differing * 1000 <= pixels * DIFFERING_PER_THOUSAND) {
         return {};
     }
-    write(difference(comparableReference, actual), differencePath);
+    write(difference(comparableReference, actual), differencePath, Compression::quick);
     return QStringLiteral("%1 differs from its reference %2 in %3 of %4 pixels (by up to %5 of "
                           "255); the difference is in %6")
         .arg(snapshot, reference)
