@@ -1,5 +1,3 @@
-#include "TestFolder.h"
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,7 +10,7 @@
 class TestBuildNumber : public QObject {
     Q_OBJECT
 
-    QTemporaryDir scratch_{testFolder() + "/bn-XXXXXX"};
+    QTemporaryDir scratch_{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/bn-XXXXXX"};
 
     static bool
     run(const QString& program, const QStringList& arguments, const QString& where,

@@ -1,5 +1,4 @@
 #include "PrivateUPower.h"
-#include "TestFolder.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -94,7 +93,7 @@ struct Run {
 class PellumCommandsTest : public QObject {
     Q_OBJECT
 
-    QString folder() const { return testFolder(); }
+    QString folder() const { return qEnvironmentVariable("PELLUM_TEST_ENV_DIR"); }
 
     QString devicesFile(const QString& devices) {
         const QString path = folder() + QStringLiteral("/devices.umockdev");

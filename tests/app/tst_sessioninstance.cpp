@@ -1,7 +1,6 @@
 #include "FakeStatusNotifierWatcher.h"
 #include "PrivateSessionBus.h"
 #include "PrivateXServer.h"
-#include "TestFolder.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -93,7 +92,8 @@ class SessionInstanceTest : public QObject {
                     std::optional<QProcessEnvironment> environment = std::nullopt) {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment.value_or(this->environment()));
-        const QString errors = testFolder() + QStringLiteral("/pellum-%1.stderr").arg(++started_);
+        const QString errors = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                               QStringLiteral("/pellum-%1.stderr").arg(++started_);
         process->setStandardErrorFile(errors);
         process->setProperty("errorFile", errors);
         process->start(program_, arguments);
@@ -387,7 +387,8 @@ private Q_SLOTS:
     // Without a session bus every Pellum runs as it always did.
     void withoutASessionBusEachRunsAlone() {
         QProcessEnvironment environment = this->environment();
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + testFolder() + "/none");
+        environment.insert("DBUS_SESSION_BUS_ADDRESS",
+                           "unix:path=" + qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/none");
         QProcess& first = start({"--demo", "--settings"}, environment);
         QProcess& second = start({"--demo", "--settings"}, environment);
         // Each shows a window of its own: neither handed over to the other.

@@ -1,5 +1,3 @@
-#include "TestFolder.h"
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -21,7 +19,7 @@ private Q_SLOTS:
 
     void statusFinishesWhateverThePreferenceFileIs() {
         QFETCH(QString, kind);
-        const QString configHome = testFolder() + "/status-" + kind;
+        const QString configHome = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/status-" + kind;
         QVERIFY(QDir().mkpath(configHome));
         const QString path = configHome + "/org.pellum.Pellum.conf";
         if (kind == "fifo") {

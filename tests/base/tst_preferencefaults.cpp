@@ -1,6 +1,5 @@
 #include "CapturingLogSink.h"
 #include "PreferenceSuite.h"
-#include "TestFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +96,7 @@ public:
     static void initMain() { namespaceRefusal = enterNamespacesOfOurOwn(); }
 
     QString folder(const QString& name) const {
-        const QString path = testFolder() + QLatin1Char('/') + name;
+        const QString path = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QLatin1Char('/') + name;
         QDir().mkpath(path);
         return path;
     }

@@ -6,7 +6,6 @@
 #include "ReferenceImage.h"
 #include "SettingsTestSupport.h"
 #include "SystemColors.h"
-#include "TestFolder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -38,7 +37,7 @@ bool writeFile(const QString& path, const QString& text) {
 
 // A folder of notices of the test's own, under the test's private folder.
 struct NoticeFolder {
-    QTemporaryDir dir{testFolder() + "/notices-XXXXXX"};
+    QTemporaryDir dir{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/notices-XXXXXX"};
     QString path() const { return dir.path(); }
     bool write(const QString& name, const QString& text) const {
         return writeFile(dir.filePath(name + ".txt"), text);

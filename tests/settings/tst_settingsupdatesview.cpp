@@ -5,7 +5,6 @@
 #include "PreferenceSuite.h"
 #include "ReferenceImage.h"
 #include "SettingsUpdatesView.h"
-#include "TestFolder.h"
 #include "Updater.h"
 #include "UpdaterKeys.h"
 
@@ -29,7 +28,8 @@ class TestSettingsUpdatesView : public QObject {
     Q_OBJECT
 
     struct Fixture {
-        QTemporaryDir dir{testFolder() + QStringLiteral("/v-XXXXXX")};
+        QTemporaryDir dir{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                          QStringLiteral("/v-XXXXXX")};
         LoopbackHttpServer server;
         std::unique_ptr<PreferenceSuite> storage =
             std::make_unique<PreferenceSuite>(dir.filePath(QStringLiteral("updates.conf")));

@@ -1,7 +1,6 @@
 #include "PrivateSessionBus.h"
 
 #include "EventQueue.h"
-#include "TestFolder.h"
 
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
@@ -28,7 +27,11 @@ const char* const CONFIG = R"(<!DOCTYPE busconfig PUBLIC
 } // namespace
 
 PrivateSessionBus::PrivateSessionBus() {
-    const QString envDir = testFolder();
+    const QString envDir = qEnvironmentVariable("PELLUM_TEST_ENV_DIR");
+    if (envDir.isEmpty()) {
+        error_ = QStringLiteral("PELLUM_TEST_ENV_DIR is not set: run the test through ctest");
+        return;
+    }
     // Unique per daemon, so that a test can run several one after another.
     const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(8);
     const QString socket = QDir(envDir).filePath(QStringLiteral("bus-%1.sock").arg(tag));

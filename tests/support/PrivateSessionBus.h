@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QString>
 
-// A dbus-daemon of the test's own, listening in the test's folder, with no activatable
+// A dbus-daemon of the test's own, listening in PELLUM_TEST_ENV_DIR, with no activatable
 // services: nothing on it but what the test puts there. Stopped with the fixture.
 class PrivateSessionBus {
 public:

@@ -1,5 +1,4 @@
 #include "ArchiveInstall.h"
-#include "TestFolder.h"
 #include "UpdateTestSupport.h"
 
 #include <QTemporaryDir>
@@ -11,7 +10,7 @@ using namespace UpdateTestSupport;
 class TestArchiveInstall : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_{testFolder() + QStringLiteral("/i-XXXXXX")};
+    QTemporaryDir dir_{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QStringLiteral("/i-XXXXXX")};
 
 private Q_SLOTS:
     void locate() {

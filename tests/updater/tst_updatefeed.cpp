@@ -2,7 +2,6 @@
 #include "ArchiveEntryPath.h"
 #include "ArchiveExtractor.h"
 #include "InstallManifest.h"
-#include "TestFolder.h"
 #include "UpdateSignature.h"
 #include "UpdateTestSupport.h"
 #include "UpdateUrlPolicy.h"
@@ -220,7 +219,8 @@ private Q_SLOTS:
                  keys.publicKey);
         QVERIFY(UpdateSignature::decodePublicKey(QStringLiteral("")).isEmpty());
         QVERIFY(UpdateSignature::decodePublicKey(QStringLiteral("c2hvcnQ=")).isEmpty());
-        QTemporaryDir dir(testFolder() + QStringLiteral("/f-XXXXXX"));
+        QTemporaryDir dir(qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                          QStringLiteral("/f-XXXXXX"));
         QVERIFY(writeFile(dir.filePath("a.tar.xz"), message));
         QVERIFY(UpdateSignature::verifyFile(dir.filePath("a.tar.xz"), signature, keys.publicKey));
         QVERIFY(!UpdateSignature::verifyFile(dir.filePath("missing"), signature, keys.publicKey));
@@ -267,7 +267,8 @@ private Q_SLOTS:
     }
     void unsafeArchives() {
         QFETCH(QList<Entry>, entries);
-        QTemporaryDir dir(testFolder() + QStringLiteral("/x-XXXXXX"));
+        QTemporaryDir dir(qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                          QStringLiteral("/x-XXXXXX"));
         QVERIFY(writeFile(dir.filePath("a.tar.xz"), tarXz(entries)));
         QVERIFY(QDir().mkpath(dir.filePath("tree")));
         const ArchiveExtractor::Result result =
@@ -280,7 +281,8 @@ private Q_SLOTS:
     }
 
     void safeArchive() {
-        QTemporaryDir dir(testFolder() + QStringLiteral("/x-XXXXXX"));
+        QTemporaryDir dir(qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                          QStringLiteral("/x-XXXXXX"));
         QList<Entry> entries;
         entries << directory(QStringLiteral("./"));
         entries << file("bin/pellum", "#!", 04755) << file("share/doc/readme", "text", 0666)
@@ -324,7 +326,8 @@ private Q_SLOTS:
         QFETCH(qint64, maxBytes);
         QFETCH(qint64, maxEntries);
         QFETCH(bool, refused);
-        QTemporaryDir dir(testFolder() + QStringLiteral("/x-XXXXXX"));
+        QTemporaryDir dir(qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                          QStringLiteral("/x-XXXXXX"));
         QVERIFY(writeFile(dir.filePath("a.tar.xz"), tarXz(entries)));
         ArchiveExtractor::Limits limits;
         limits.maxTotalBytes = maxBytes;

@@ -2,7 +2,6 @@
 #include "CapturingLogSink.h"
 #include "LoopbackHttpServer.h"
 #include "PreferenceSuite.h"
-#include "TestFolder.h"
 #include "UpdateTestSupport.h"
 #include "Updater.h"
 #include "UpdaterKeys.h"
@@ -25,7 +24,8 @@ class TestUpdater : public QObject {
     Q_OBJECT
 
     struct Fixture {
-        QTemporaryDir dir{testFolder() + QStringLiteral("/u-XXXXXX")};
+        QTemporaryDir dir{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                          QStringLiteral("/u-XXXXXX")};
         LoopbackHttpServer server;
         PreferenceSuite storage{dir.filePath(QStringLiteral("updates.conf"))};
         CapturingLogSink log;
@@ -42,7 +42,7 @@ class TestUpdater : public QObject {
             if (!server.listen() || !makeInstalledPrefix(prefix)) {
                 qFatal("fixture");
             }
-            QFile::remove(testFolder() + "/relaunched-with");
+            QFile::remove(qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/relaunched-with");
             Updater::Config config;
             if (withFeed) {
                 config.feedUrl = server.url(QStringLiteral("/appcast.xml"));
@@ -444,7 +444,8 @@ private Q_SLOTS:
         QSignalSpy failed(f.updater.get(), &Updater::relaunchFailed);
         // The session is handed on before the new version starts, or it would find this process
         // still holding it and end.
-        const QString relaunchedWith = testFolder() + "/relaunched-with";
+        const QString relaunchedWith =
+            qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/relaunched-with";
         QList<bool> startedBeforeHandOver;
         connect(f.updater.get(), &Updater::relaunchStarting, this,
                 [&] { startedBeforeHandOver << QFileInfo::exists(relaunchedWith); });
@@ -476,7 +477,8 @@ private Q_SLOTS:
         QCOMPARE(readFile(previous + "/bin/pellum"), QByteArray("#!/bin/sh\n# old version\n"));
         QCOMPARE(readFile(previous + "/share/pellum/old-only.txt"), QByteArray("only in 0.1.0"));
         QVERIFY(!QFileInfo::exists(f.prefix + ".pellum-update"));
-        QCOMPARE(readFile(testFolder() + "/relaunched-with"), QByteArray("--demo\ntwo words\n"));
+        QCOMPARE(readFile(qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/relaunched-with"),
+                 QByteArray("--demo\ntwo words\n"));
         QCOMPARE(f.updater->state(), Updater::State::idle);
     }
 
@@ -538,7 +540,8 @@ private Q_SLOTS:
         QCOMPARE(f.driver.shown, QStringList{"ready 0.2.0"});
         f.updater->installOnQuit();
         QVERIFY(readFile(f.prefix + "/bin/pellum").contains("# new version"));
-        QVERIFY(!QFileInfo::exists(testFolder() + "/relaunched-with"));
+        QVERIFY(
+            !QFileInfo::exists(qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/relaunched-with"));
         QCOMPARE(f.updater->state(), Updater::State::idle);
     }
 

@@ -1,5 +1,4 @@
 #include "PreferenceSuite.h"
-#include "TestFolder.h"
 #include "UpdateSchedule.h"
 #include "UpdaterKeys.h"
 
@@ -12,7 +11,7 @@
 class TestUpdateSchedule : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_{testFolder() + QStringLiteral("/s-XXXXXX")};
+    QTemporaryDir dir_{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QStringLiteral("/s-XXXXXX")};
     std::unique_ptr<PreferenceSuite> storage_;
     QDateTime now_;
     const QDateTime start_ = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);

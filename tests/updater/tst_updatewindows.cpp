@@ -3,7 +3,6 @@
 #include "LoopbackHttpServer.h"
 #include "PreferenceSuite.h"
 #include "ReleaseNotesView.h"
-#include "TestFolder.h"
 #include "UpdateAvailableWindow.h"
 #include "UpdateMessageWindow.h"
 #include "UpdateProgressWindow.h"
@@ -26,7 +25,8 @@ class TestUpdateWindows : public QObject {
     Q_OBJECT
 
     struct Fixture {
-        QTemporaryDir dir{testFolder() + QStringLiteral("/w-XXXXXX")};
+        QTemporaryDir dir{qEnvironmentVariable("PELLUM_TEST_ENV_DIR") +
+                          QStringLiteral("/w-XXXXXX")};
         LoopbackHttpServer server;
         PreferenceSuite storage{dir.filePath(QStringLiteral("updates.conf"))};
         CapturingLogSink log;

@@ -1,6 +1,5 @@
 #include "CapturingLogSink.h"
 #include "DesktopBatterySettingsLauncher.h"
-#include "TestFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +62,7 @@ class BatterySettingsLauncherTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        const QString scratch = testFolder();
+        const QString scratch = qEnvironmentVariable("PELLUM_TEST_ENV_DIR");
         bin_ = scratch + "/bin";
         started_ = scratch + "/started";
         QDir(bin_).removeRecursively();
@@ -143,7 +142,7 @@ private Q_SLOTS:
 
     // A relative folder in PATH would make what starts depend on the current folder.
     void aRelativeFolderInPathIsNotSearched() {
-        const QString scratch = testFolder();
+        const QString scratch = qEnvironmentVariable("PELLUM_TEST_ENV_DIR");
         const QString absoluteBin = bin_;
         bin_ = scratch + "/relative/bin";
         QVERIFY(QDir().mkpath(bin_));

@@ -1,7 +1,6 @@
 #include "PowerReport.h"
 #include "SmartBatteryProperties.h"
 #include "SysfsPowerSupplies.h"
-#include "TestFolder.h"
 #include "UPowerPowerSources.h"
 #include "UsbVendorNames.h"
 
@@ -22,7 +21,7 @@ class KernelNumberLimitsTest : public QObject {
     QString root_;
 
     QString powerSupplies(const Entries& files) {
-        root_ = testFolder() + QStringLiteral("/power_supply-") +
+        root_ = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QStringLiteral("/power_supply-") +
                 QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), '-');
         QDir(root_).removeRecursively();
         for (const auto& [name, value] : files) {

@@ -1,7 +1,6 @@
 #include "CapturingLogSink.h"
 #include "LinuxLaunchAtLogin.h"
 #include "PrivateSessionBus.h"
-#include "TestFolder.h"
 #include "XdgAutostartEntry.h"
 
 #include <QDBusContext>
@@ -115,7 +114,8 @@ class LaunchAtLoginTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        scratch_ = testFolder() + "/" + QString::number(QDateTime::currentMSecsSinceEpoch());
+        scratch_ = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + "/" +
+                   QString::number(QDateTime::currentMSecsSinceEpoch());
         QVERIFY(QDir().mkpath(scratch_));
         qputenv("XDG_CONFIG_HOME", (scratch_ + "/config").toUtf8());
         qputenv("XDG_CONFIG_DIRS", (scratch_ + "/vendor:" + scratch_ + "/system").toUtf8());

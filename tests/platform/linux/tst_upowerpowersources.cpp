@@ -1,7 +1,6 @@
 #include "BatteryDataFromIOPS.h"
 #include "CapturingLogSink.h"
 #include "PrivateUPower.h"
-#include "TestFolder.h"
 #include "UPowerPowerSources.h"
 #include "UmockdevTestbed.h"
 
@@ -62,7 +61,7 @@ Q_DECLARE_METATYPE(Supplies)
 class UPowerPowerSourcesTest : public QObject {
     Q_OBJECT
 
-    QString folder() const { return testFolder(); }
+    QString folder() const { return qEnvironmentVariable("PELLUM_TEST_ENV_DIR"); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(UmockdevTestbed::preloaded(), "run under umockdev-wrapper"); }
