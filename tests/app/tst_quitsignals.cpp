@@ -1,6 +1,7 @@
 #include "FakeStatusNotifierWatcher.h"
 #include "PrivateSessionBus.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,9 @@ private Q_SLOTS:
         const QString item = registered.constFirst().constFirst().toString();
         QDBusServiceWatcher itemWatcher(item, panel, QDBusServiceWatcher::WatchForUnregistration);
         QSignalSpy gone(&itemWatcher, &QDBusServiceWatcher::serviceUnregistered);
+        // A round trip on the same connection: the bus has the watcher's match rule before the
+        // pellum can end, or a quick end would pass unseen.
+        QVERIFY(panel.interface()->isServiceRegistered(item).value());
 
         // Killed by the signal's default action, the process would end with CrashExit.
         QVERIFY(::kill(pid_t(pellum.processId()), signalNumber) == 0);
