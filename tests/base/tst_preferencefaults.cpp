@@ -1,17 +1,12 @@
 #include "CapturingLogSink.h"
+#include "OwnNamespaces.h"
 #include "PreferenceSuite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utime.h>
 
 // The preference file under the faults of a real disk. The test enters a user namespace where it
@@ -20,46 +15,6 @@
 // refuses such namespaces (a chroot, a container's default seccomp filter, a kernel that limits
 // them), the tests that mount are skipped with the reason.
 namespace {
-
-bool writeProcFile(const char* path, const QByteArray& content) {
-    const int descriptor = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
-    }
-    const bool written = ::write(descriptor, content.constData(), content.size()) == content.size();
-    return ::close(descriptor) == 0 && written;
-}
-
-QString failure(const char* what) {
-    return QString::fromLatin1(what) + QStringLiteral(": ") +
-           QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// What `unshare --map-root-user --mount` does, from inside: it must run before any thread starts,
-// since a process with several threads cannot enter a user namespace. Empty on success, else why
-// the machine refused.
-QString enterNamespacesOfOurOwn() {
-    const QByteArray uid = QByteArray::number(::getuid());
-    const QByteArray gid = QByteArray::number(::getgid());
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-        const int refused = errno;
-        const QString reason = failure("unshare(CLONE_NEWUSER | CLONE_NEWNS)");
-        return reason + (refused == ENOSPC  ? QStringLiteral(" (user.max_user_namespaces reached)")
-                         : refused == EPERM ? QStringLiteral(" (a chroot, a seccomp filter, or "
-                                                             "kernel.unprivileged_userns_clone=0)")
-                                            : QString());
-    }
-    if (!writeProcFile("/proc/self/setgroups", "deny") ||
-        !writeProcFile("/proc/self/uid_map", "0 " + uid + " 1") ||
-        !writeProcFile("/proc/self/gid_map", "0 " + gid + " 1")) {
-        return failure("mapping the user to root in its namespace");
-    }
-    // Nothing mounted here reaches the machine's own mount table.
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        return failure("making the mounts private");
-    }
-    return {};
-}
 
 QString namespaceRefusal;
 
@@ -93,7 +48,7 @@ class PreferenceFaultsTest : public QObject {
 
 public:
     // Run by the test's main before the application object, while the process has one thread.
-    static void initMain() { namespaceRefusal = enterNamespacesOfOurOwn(); }
+    static void initMain() { namespaceRefusal = enterOwnNamespaces(); }
 
     QString folder(const QString& name) const {
         const QString path = qEnvironmentVariable("PELLUM_TEST_ENV_DIR") + QLatin1Char('/') + name;
