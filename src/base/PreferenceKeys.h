@@ -51,4 +51,17 @@ inline constexpr PreferenceKey<qint64> chargeLimitEnd{"chargeLimitEnd", 80};
 inline constexpr PreferenceKey<qint64> chargeLimitStart{"chargeLimitStart"};
 inline constexpr PreferenceKey<bool> chargeLimitFullOnce{"chargeLimitFullOnce", false};
 
+// The low-battery warnings. Notifications are on by default, but off while a desktop power
+// manager runs that warns by itself, unless the user chose otherwise (see
+// BatteryWarningSettings). The levels are percentages of charge, the low one 1 to 50 and the
+// critical one 1 to the low one; a stored value out of range reads as the nearest in range. The
+// critical action is a raw value of CriticalAction, taken only where the system's power service
+// takes none; anything else reads as "nothing".
+inline constexpr PreferenceKey<bool> lowBatteryNotifications{"lowBatteryNotifications", true};
+inline constexpr PreferenceKey<qint64> lowBatteryLevel{"lowBatteryLevel", 20};
+inline constexpr PreferenceKey<qint64> criticalBatteryLevel{"criticalBatteryLevel", 5};
+inline const PreferenceKey<QString> criticalBatteryAction{"criticalBatteryAction",
+                                                          QStringLiteral("nothing")};
+inline constexpr PreferenceKey<bool> fullyChargedNotification{"fullyChargedNotification", false};
+
 } // namespace PreferenceKeys
