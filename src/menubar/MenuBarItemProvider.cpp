@@ -72,6 +72,15 @@ void MenuBarItemProvider::update() {
     render();
 }
 
+void MenuBarItemProvider::setNeedsAttention(bool needsAttention) {
+    if (needsAttention == needsAttention_) {
+        return;
+    }
+    needsAttention_ = needsAttention;
+    shown_.reset();
+    render();
+}
+
 void MenuBarItemProvider::scheduleRender() {
     if (renderScheduled_) {
         return;
@@ -110,20 +119,31 @@ void MenuBarItemProvider::render() {
         squareIcons_.clear();
     }
     statusItem_->setContent(statusItemContent(content_->elements(), *content_->iconDrawable(),
-                                              &squareIcons_, statusItem_->showsSymbolicIcon()));
+                                              &squareIcons_, statusItem_->showsSymbolicIcon(),
+                                              needsAttention_));
     shown_ = std::move(picture);
 }
 
 StatusItemContent MenuBarItemProvider::statusItemContent(const MenuBarElements& shown,
                                                          const Drawable& icon,
                                                          MenuBarSquareIcon::IconPictures* keptIcons,
-                                                         bool withSymbolicIcon) {
+                                                         bool withSymbolicIcon,
+                                                         bool needsAttention) {
     StatusItemContent content;
+    content.needsAttention = needsAttention;
     for (const int pixels : StatusItem::SQUARE_SIZES) {
         content.squares.append(MenuBarSquareIcon::render(shown, &icon, pixels, keptIcons));
+        if (needsAttention) {
+            content.attentionSquares.append(MenuBarSquareIcon::render(
+                shown, &icon, pixels, keptIcons, MenuBarSquareIcon::Look::attention));
+        }
     }
     if (shown.icon && withSymbolicIcon) {
         content.symbolicIcon = MenuBarSymbolicIcon::svg(icon);
+        if (needsAttention) {
+            content.attentionSymbolicIcon =
+                MenuBarSymbolicIcon::svg(icon, MenuBarSymbolicIcon::Look::attention);
+        }
     }
     QStringList label;
     QStringList guide;

@@ -43,16 +43,23 @@ public:
     // Rebuilds the hosted content at the stored width.
     void update();
 
+    // Whether the item asks for the user's attention (the battery is low): its content then
+    // carries the pictures marked as a warning too.
+    bool needsAttention() const { return needsAttention_; }
+    void setNeedsAttention(bool needsAttention);
+
     // The content as hosted now, for tests and the tool tip; absent before the first update().
     const MenuBarItemSelectedItemView* content() const { return content_.get(); }
 
     // Every form the desktop may show the elements in. The colours are the item's own, never the
     // desktop's colour scheme: panels are dark in light schemes and light in dark ones.
     // `keptIcons` holds the squares' icon pictures while the icon looks the same; the symbolic
-    // icon is left out for an item whose host shows none.
+    // icon is left out for an item whose host shows none. The pictures for the attention state
+    // are drawn only while the item needs attention.
     static StatusItemContent statusItemContent(const MenuBarElements& shown, const Drawable& icon,
                                                MenuBarSquareIcon::IconPictures* keptIcons = nullptr,
-                                               bool withSymbolicIcon = true);
+                                               bool withSymbolicIcon = true,
+                                               bool needsAttention = false);
 
 private:
     // A tick changes several things the content shows; they are drawn together when the
@@ -68,6 +75,7 @@ private:
     QPointer<StatusItem> statusItem_;
     std::unique_ptr<MenuBarItemSelectedItemView> content_;
     bool renderScheduled_ = false;
+    bool needsAttention_ = false;
     // What the status item shows now; a render that comes to the same draws nothing.
     std::optional<MenuBarPicture> shown_;
     // The squares' icon pictures for the icon in shown_.

@@ -211,8 +211,17 @@ void drawSmallLine(QPainter& painter, const QString& text, const QRectF& box) {
     painter.restore();
 }
 
+// The ring of the attention look along the plate's edge, inside the room the edge keeps free.
+void drawAttentionRing(QPainter& painter, double side, double radius, double width) {
+    const double middle = width / 2;
+    QPainterPath ring;
+    ring.addRoundedRect(QRectF(middle, middle, side - width, side - width), radius - middle,
+                        radius - middle);
+    painter.strokePath(ring, QPen(MenuBarSquareIcon::ATTENTION_RING, width));
+}
+
 QImage renderSmall(const MenuBarElements& shown, const Drawable* icon, int pixels,
-                   MenuBarSquareIcon::IconPictures* kept) {
+                   MenuBarSquareIcon::IconPictures* kept, MenuBarSquareIcon::Look look) {
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -223,6 +232,10 @@ QImage renderSmall(const MenuBarElements& shown, const Drawable* icon, int pixel
     QPainterPath plate;
     plate.addRoundedRect(QRectF(0, 0, pixels, pixels), radius, radius);
     painter.fillPath(plate, MenuBarSquareIcon::PLATE);
+    if (look == MenuBarSquareIcon::Look::attention) {
+        // One pixel: the room the small square keeps at its edge.
+        drawAttentionRing(painter, pixels, radius, 1.0);
+    }
 
     const QRectF inner(1, 1, pixels - 2, pixels - 2);
     // Half a pixel more across, for the smoothing of a text narrowed to the box.
@@ -258,11 +271,11 @@ MenuBarSquareIcon::Form MenuBarSquareIcon::form(const MenuBarElements& shown) {
 }
 
 QImage MenuBarSquareIcon::render(const MenuBarElements& shown, const Drawable* icon, int pixels,
-                                 IconPictures* kept) {
+                                 IconPictures* kept, Look look) {
     // A painter never draws at fewer pixels than points: a small square gets a layout of its own
     // rather than a corner of the large one.
     if (pixels < SIZE) {
-        return renderSmall(shown, icon, pixels, kept);
+        return renderSmall(shown, icon, pixels, kept, look);
     }
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixels / SIZE);
@@ -275,6 +288,9 @@ QImage MenuBarSquareIcon::render(const MenuBarElements& shown, const Drawable* i
     QPainterPath plate;
     plate.addRoundedRect(QRectF(0, 0, SIZE, SIZE), PLATE_RADIUS, PLATE_RADIUS);
     painter.fillPath(plate, PLATE);
+    if (look == Look::attention) {
+        drawAttentionRing(painter, SIZE, PLATE_RADIUS, ATTENTION_RING_WIDTH);
+    }
 
     const QRectF inner(INSET, INSET, INNER, INNER);
     switch (form(shown)) {

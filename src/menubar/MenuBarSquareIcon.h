@@ -37,6 +37,12 @@ public:
     // alone: the layout's first (the icon, or the charge as digits, or the time in hours).
     static constexpr double SMALL_DIGITS = 9.0;
 
+    // While the item asks for attention the plate carries a ring in the low-charge red, inside
+    // the room its edge keeps free, so that the contents stay as they are.
+    enum class Look { normal, attention };
+    static inline const QColor ATTENTION_RING = QColor(0xFF, 0x3B, 0x30);
+    static constexpr double ATTENTION_RING_WIDTH = 1.5;
+
     static Form form(const MenuBarElements& shown);
 
     // The icon as filtered into its box, by the square's size and the box in device pixels. A
@@ -48,5 +54,5 @@ public:
     // The square at `pixels` × `pixels`; `icon` is the icon element (needed by the forms with an
     // icon); `kept`, when given, holds the icon's pictures from one render to the next.
     static QImage render(const MenuBarElements& shown, const Drawable* icon, int pixels,
-                         IconPictures* kept = nullptr);
+                         IconPictures* kept = nullptr, Look look = Look::normal);
 };

@@ -54,7 +54,7 @@ QByteArray maskPng(const QImage& picture, bool coloured) {
 
 } // namespace
 
-QByteArray MenuBarSymbolicIcon::svg(const Drawable& icon) {
+QByteArray MenuBarSymbolicIcon::svg(const Drawable& icon, Look look) {
     const QSizeF natural = icon.size();
     const double side = std::ceil(std::max(natural.width(), natural.height()));
     QImage picture = TemplateImage::transparentImage(QSizeF(side, side), MASK_RATIO);
@@ -70,9 +70,10 @@ QByteArray MenuBarSymbolicIcon::svg(const Drawable& icon) {
     const QString size = QString::number(side);
     QByteArray shapes;
     QByteArray masks;
+    const char* alert = "class=\"error\" fill=\"#ff3b30\"";
     for (const auto& [id, coloured, style] :
-         {std::tuple{"ink", false, "fill=\"#bebebe\""},
-          std::tuple{"alert", true, "class=\"error\" fill=\"#ff3b30\""}}) {
+         {std::tuple{"ink", false, look == Look::attention ? alert : "fill=\"#bebebe\""},
+          std::tuple{"alert", true, alert}}) {
         const QByteArray png = maskPng(picture, coloured);
         if (png.isEmpty()) {
             continue;

@@ -13,5 +13,9 @@ public:
     // The masks' resolution in pixels per point: sharp up to the 32 pixels a large panel asks for.
     static constexpr double MASK_RATIO = 4.0;
 
-    static QByteArray svg(const Drawable& icon);
+    // While the item asks for attention every shape is of the class "error": the whole icon is
+    // drawn in the host's red.
+    enum class Look { normal, attention };
+
+    static QByteArray svg(const Drawable& icon, Look look = Look::normal);
 };

@@ -25,6 +25,12 @@ struct StatusItemContent {
     // the widest text of that kind (for the host to reserve room); empty when neither is shown.
     QString label;
     QString labelGuide;
+    // Whether the item asks for the user's attention (the battery is low), and its pictures for
+    // then: the squares and the symbolic icon above, marked as a warning. Hosts show them in
+    // place of the others, or beside them.
+    bool needsAttention = false;
+    QList<QImage> attentionSquares;
+    QByteArray attentionSymbolicIcon;
 
     friend bool operator==(const StatusItemContent&, const StatusItemContent&) = default;
 };

@@ -297,41 +297,67 @@ void StatusNotifierItem::setContent(const StatusItemContent& content) {
     publish();
 }
 
-StatusNotifierImageList StatusNotifierItem::iconPixmaps() const {
+namespace {
+StatusNotifierImageList pixmapsOf(const QList<QImage>& squares) {
     StatusNotifierImageList pixmaps;
-    for (const QImage& square : pixmapSquares_) {
+    for (const QImage& square : squares) {
         pixmaps.append(StatusNotifierImage::fromImage(square));
     }
     return pixmaps;
 }
+} // namespace
+
+StatusNotifierImageList StatusNotifierItem::iconPixmaps() const {
+    return pixmapsOf(icon_.squares);
+}
+
+StatusNotifierImageList StatusNotifierItem::attentionIconPixmaps() const {
+    return pixmapsOf(attention_.squares);
+}
 
 void StatusNotifierItem::publish() {
-    QList<QImage> squares;
-    QString iconName;
-    QString themePath;
+    Forms icon;
+    Forms attention;
     QString label;
     QString guide;
     if (host_ == Host::gnomeShell) {
         // The shell recolours a symbolic icon to its bar and draws the label in the bar's font.
         // Without the icon element the label stands alone: the shell puts its "loading" dots
         // where an item has no icon, so it gets one with nothing in it.
-        iconName = iconFolder_->show(content_.symbolicIcon.isEmpty() ? BLANK_SYMBOLIC_ICON
-                                                                     : content_.symbolicIcon);
-        themePath = iconName.isEmpty() ? QString() : iconFolder_->path();
+        icon.iconName = iconFolder_->show(content_.symbolicIcon.isEmpty() ? BLANK_SYMBOLIC_ICON
+                                                                          : content_.symbolicIcon);
+        if (content_.needsAttention && !icon.iconName.isEmpty()) {
+            attention.iconName = iconFolder_->show(content_.attentionSymbolicIcon.isEmpty()
+                                                       ? BLANK_SYMBOLIC_ICON
+                                                       : content_.attentionSymbolicIcon,
+                                                   SymbolicIconFolder::Slot::attention);
+        } else {
+            iconFolder_->clear(SymbolicIconFolder::Slot::attention);
+        }
         label = content_.label;
         guide = content_.labelGuide;
     }
-    if (host_ != Host::gnomeShell || iconName.isEmpty()) {
+    if (host_ != Host::gnomeShell || icon.iconName.isEmpty()) {
         // Where no icon could be written, the shell gets the squares too (it shrinks them, but
         // an item without an icon is shown as "loading").
-        squares = content_.squares;
+        icon.squares = content_.squares;
     }
-    if (squares != pixmapSquares_ || iconName != iconName_ || themePath != iconThemePath_) {
-        pixmapSquares_ = squares;
-        iconName_ = iconName;
+    if (content_.needsAttention && (host_ != Host::gnomeShell || attention.iconName.isEmpty())) {
+        attention.squares = content_.attentionSquares;
+    }
+    const QString themePath =
+        icon.iconName.isEmpty() && attention.iconName.isEmpty() ? QString() : iconFolder_->path();
+    if (icon != icon_ || themePath != iconThemePath_) {
+        icon_ = icon;
         iconThemePath_ = themePath;
         Q_EMIT iconChanged();
     }
+    // The attention icon is in place before the host hears of the status that shows it.
+    if (attention != attention_) {
+        attention_ = attention;
+        Q_EMIT attentionIconChanged();
+    }
+    setStatus(content_.needsAttention ? Status::needsAttention : Status::active);
     if (label != label_ || guide != labelGuide_) {
         label_ = label;
         labelGuide_ = guide;

@@ -58,14 +58,17 @@ public:
     bool showsSymbolicIcon() const override { return host_ == Host::gnomeShell; }
     void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
-    void setStatus(Status status);
 
     // What the host reads.
     QString statusText() const;
     // Made from the squares at each read: hosts read it once per change, and the squares are
     // kept anyway, where the bytes would be a second copy of them.
     StatusNotifierImageList iconPixmaps() const;
-    QString iconName() const { return iconName_; }
+    QString iconName() const { return icon_.iconName; }
+    // What the host shows while the item needs attention, in the same forms as the icon; empty
+    // while it does not.
+    StatusNotifierImageList attentionIconPixmaps() const;
+    QString attentionIconName() const { return attention_.iconName; }
     QString iconThemePath() const { return iconThemePath_; }
     QString label() const { return label_; }
     QString labelGuide() const { return labelGuide_; }
@@ -97,8 +100,9 @@ Q_SIGNALS:
     void watcherPresenceChanged(bool present);
     // The watcher lists the item.
     void registered();
-    // Relayed to the bus as NewIcon, NewToolTip and NewStatus.
+    // Relayed to the bus as NewIcon, NewAttentionIcon, NewToolTip and NewStatus.
     void iconChanged();
+    void attentionIconChanged();
     void toolTipChanged();
     void statusChanged(const QString& status);
     void labelChanged(const QString& label, const QString& guide);
@@ -123,6 +127,8 @@ private:
     // Whether an entry of the watcher's list (a bus name, or a name and a path) is this item.
     bool isThisItem(const QString& entry) const;
     void publish();
+    // Follows the content: NeedsAttention while it asks for attention, Active otherwise.
+    void setStatus(Status status);
 
     QDBusConnection connection_;
     Logger& logger_;
@@ -145,9 +151,15 @@ private:
     std::unique_ptr<SymbolicIconFolder> iconFolder_;
 
     StatusItemContent content_;
-    // The squares the icon is made of; none where the host shows a named icon instead.
-    QList<QImage> pixmapSquares_;
-    QString iconName_;
+    // An icon as published: the squares it is made of, or none where the host shows a named
+    // icon instead.
+    struct Forms {
+        QList<QImage> squares;
+        QString iconName;
+        friend bool operator==(const Forms&, const Forms&) = default;
+    };
+    Forms icon_;
+    Forms attention_;
     QString iconThemePath_;
     QString label_;
     QString labelGuide_;

@@ -8,6 +8,8 @@ StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem* item)
     , item_(*item) {
     // The host re-reads the property after each of these.
     connect(item, &StatusNotifierItem::iconChanged, this, &StatusNotifierItemAdaptor::NewIcon);
+    connect(item, &StatusNotifierItem::attentionIconChanged, this,
+            &StatusNotifierItemAdaptor::NewAttentionIcon);
     connect(item, &StatusNotifierItem::toolTipChanged, this,
             &StatusNotifierItemAdaptor::NewToolTip);
     connect(item, &StatusNotifierItem::statusChanged, this, &StatusNotifierItemAdaptor::NewStatus);
@@ -21,6 +23,10 @@ QString StatusNotifierItemAdaptor::iconThemePath() const {
 
 QString StatusNotifierItemAdaptor::iconName() const {
     return item_.iconName();
+}
+
+QString StatusNotifierItemAdaptor::attentionIconName() const {
+    return item_.attentionIconName();
 }
 
 QString StatusNotifierItemAdaptor::label() const {
@@ -47,6 +53,10 @@ QString StatusNotifierItemAdaptor::status() const {
 
 StatusNotifierImageList StatusNotifierItemAdaptor::iconPixmap() const {
     return item_.iconPixmaps();
+}
+
+StatusNotifierImageList StatusNotifierItemAdaptor::attentionIconPixmap() const {
+    return item_.attentionIconPixmaps();
 }
 
 StatusNotifierToolTip StatusNotifierItemAdaptor::toolTip() const {

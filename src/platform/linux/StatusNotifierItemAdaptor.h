@@ -21,8 +21,8 @@ class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor {
     Q_PROPERTY(StatusNotifierImageList IconPixmap READ iconPixmap)
     Q_PROPERTY(QString OverlayIconName READ emptyText)
     Q_PROPERTY(StatusNotifierImageList OverlayIconPixmap READ noPixmaps)
-    Q_PROPERTY(QString AttentionIconName READ emptyText)
-    Q_PROPERTY(StatusNotifierImageList AttentionIconPixmap READ noPixmaps)
+    Q_PROPERTY(QString AttentionIconName READ attentionIconName)
+    Q_PROPERTY(StatusNotifierImageList AttentionIconPixmap READ attentionIconPixmap)
     Q_PROPERTY(QString AttentionMovieName READ emptyText)
     Q_PROPERTY(StatusNotifierToolTip ToolTip READ toolTip)
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
@@ -32,7 +32,7 @@ class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
     // What a screen reader says for the icon (the AppIndicator extension asks for both).
     Q_PROPERTY(QString IconAccessibleDesc READ iconAccessibleDesc)
-    Q_PROPERTY(QString AttentionAccessibleDesc READ emptyText)
+    Q_PROPERTY(QString AttentionAccessibleDesc READ iconAccessibleDesc)
 
 public:
     explicit StatusNotifierItemAdaptor(StatusNotifierItem* item);
@@ -45,10 +45,12 @@ public:
     QString emptyText() const { return {}; }
     QString iconThemePath() const;
     QString iconName() const;
+    QString attentionIconName() const;
     QString label() const;
     QString labelGuide() const;
     QString iconAccessibleDesc() const;
     StatusNotifierImageList iconPixmap() const;
+    StatusNotifierImageList attentionIconPixmap() const;
     StatusNotifierImageList noPixmaps() const { return {}; }
     StatusNotifierToolTip toolTip() const;
     // Activate opens the dashboard; the menu is for the secondary click.

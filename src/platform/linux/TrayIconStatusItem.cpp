@@ -84,7 +84,10 @@ QIcon TrayIconStatusItem::icon() const {
 }
 
 void TrayIconStatusItem::setContent(const StatusItemContent& content) {
-    squares_ = content.squares;
+    // An XEmbed tray knows no attention state: the warning's pictures take the icon's place.
+    squares_ = content.needsAttention && !content.attentionSquares.isEmpty()
+                   ? content.attentionSquares
+                   : content.squares;
     if (trayIcon_) {
         trayIcon_->setIcon(icon());
     }

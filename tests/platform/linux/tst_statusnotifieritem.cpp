@@ -282,29 +282,35 @@ private Q_SLOTS:
         Desktop desktop;
         REQUIRE_DESKTOP(desktop);
         StatusNotifierItem& item = desktop.startItem();
-        BusSignalCounter newIcon, newToolTip, newStatus;
+        BusSignalCounter newIcon, newToolTip, newStatus, newAttentionIcon;
         QVERIFY(desktop.count("NewIcon", newIcon));
         QVERIFY(desktop.count("NewToolTip", newToolTip));
         QVERIFY(desktop.count("NewStatus", newStatus));
+        QVERIFY(desktop.count("NewAttentionIcon", newAttentionIcon));
         const StatusItemContent red = content({filled(22, 22, qRgb(255, 0, 0))}, {}, {});
         const StatusItemContent blue = content({filled(22, 22, qRgb(0, 0, 255))}, {}, {});
+        StatusItemContent warned = blue;
+        warned.needsAttention = true;
+        warned.attentionSquares = {filled(22, 22, qRgb(255, 255, 0))};
 
-        const QList<std::tuple<const char*, std::function<void()>, int, int, int>> steps{
-            {"first picture", [&] { item.setContent(red); }, 1, 0, 0},
-            {"same picture again", [&] { item.setContent(red); }, 1, 0, 0},
-            {"another picture", [&] { item.setContent(blue); }, 2, 0, 0},
-            {"a length", [&] { item.setLength(40); }, 2, 0, 0},
-            {"tool tip", [&] { item.setToolTip("37% · 4:29", "Pellum"); }, 2, 1, 0},
-            {"same tool tip", [&] { item.setToolTip("37% · 4:29", "Pellum"); }, 2, 1, 0},
-            {"status", [&] { item.setStatus(StatusNotifierItem::Status::passive); }, 2, 1, 1},
-            {"same status", [&] { item.setStatus(StatusNotifierItem::Status::passive); }, 2, 1, 1},
+        const QList<std::tuple<const char*, std::function<void()>, int, int, int, int>> steps{
+            {"first picture", [&] { item.setContent(red); }, 1, 0, 0, 0},
+            {"same picture again", [&] { item.setContent(red); }, 1, 0, 0, 0},
+            {"another picture", [&] { item.setContent(blue); }, 2, 0, 0, 0},
+            {"a length", [&] { item.setLength(40); }, 2, 0, 0, 0},
+            {"tool tip", [&] { item.setToolTip("37% · 4:29", "Pellum"); }, 2, 1, 0, 0},
+            {"same tool tip", [&] { item.setToolTip("37% · 4:29", "Pellum"); }, 2, 1, 0, 0},
+            {"attention", [&] { item.setContent(warned); }, 2, 1, 1, 1},
+            {"same attention", [&] { item.setContent(warned); }, 2, 1, 1, 1},
+            {"attention over", [&] { item.setContent(blue); }, 2, 1, 2, 2},
         };
-        for (const auto& [step, action, icons, toolTips, statuses] : steps) {
+        for (const auto& [step, action, icons, toolTips, statuses, attentionIcons] : steps) {
             action();
             desktop.roundTrip();
             QVERIFY2(newIcon.count == icons, step);
             QVERIFY2(newToolTip.count == toolTips, step);
             QVERIFY2(newStatus.count == statuses, step);
+            QVERIFY2(newAttentionIcon.count == attentionIcons, step);
         }
 
         const auto toolTip =
@@ -312,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(toolTip.title, QString("37% · 4:29"));
         QCOMPARE(toolTip.description, QString("Pellum"));
         QCOMPARE(desktop.property("IconAccessibleDesc"), QVariant("37% · 4:29"));
-        QCOMPARE(desktop.property("Status"), QVariant("Passive"));
+        QCOMPARE(desktop.property("Status"), QVariant("Active"));
     }
 
     void hostCallsBecomeSignals_data() {
