@@ -1,6 +1,7 @@
 #include "AppStatus.h"
 #include "BatteryData.h"
 #include "BatterySettingsLauncher.h"
+#include "FakePowerServices.h"
 #include "LaunchAtLogin.h"
 #include "LogSink.h"
 #include "Logger.h"
@@ -50,6 +51,7 @@ struct Services {
     BatteryData battery;
     OffLaunchAtLogin launchAtLogin;
     NoBatterySettings batterySettings;
+    FakePowerServices power;
     NoUrlOpener urlOpener;
 
     SettingsServices services() {
@@ -59,6 +61,7 @@ struct Services {
                 battery,
                 launchAtLogin,
                 batterySettings,
+                power.services(),
                 urlOpener,
                 nullptr,
                 [](AppColorScheme) {

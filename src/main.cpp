@@ -1,19 +1,26 @@
 #include "AppStatus.h"
 #include "BatteryDataProvider.h"
+#include "BatteryWarnings.h"
 #include "BundleInfo.h"
 #include "ChargeLimitProvider.h"
+#include "DemoPowerActions.h"
+#include "DemoPowerPolicy.h"
 #include "DesktopAppearance.h"
+#include "DesktopNotifier.h"
+#include "DesktopPowerManager.h"
 #include "GraphicalSession.h"
 #include "Logger.h"
 #include "MenuBarItemProvider.h"
 #include "PellumApp.h"
 #include "PellumCommandLine.h"
+#include "PowerActions.h"
 #include "PreferenceFileNotice.h"
 #include "PreferenceSuite.h"
 #include "QuitSignals.h"
 #include "SessionInstance.h"
 #include "SharedBatteryDataProvider.h"
 #include "StoredData.h"
+#include "SystemPowerPolicy.h"
 #include "WindowsModule.h"
 
 #include <QApplication>
@@ -78,11 +85,21 @@ int main(int argc, char* argv[]) {
                                     Logger::shared(LogCategory::battery));
     QObject::connect(&battery, &BatteryDataProvider::periodicDataUpdated, &chargeLimit,
                      &ChargeLimitProvider::refresh);
+    // The simulated battery is no business of the system's power service, nor of logind.
+    DemoPowerPolicy demoPolicy;
+    DemoPowerActions demoActions(Logger::shared(LogCategory::battery));
+    const PowerServices power =
+        tray->demo ? PowerServices{DesktopPowerManager::shared(), demoPolicy, demoActions}
+                   : PowerServices{DesktopPowerManager::shared(), SystemPowerPolicy::shared(),
+                                   PowerActions::shared()};
     PellumApp pellum({preferences, battery, StoredData::shared(), AppStatus::shared(),
-                      MenuBarItemProvider::shared(), DesktopAppearance::shared(),
+                      MenuBarItemProvider::shared(), DesktopAppearance::shared(), power,
                       &WindowsModule::make, &chargeLimit});
     pellum.attachSession(*session);
     pellum.start();
+    BatteryWarnings warnings({battery, preferences, power, DesktopNotifier::shared(),
+                              Logger::shared(LogCategory::battery)});
+    pellum.attachWarnings(warnings);
     if (tray->settings) {
         pellum.openSettings();
     }

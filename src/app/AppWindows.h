@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PellumExport.h"
+#include "PowerServices.h"
 
 #include <QObject>
 #include <QPoint>
@@ -33,6 +34,7 @@ public:
         MenuBarItemProvider& menuBarItem;
         DesktopAppearance& desktop;
         LaunchAtLogin& launchAtLogin;
+        PowerServices power;
         ChargeLimitProvider* chargeLimit = nullptr;
     };
     // Makes the windows' object; null when they cannot be made.

@@ -4,6 +4,7 @@
 #include "AppStatus.h"
 #include "AppUpdater.h"
 #include "BatteryDataProvider.h"
+#include "BatteryWarnings.h"
 #include "LaunchAtLogin.h"
 #include "MenuBarItemProvider.h"
 #include "PreferenceKeys.h"
@@ -25,6 +26,7 @@ PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
     , status_(collaborators.status)
     , menuBarItem_(collaborators.menuBarItem)
     , desktop_(collaborators.desktop)
+    , power_(collaborators.power)
     , windowsFactory_(collaborators.windows)
     , chargeLimit_(collaborators.chargeLimit)
     , launchAtLogin_(createLaunchAtLogin()) {
@@ -40,7 +42,7 @@ PellumApp::~PellumApp() = default;
 AppWindows* PellumApp::windows() {
     if (!windows_) {
         windows_ = windowsFactory_({defaults_, battery_, stored_, status_, menuBarItem_, desktop_,
-                                    *launchAtLogin_, chargeLimit_});
+                                    *launchAtLogin_, power_, chargeLimit_});
         if (windows_) {
             connect(windows_.get(), &AppWindows::dashboardShownChanged, this,
                     &PellumApp::dashboardShownChanged);
@@ -104,4 +106,11 @@ void PellumApp::attachSession(SessionInstance& session) {
     Updater& updater = AppUpdater::shared().updater();
     connect(&updater, &Updater::relaunchStarting, &session, &SessionInstance::release);
     connect(&updater, &Updater::relaunchFailed, &session, [&session] { session.claim(); });
+}
+
+void PellumApp::attachWarnings(BatteryWarnings& warnings) {
+    connect(&warnings, &BatteryWarnings::needsAttentionChanged, &menuBarItem_,
+            &MenuBarItemProvider::setNeedsAttention);
+    menuBarItem_.setNeedsAttention(warnings.needsAttention());
+    connect(&warnings, &BatteryWarnings::openRequested, this, [this] { setDashboardShown(true); });
 }

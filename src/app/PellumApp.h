@@ -3,6 +3,7 @@
 #include "AppColorScheme.h"
 #include "AppWindows.h"
 #include "PellumExport.h"
+#include "PowerServices.h"
 
 #include <QObject>
 #include <QPoint>
@@ -13,6 +14,7 @@
 
 class AppStatus;
 class BatteryDataProvider;
+class BatteryWarnings;
 class ChargeLimitProvider;
 class DesktopAppearance;
 class LaunchAtLogin;
@@ -37,6 +39,7 @@ public:
         AppStatus& status;
         MenuBarItemProvider& menuBarItem;
         DesktopAppearance& desktop;
+        PowerServices power;
         AppWindows::Factory windows;
         // The battery's charge limit, where the battery has one to show.
         ChargeLimitProvider* chargeLimit = nullptr;
@@ -75,6 +78,10 @@ public:
     // update's relaunch takes the session over from it.
     void attachSession(SessionInstance& session);
 
+    // The low-battery warnings: the status item asks for attention while they do, and their
+    // "Open Pellum" opens the dashboard.
+    void attachWarnings(BatteryWarnings& warnings);
+
 Q_SIGNALS:
     void dashboardShownChanged(bool shown);
 
@@ -89,6 +96,7 @@ private:
     AppStatus& status_;
     MenuBarItemProvider& menuBarItem_;
     DesktopAppearance& desktop_;
+    PowerServices power_;
     AppWindows::Factory windowsFactory_;
     ChargeLimitProvider* chargeLimit_;
     std::unique_ptr<LaunchAtLogin> launchAtLogin_;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "DesktopNotification.h"
+#include "PellumExport.h"
 
 #include <QObject>
 
 // The program's one notification on the desktop's notification server: each notification shown
 // takes the place of the one before, where that is still shown. A desktop without a server shows
 // nothing; that is logged once, when it is first found.
-class DesktopNotifier : public QObject {
+class PELLUM_EXPORT DesktopNotifier : public QObject {
     Q_OBJECT
 
 public:

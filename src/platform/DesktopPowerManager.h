@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QObject>
 
 // Whether the desktop's own power manager runs (GNOME's, KDE's or Xfce's): it warns of a low
 // battery by itself, so that Pellum's warnings would come twice.
-class DesktopPowerManager : public QObject {
+class PELLUM_EXPORT DesktopPowerManager : public QObject {
     Q_OBJECT
 
 public:

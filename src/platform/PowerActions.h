@@ -1,13 +1,14 @@
 #pragma once
 
 #include "CriticalAction.h"
+#include "PellumExport.h"
 
 #include <QList>
 #include <QObject>
 
 // Suspending, hibernating and powering the computer off through the system's session manager
 // (logind on Linux), for the critical action where no power service takes one.
-class PowerActions : public QObject {
+class PELLUM_EXPORT PowerActions : public QObject {
     Q_OBJECT
 
 public:

@@ -2,6 +2,7 @@
 
 #include "BatteryWarningLevel.h"
 #include "CriticalAction.h"
+#include "PellumExport.h"
 
 #include <QObject>
 #include <optional>
@@ -9,7 +10,7 @@
 // The system's power service, where one decides how low the battery is and what is done when it
 // is nearly empty (UPower on Linux). While it runs, its level is the one Pellum warns at, and it
 // takes the critical action itself.
-class SystemPowerPolicy : public QObject {
+class PELLUM_EXPORT SystemPowerPolicy : public QObject {
     Q_OBJECT
 
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppColorScheme.h"
+#include "PowerServices.h"
 
 #include <functional>
 
@@ -16,8 +17,8 @@ class UrlOpener;
 
 // What the settings window's pages read and change: the selected page, the preferences, the
 // status item's choices and the battery its previews sample, the login registration, the
-// desktop's power settings, the desktop's opener for links, the updater and the application-wide
-// theme.
+// desktop's power settings, the power services the battery warnings depend on, the desktop's
+// opener for links, the updater and the application-wide theme.
 struct SettingsServices {
     AppStatus& status;
     PreferenceSuite& defaults;
@@ -25,6 +26,7 @@ struct SettingsServices {
     BatteryData& battery;
     LaunchAtLogin& launchAtLogin;
     BatterySettingsLauncher& batterySettings;
+    PowerServices power;
     // Opens the Support page's links and the acknowledgements' links through the desktop.
     UrlOpener& urlOpener;
     // The software updates the About page's Updates section shows; none, no section.

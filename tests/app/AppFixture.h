@@ -4,6 +4,7 @@
 #include "BatteryDataProvider.h"
 #include "CapturingLogSink.h"
 #include "FakeDesktopAppearance.h"
+#include "FakePowerServices.h"
 #include "FakePowerSourceListing.h"
 #include "FakeSmartBatterySource.h"
 #include "FakeStatusItem.h"
@@ -42,7 +43,8 @@ struct AppFixture {
         settings.emplace(preferences.suite(), log.logger(), "1.0");
         menuBarItem.emplace(*provider, *settings, preferences.suite(), log.logger());
         app.emplace(PellumApp::Collaborators{preferences.suite(), *provider, store, status,
-                                             *menuBarItem, desktop, windowsFactory});
+                                             *menuBarItem, desktop, power.services(),
+                                             windowsFactory});
     }
 
     // Hands a status item over, as the desktop's would be; returns it.
@@ -67,6 +69,7 @@ struct AppFixture {
     CapturingLogSink log;
     StoredData store{preferences.suite(), log.logger()};
     FakeDesktopAppearance desktop;
+    FakePowerServices power;
     AppStatus status;
     std::optional<BatteryDataProvider> provider;
     std::optional<SettingsData> settings;

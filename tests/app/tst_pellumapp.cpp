@@ -1,10 +1,12 @@
 #include "AppFixture.h"
 #include "AppUpdater.h"
+#include "BatteryWarnings.h"
 #include "CardView.h"
 #include "DashboardPanel.h"
 #include "DashboardSection.h"
 #include "DashboardView.h"
 #include "EventQueue.h"
+#include "FakeDesktopNotifier.h"
 #include "FakeSessionInstance.h"
 #include "MainContentView.h"
 #include "MainMenuView.h"
@@ -351,6 +353,50 @@ private Q_SLOTS:
         QVERIFY(item.content.squares == MenuBarItemProvider::statusItemContent(
                                             shownNow.elements(), *shownNow.iconDrawable())
                                             .squares);
+    }
+
+    // The warnings reach the status item: from the low level on it asks for attention with its
+    // pictures marked (a red ring inside the plate's edge, the symbolic icon all in the error
+    // colour) until external power; their "Open Pellum" opens the dashboard.
+    void warningsAskForTheItemsAttention() {
+        AppFixture fixture;
+        FakeStatusItem& item = fixture.attach();
+        FakeDesktopNotifier notifier;
+        BatteryWarnings warnings({*fixture.provider, fixture.preferences.suite(),
+                                  fixture.power.services(), notifier, fixture.log.logger()});
+        fixture.app->attachWarnings(warnings);
+        QVERIFY(!item.content.needsAttention);
+        QVERIFY(item.content.attentionSquares.isEmpty());
+
+        fixture.battery->set("CurrentCapacity", qint64(20));
+        fixture.provider->updatePeriodicData();
+        QVERIFY(item.content.needsAttention);
+        QCOMPARE(item.content.attentionSquares.size(), item.content.squares.size());
+        const QImage& plain = item.content.squares[1];
+        const QImage& marked = item.content.attentionSquares[1];
+        QCOMPARE(marked.size(), QSize(22, 22));
+        // The ring on the plate's left edge, half way down; the contents as they were (but at
+        // the corners, where the ring follows the plate's curve).
+        QCOMPARE(marked.pixelColor(0, 11).rgb(), qRgb(0xff, 0x3b, 0x30));
+        QCOMPARE(plain.pixelColor(0, 11).rgb(), qRgb(0, 0, 0));
+        QCOMPARE(marked.copy(2, 5, 18, 12), plain.copy(2, 5, 18, 12));
+        QCOMPARE(marked.copy(5, 2, 12, 18), plain.copy(5, 2, 12, 18));
+        QVERIFY(item.content.attentionSymbolicIcon.contains("class=\"error\""));
+        QVERIFY(!item.content.attentionSymbolicIcon.contains("#bebebe"));
+        QVERIFY(item.content.symbolicIcon.contains("#bebebe"));
+        QCOMPARE(notifier.shown.size(), 1);
+        QCOMPARE(notifier.shown[0].summary, "Battery low");
+
+        Q_EMIT notifier.actionInvoked("open");
+        QVERIFY(fixture.app->isDashboardShown());
+
+        fixture.battery->set("ExternalConnected", true);
+        fixture.battery->set("IsCharging", true);
+        fixture.provider->updatePeriodicData();
+        QVERIFY(!item.content.needsAttention);
+        QVERIFY(item.content.attentionSquares.isEmpty());
+        QVERIFY(item.content.attentionSymbolicIcon.isEmpty());
+        QCOMPARE(notifier.closes, 1);
     }
 
     // The status item alone needs neither the dashboard nor the settings window: each is built

@@ -128,6 +128,21 @@ private Q_SLOTS:
                 }
             }
         }
+        // The low forms as the item shows them while it asks for attention.
+        for (const auto& [name, elements, icon] : forms.mid(8, 3)) {
+            for (const int pixels : {22, 44}) {
+                QImage square = MenuBarSquareIcon::render(elements, icon, pixels, nullptr,
+                                                          MenuBarSquareIcon::Look::attention);
+                square.setDevicePixelRatio(1);
+                for (const bool dark : {false, true}) {
+                    save(square, dark,
+                         QStringLiteral("square-attention-%1-%2-%3")
+                             .arg(QLatin1String(name))
+                             .arg(pixels)
+                             .arg(dark ? QLatin1String("dark") : QLatin1String("light")));
+                }
+            }
+        }
     }
 
     // The symbolic icons as GNOME Shell gets them, for a look through the shell's own loader.

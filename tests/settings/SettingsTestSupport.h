@@ -5,6 +5,7 @@
 #include "CapturingLogSink.h"
 #include "FakeBatterySettingsLauncher.h"
 #include "FakeLaunchAtLogin.h"
+#include "FakePowerServices.h"
 #include "FakeUrlOpener.h"
 #include "PellumIconView.h"
 #include "SettingsData.h"
@@ -48,6 +49,7 @@ struct Fixture {
     AppStatus status;
     FakeLaunchAtLogin launchAtLogin;
     FakeBatterySettingsLauncher batterySettings;
+    FakePowerServices power;
     FakeUrlOpener urlOpener;
     QList<AppColorScheme> applied;
     std::unique_ptr<SettingsView> view;
@@ -55,11 +57,11 @@ struct Fixture {
     Fixture() { build(); }
 
     void build() {
-        view = std::make_unique<SettingsView>(
-            SettingsServices{status, preferences.suite(), menuBarSettings, battery, launchAtLogin,
-                             batterySettings, urlOpener, nullptr, [this](AppColorScheme scheme) {
-                                 applied.append(scheme);
-                             }});
+        view = std::make_unique<SettingsView>(SettingsServices{
+            status, preferences.suite(), menuBarSettings, battery, launchAtLogin, batterySettings,
+            power.services(), urlOpener, nullptr, [this](AppColorScheme scheme) {
+                applied.append(scheme);
+            }});
     }
 
     // Shown in an active window, as the user sees it.

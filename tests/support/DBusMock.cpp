@@ -174,3 +174,10 @@ QVariantMap DBusMock::dictionary(const QVariant& argument) {
     dictionary.endMap();
     return map;
 }
+
+bool DBusMock::setProperty(const QString& path, const QString& interface, const QString& name,
+                           const QVariant& value) {
+    return call(path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+                {interface, name, QVariant::fromValue(QDBusVariant(value))})
+               .type() == QDBusMessage::ReplyMessage;
+}

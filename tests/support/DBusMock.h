@@ -36,6 +36,10 @@ public:
     // Makes the main object answer a method with the Python code given (dbusmock's AddMethod).
     bool addMethod(const QString& interface, const QString& name, const QString& inSignature,
                    const QString& outSignature, const QString& code);
+    // Sets a property of one of its objects (the mock sends PropertiesChanged).
+    bool setProperty(const QString& path, const QString& interface, const QString& name,
+                     const QVariant& value);
+
     // An a{sv} argument of a call as a map whose values keep their D-Bus types (a byte stays a
     // byte); empty when it is none.
     static QVariantMap dictionary(const QVariant& argument);

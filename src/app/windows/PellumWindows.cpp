@@ -78,7 +78,7 @@ SettingsWindow& PellumWindows::settingsWindow() {
         settingsWindow_ = std::make_unique<SettingsWindow>(SettingsServices{
             services_.status, services_.defaults, services_.menuBarItem.settings(),
             services_.battery.data(), services_.launchAtLogin, BatterySettingsLauncher::shared(),
-            UrlOpener::shared(), &AppUpdater::shared().updater(),
+            services_.power, UrlOpener::shared(), &AppUpdater::shared().updater(),
             [&desktop = services_.desktop](AppColorScheme scheme) {
                 AppColorSchemeProvider::apply(scheme, desktop);
             },

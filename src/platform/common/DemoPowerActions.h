@@ -1,12 +1,13 @@
 #pragma once
 
+#include "PellumExport.h"
 #include "PowerActions.h"
 
 class Logger;
 
 // The power actions of `pellum --demo`: all three offered, none taken. A simulated battery that
 // runs out must not suspend the real computer; the log says what would have been done.
-class DemoPowerActions final : public PowerActions {
+class PELLUM_EXPORT DemoPowerActions final : public PowerActions {
     Q_OBJECT
 
 public:

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "PellumExport.h"
 #include "SystemPowerPolicy.h"
 
 // The power service of `pellum --demo`: none. The simulated battery is not the one the system's
 // service watches, so Pellum's own levels hold.
-class DemoPowerPolicy final : public SystemPowerPolicy {
+class PELLUM_EXPORT DemoPowerPolicy final : public SystemPowerPolicy {
     Q_OBJECT
 
 public:

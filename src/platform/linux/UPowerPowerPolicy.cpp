@@ -113,6 +113,7 @@ std::optional<CriticalAction> UPowerPowerPolicy::actionFromUPower(const QString&
 
 void UPowerPowerPolicy::ownerChanged(const QString& newOwner) {
     ++reading_;
+    read_ = false;
     if (newOwner.isEmpty()) {
         logger_.info("UPower went away: the warning levels are Pellum's own");
         setState(std::nullopt, std::nullopt);
@@ -131,6 +132,7 @@ void UPowerPowerPolicy::read(bool wait) {
                                                              QStringLiteral("GetCriticalAction")),
                               CALL_TIMEOUT_MS);
     const auto answered = [this, level, action] {
+        read_ = true;
         // A daemon without a display device's level decides none: ours hold.
         const std::optional<BatteryWarningLevel> found = levelOf(propertyValue(level.reply()));
         setState(found, found ? actionOf(action.reply()) : std::nullopt);
@@ -155,7 +157,9 @@ void UPowerPowerPolicy::read(bool wait) {
 
 void UPowerPowerPolicy::propertiesChanged(const QString& interface, const QVariantMap& changed,
                                           const QStringList&) {
-    if (interface != DEVICE_INTERFACE) {
+    // Before the reading is in, a change is older than what the reading brings (the daemon
+    // answers in order), and it would come without the action.
+    if (interface != DEVICE_INTERFACE || !read_) {
         return;
     }
     const auto found = changed.constFind(WARNING_LEVEL);

@@ -55,6 +55,8 @@ private:
     QDBusServiceWatcher* watcher_ = nullptr;
     // Answers for an earlier owner are dropped.
     quint64 reading_ = 0;
+    // Whether the reading for the daemon's owner has answered.
+    bool read_ = false;
     std::optional<BatteryWarningLevel> level_;
     std::optional<CriticalAction> action_;
 };

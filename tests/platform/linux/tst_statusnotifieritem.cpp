@@ -278,6 +278,74 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(folder));
     }
 
+    // While the item needs attention, its attention icon in the form of the host's icon: a
+    // second symbolic icon in the same folder for GNOME Shell, the marked squares elsewhere.
+    void attentionIconInTheHostsForm() {
+        PrivateSessionBus bus;
+        QVERIFY2(bus.isRunning(), qPrintable(bus.error()));
+        QDBusConnection panel = bus.connect("reader");
+        CapturingLogSink log;
+        auto shell = std::make_unique<FakePanelHost>();
+        QVERIFY2(shell->start("gnome-shell", bus.address()), qPrintable(shell->error()));
+        auto item = std::make_unique<StatusNotifierItem>(bus.connect("pellum"), log.logger());
+        QTRY_COMPARE(item->host(), StatusNotifierItem::Host::gnomeShell);
+        const auto property = [&](const char* name) {
+            return PrivateSessionBus::property(panel, item->serviceName(), "/StatusNotifierItem",
+                                               ITEM_INTERFACE, QString::fromLatin1(name));
+        };
+        const QImage square = filled(22, 22, qRgb(0, 0, 0));
+        const QImage marked = filled(22, 22, qRgb(0xff, 0x3b, 0x30));
+        StatusItemContent warned = content({square}, "<svg>icon</svg>", "5%");
+        warned.needsAttention = true;
+        warned.attentionSquares = {marked};
+        warned.attentionSymbolicIcon = "<svg>alert</svg>";
+        item->setContent(warned);
+        QCOMPARE(property("Status"), QVariant("NeedsAttention"));
+        const QString icon = property("IconName").toString();
+        const QString attention = property("AttentionIconName").toString();
+        const QString folder = property("IconThemePath").toString();
+        QVERIFY2(attention.endsWith("-symbolic") && attention != icon, qPrintable(attention));
+        QFile file(folder + "/" + attention + ".svg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("<svg>alert</svg>"));
+        QVERIFY(pixmapsOf(property("AttentionIconPixmap")).isEmpty());
+
+        // Over: no attention icon, its file gone, the icon's kept.
+        StatusItemContent calm = warned;
+        calm.needsAttention = false;
+        calm.attentionSquares.clear();
+        calm.attentionSymbolicIcon.clear();
+        item->setContent(calm);
+        QCOMPARE(property("Status"), QVariant("Active"));
+        QCOMPARE(property("AttentionIconName"), QVariant(""));
+        QVERIFY(!QFile::exists(folder + "/" + attention + ".svg"));
+        QVERIFY(QFile::exists(folder + "/" + icon + ".svg"));
+
+        // The same picture for both (no icon element shown): one file, kept for the icon.
+        StatusItemContent labelOnly = content({square}, {}, "5%");
+        labelOnly.needsAttention = true;
+        labelOnly.attentionSquares = {marked};
+        item->setContent(labelOnly);
+        const QString blank = property("IconName").toString();
+        QCOMPARE(property("AttentionIconName").toString(), blank);
+        labelOnly.needsAttention = false;
+        item->setContent(labelOnly);
+        QVERIFY(QFile::exists(folder + "/" + blank + ".svg"));
+
+        shell.reset();
+        FakePanelHost xfce;
+        QVERIFY2(xfce.start("panel-1-systray", bus.address()), qPrintable(xfce.error()));
+        QTRY_COMPARE(item->host(), StatusNotifierItem::Host::other);
+        item->setContent(warned);
+        QCOMPARE(property("Status"), QVariant("NeedsAttention"));
+        QCOMPARE(property("AttentionIconName"), QVariant(""));
+        const StatusNotifierImageList attentionPixmaps = pixmapsOf(property("AttentionIconPixmap"));
+        QCOMPARE(attentionPixmaps.size(), 1);
+        QCOMPARE(pixelAt(attentionPixmaps[0], 11, 11), QByteArray("\xff\xff\x3b\x30", 4));
+        QCOMPARE(pixelAt(pixmapsOf(property("IconPixmap")).value(0), 11, 11),
+                 QByteArray("\xff\x00\x00\x00", 4));
+    }
+
     void signalsOnlyOnRealChange() {
         Desktop desktop;
         REQUIRE_DESKTOP(desktop);
