@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CriticalAction.h"
+#include "PellumExport.h"
 
 #include <QtGlobal>
 
@@ -9,7 +10,7 @@ class PreferenceSuite;
 // The user's choices for the low-battery warnings as the preference suite holds them, each read
 // afresh and brought into range: a level typed into the file by hand, or kept from a version
 // with other limits, reads as the nearest allowed one.
-class BatteryWarningSettings {
+class PELLUM_EXPORT BatteryWarningSettings {
 public:
     static constexpr qint64 LOWEST_LEVEL = 1;
     static constexpr qint64 HIGHEST_LOW_LEVEL = 50;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PellumExport.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -15,6 +17,7 @@ inline constexpr std::array<CriticalAction, 4> choosableCriticalActions{
     CriticalAction::powerOff};
 
 // The stored text of an action ("nothing", "suspend", "hibernate", "hybridSleep", "powerOff").
-QString rawValue(CriticalAction action);
+PELLUM_EXPORT QString rawValue(CriticalAction action);
 // Only a choosable action's exact text converts.
-std::optional<CriticalAction> choosableCriticalActionFromRawValue(const QString& text);
+PELLUM_EXPORT std::optional<CriticalAction>
+choosableCriticalActionFromRawValue(const QString& text);

@@ -38,7 +38,8 @@ SettingsMenuView::SettingsMenuView(AppStatus& status, QWidget* parent)
     };
     add(new SettingsMenuItemView(SettingsMenuButton::general, QStringLiteral("gearshape.fill"),
                                  systemColor(SystemColor::orange), tr("General")));
-    add(new SettingsMenuItemView(SettingsMenuButton::battery, QStringLiteral("battery.100"),
+    add(new SettingsMenuItemView(SettingsMenuButton::battery,
+                                 QStringLiteral("battery.100percent.bolt"),
                                  systemColor(SystemColor::green), tr("Battery")));
     add(new SettingsMenuItemView(SettingsMenuButton::icon, QStringLiteral("battery.75"),
                                  systemColor(SystemColor::blue), tr("Menu bar icon")));

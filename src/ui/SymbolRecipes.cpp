@@ -177,6 +177,8 @@ const std::vector<SymbolRecipe>& symbolRecipes() {
               QStringLiteral(":/symbols/tabler/outline/battery-3.svg")),
         plain(QStringLiteral("battery.100"),
               QStringLiteral(":/symbols/tabler/outline/battery-4.svg")),
+        plain(QStringLiteral("battery.100percent.bolt"),
+              QStringLiteral(":/symbols/tabler/filled/battery-vertical-charging.svg")),
         plain(QStringLiteral("info.circle.fill"),
               QStringLiteral(":/symbols/tabler/filled/info-circle.svg")),
         plain(QStringLiteral("link"), QStringLiteral(":/symbols/tabler/outline/link.svg")),

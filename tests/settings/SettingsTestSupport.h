@@ -52,6 +52,8 @@ struct Fixture {
     FakePowerServices power;
     FakeUrlOpener urlOpener;
     QList<AppColorScheme> applied;
+    // The charge limit the Battery page shows; none, no section.
+    ChargeLimitProvider* chargeLimit = nullptr;
     std::unique_ptr<SettingsView> view;
 
     Fixture() { build(); }
@@ -59,9 +61,8 @@ struct Fixture {
     void build() {
         view = std::make_unique<SettingsView>(SettingsServices{
             status, preferences.suite(), menuBarSettings, battery, launchAtLogin, batterySettings,
-            power.services(), urlOpener, nullptr, [this](AppColorScheme scheme) {
-                applied.append(scheme);
-            }});
+            power.services(), urlOpener, nullptr,
+            [this](AppColorScheme scheme) { applied.append(scheme); }, chargeLimit});
     }
 
     // Shown in an active window, as the user sees it.

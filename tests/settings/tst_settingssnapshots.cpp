@@ -20,6 +20,7 @@ private Q_SLOTS:
     void pages_data() {
         QTest::addColumn<SettingsMenuButton>("page");
         QTest::newRow("general") << SettingsMenuButton::general;
+        QTest::newRow("battery") << SettingsMenuButton::battery;
         QTest::newRow("icon") << SettingsMenuButton::icon;
         QTest::newRow("support") << SettingsMenuButton::support;
         QTest::newRow("about") << SettingsMenuButton::about;

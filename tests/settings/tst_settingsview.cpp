@@ -80,7 +80,7 @@ private Q_SLOTS:
                                  << system(SystemColor::orange, Appearance::light)
                                  << system(SystemColor::orange, Appearance::dark) << "General"
                                  << false;
-        QTest::newRow("battery") << B::battery << "battery.100"
+        QTest::newRow("battery") << B::battery << "battery.100percent.bolt"
                                  << system(SystemColor::green, Appearance::light)
                                  << system(SystemColor::green, Appearance::dark) << "Battery"
                                  << false;

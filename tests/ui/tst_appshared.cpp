@@ -164,11 +164,11 @@ private Q_SLOTS:
             QStringLiteral("waveform"), QStringLiteral("xmark"), QStringLiteral("xmark.circle"),
             QStringLiteral("chevron.down"), QStringLiteral("gearshape.fill"),
             QStringLiteral("battery.75"), QStringLiteral("battery.100"),
-            QStringLiteral("info.circle.fill"), QStringLiteral("link"), QStringLiteral("envelope"),
-            QStringLiteral("bolt.circle")};
+            QStringLiteral("battery.100percent.bolt"), QStringLiteral("info.circle.fill"),
+            QStringLiteral("link"), QStringLiteral("envelope"), QStringLiteral("bolt.circle")};
         const SymbolCatalogue& catalogue = SymbolCatalogue::shared();
         // "bolt.fill" and "bolt.circle" serve both.
-        QCOMPARE(QSet<QString>(used.begin(), used.end()).size(), 66);
+        QCOMPARE(QSet<QString>(used.begin(), used.end()).size(), 67);
         for (const QString& name : used) {
             QVERIFY2(catalogue.contains(name), qPrintable(name));
             QVERIFY2(coverage(catalogue.image(name, QSizeF(20, 20), Qt::black, 2)) > 0.05,
