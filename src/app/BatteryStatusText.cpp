@@ -105,9 +105,11 @@ ChargeLimitState chargeLimitOf(const BatteryDataProvider& provider) {
 } // namespace
 
 BatteryStatusText::BatteryStatusText(const BatteryDataProvider& provider,
-                                     const PreferenceSuite& storedDetails)
+                                     const PreferenceSuite& storedDetails,
+                                     BatteryWarningLevel warning)
     : provider_(provider)
-    , storedDetails_(storedDetails) {}
+    , storedDetails_(storedDetails)
+    , warning_(warning) {}
 
 QJsonObject BatteryStatusText::json() const {
     const BatteryData& data = provider_.data();
@@ -135,6 +137,7 @@ QJsonObject BatteryStatusText::json() const {
         {QStringLiteral("adapterCurrent"), orNull(data.adapterCurrent())},
         {QStringLiteral("lifespan"), caseName(data.lifespan())},
         {QStringLiteral("connected"), provider_.batteryIOService().connected()},
+        {QStringLiteral("warningLevel"), caseName(warning_)},
         {QStringLiteral("chargeLimit"),
          QJsonObject{{QStringLiteral("authority"), authorityName(limit.authority)},
                      {QStringLiteral("start"), orNull(limit.start)},
@@ -172,6 +175,7 @@ QString BatteryStatusText::plain() const {
     out << "Charge cycles: " << words(data.chargeCycles())
         << ", design cycles: " << words(data.designCycles()) << '\n';
     out << "Lifespan: " << caseName(data.lifespan()) << '\n';
+    out << "Warning: " << caseName(warning_) << '\n';
     out << "Full charge capacity: " << words(data.rawMaxCapacity(), " mAh") << '\n';
     out << "Charge limit: " << chargeLimitWords(chargeLimitOf(provider_)) << '\n';
     const std::optional<QString> adapter =

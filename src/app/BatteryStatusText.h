@@ -1,16 +1,19 @@
 #pragma once
 
+#include "BatteryWarningLevel.h"
+
 #include <QJsonObject>
 #include <QString>
 
 class BatteryDataProvider;
 class PreferenceSuite;
 
-// What `pellum status` prints: the battery model, whether the battery service was found, and the
-// stored adapter details as the preference suite holds them.
+// What `pellum status` prints: the battery model, whether the battery service was found, the
+// warning level, and the stored adapter details as the preference suite holds them.
 class BatteryStatusText {
 public:
-    BatteryStatusText(const BatteryDataProvider& provider, const PreferenceSuite& storedDetails);
+    BatteryStatusText(const BatteryDataProvider& provider, const PreferenceSuite& storedDetails,
+                      BatteryWarningLevel warning = BatteryWarningLevel::none);
 
     // One object whose keys are the model's property names; absent values are null.
     QJsonObject json() const;
@@ -20,4 +23,5 @@ public:
 private:
     const BatteryDataProvider& provider_;
     const PreferenceSuite& storedDetails_;
+    BatteryWarningLevel warning_;
 };

@@ -2,11 +2,14 @@
 
 #include "BatteryDataProvider.h"
 #include "BatteryStatusText.h"
+#include "BatteryWarningSettings.h"
+#include "BatteryWarningTracker.h"
 #include "Logger.h"
 #include "PlatformBatterySources.h"
 #include "PlatformPowerReport.h"
 #include "PreferenceSuite.h"
 #include "StoredData.h"
+#include "SystemPowerPolicy.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -94,7 +97,13 @@ int PellumCommandLine::printStatus(bool asJson) {
 
     // Only read: the user's file is opened as it is and never written.
     const PreferenceSuite userSuite(PreferenceSuite::userFilePath());
-    const BatteryStatusText status(provider, userSuite);
+    // The level as the tray utility would warn at it: UPower's, or the user's own levels.
+    const BatteryWarningSettings warnings(userSuite);
+    const BatteryData& data = provider.data();
+    const BatteryWarningLevel warning = BatteryWarningTracker::levelOf(
+        {data.charge(), data.powerSource(), SystemPowerPolicy::shared().warningLevel(),
+         warnings.lowLevel(), warnings.criticalLevel()});
+    const BatteryStatusText status(provider, userSuite, warning);
     print(stdout,
           asJson ? QString::fromUtf8(QJsonDocument(status.json()).toJson(QJsonDocument::Compact)) +
                        QLatin1Char('\n')

@@ -208,8 +208,28 @@ private Q_SLOTS:
             return QJsonObject{{QStringLiteral("chargingStatus"), state},
                                {QStringLiteral("powerSource"), source},
                                {QStringLiteral("timeRemainingQuality"), quality},
-                               {QStringLiteral("timeRemaining"), timeRemaining}};
+                               {QStringLiteral("timeRemaining"), timeRemaining},
+                               {QStringLiteral("warningLevel"), QStringLiteral("none")}};
         };
+        // Low in Pellum's levels and in Debian's UPower.conf alike (20, 5 and 2 %).
+        const auto warning = [](int charge, const char* level) {
+            return QJsonObject{{QStringLiteral("charge"), charge},
+                               {QStringLiteral("warningLevel"), QLatin1String(level)}};
+        };
+        const auto discharged = [](int percent) {
+            return mains(false) +
+                   idleBattery("Discharging", percent, {QStringLiteral("power_now=10000000")});
+        };
+        both("discharging at 15 %", discharged(15), warning(15, "low"), {});
+        both("discharging at 4 %", discharged(4), warning(4, "critical"), {});
+        // UPower's action level, which Pellum's own levels do not have.
+        QTest::newRow("discharging at 2 %, without upowerd")
+            << discharged(2) << false << warning(2, "critical") << QStringList{} << QStringList{};
+        QTest::newRow("discharging at 2 %, with upowerd")
+            << discharged(2) << true << warning(2, "action") << QStringList{} << QStringList{};
+        QTest::newRow("charging at 4 %, with upowerd")
+            << mains(true) + idleBattery("Charging", 4, {QStringLiteral("power_now=10000000")})
+            << true << warning(4, "none") << QStringList{} << QStringList{};
 
         // No rate from the driver (upowerd: discharging, TimeToEmpty 0): the program's estimate
         // of 60 % of 4167 mAh at 300 mA, never a time frozen at "?:??".
@@ -527,9 +547,14 @@ private Q_SLOTS:
             << QStringList{"Charge: 60%",
                            "Charging status: discharging",
                            "Charge cycles: 321, design cycles: unknown",
+                           "Warning: none",
                            "Adapter: not connected",
                            "Last adapter: none stored",
                            "Charge limit: not supported"};
+        QTest::newRow("on battery at the user's own low level")
+            << mains(false) + idleBattery("Discharging", 45)
+            << QByteArray("[General]\nlowBatteryLevel=50\n")
+            << QStringList{"Charge: 45%", "Warning: low"};
         const auto limited = [](const char* start, const char* end, const char* behaviour) {
             return mains(true) +
                    idleBattery(
