@@ -31,14 +31,25 @@ constexpr Methods METHODS[] = {
 LogindPowerActions::LogindPowerActions(Logger& logger, const QString& busAddress, QObject* parent)
     : PowerActions(parent)
     , logger_(logger)
+    , busAddress_(busAddress)
     , connectionName_(QStringLiteral("pellum-logind-") +
-                      QUuid::createUuid().toString(QUuid::WithoutBraces))
-    , connection_(busAddress.isEmpty()
-                      ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, connectionName_)
-                      : QDBusConnection::connectToBus(busAddress, connectionName_)) {}
+                      QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
 LogindPowerActions::~LogindPowerActions() {
-    QDBusConnection::disconnectFromBus(connectionName_);
+    if (connection_) {
+        connection_.reset();
+        QDBusConnection::disconnectFromBus(connectionName_);
+    }
+}
+
+QDBusConnection& LogindPowerActions::connection() {
+    if (!connection_) {
+        connection_ =
+            busAddress_.isEmpty()
+                ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, connectionName_)
+                : QDBusConnection::connectToBus(busAddress_, connectionName_);
+    }
+    return *connection_;
 }
 
 void LogindPowerActions::refreshAvailable() {
@@ -49,7 +60,7 @@ void LogindPowerActions::refreshAvailable() {
         const QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, PATH, INTERFACE,
                                                                  QLatin1String(METHODS[index].can));
         auto* pending =
-            new QDBusPendingCallWatcher(connection_.asyncCall(call, CALL_TIMEOUT_MS), this);
+            new QDBusPendingCallWatcher(connection().asyncCall(call, CALL_TIMEOUT_MS), this);
         connect(pending, &QDBusPendingCallWatcher::finished, this,
                 [this, answers, index, asking](QDBusPendingCallWatcher* w) {
                     w->deleteLater();
@@ -86,7 +97,8 @@ void LogindPowerActions::run(CriticalAction action) {
         QDBusMessage::createMethodCall(SERVICE, PATH, INTERFACE, QLatin1String(found->run));
     // Not interactive: nobody may be there to answer a password question.
     call << false;
-    auto* pending = new QDBusPendingCallWatcher(connection_.asyncCall(call, CALL_TIMEOUT_MS), this);
+    auto* pending =
+        new QDBusPendingCallWatcher(connection().asyncCall(call, CALL_TIMEOUT_MS), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,
             [this, verb = found->verb](QDBusPendingCallWatcher* w) {
                 w->deleteLater();

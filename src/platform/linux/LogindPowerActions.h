@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QString>
+#include <optional>
 
 class Logger;
 
@@ -27,9 +28,13 @@ public:
     void run(CriticalAction action) override;
 
 private:
+    // Connected when first needed: most runs never ask.
+    QDBusConnection& connection();
+
     Logger& logger_;
+    QString busAddress_;
     QString connectionName_;
-    QDBusConnection connection_;
+    std::optional<QDBusConnection> connection_;
     QList<CriticalAction> available_;
     // Answers to an earlier question are dropped.
     quint64 asking_ = 0;
