@@ -1,10 +1,13 @@
 // One whole tick as the running program does it, over fake battery sources: the provider writes
-// the model, the status item's content renders after the tick and hands the status notifier
-// item (on no bus: its own work, not a daemon's) its forms. An idle tick reads what the last one
-// did, back to back or after a pause as between real ticks; a changed tick moves the charge and
-// the time.
+// the model, the low-battery warnings look at it, the status item's content renders after the
+// tick and hands the status notifier item (on no bus: its own work, not a daemon's) its forms. An
+// idle tick reads what the last one did, back to back or after a pause as between real ticks; a
+// changed tick moves the charge and the time.
 #include "BatteryDataProvider.h"
+#include "BatteryWarnings.h"
 #include "CapturingLogSink.h"
+#include "FakeDesktopNotifier.h"
+#include "FakePowerServices.h"
 #include "FakePowerSourceListing.h"
 #include "FakeSmartBatterySource.h"
 #include "MenuBarItemProvider.h"
@@ -54,6 +57,10 @@ struct Program {
     SettingsData settings{preferences.suite(), log.logger(), QStringLiteral("1.0")};
     MenuBarItemProvider item{provider, settings, preferences.suite(), log.logger()};
     StatusNotifierItem statusItem{QDBusConnection(QStringLiteral("none")), log.logger()};
+    FakePowerServices power;
+    FakeDesktopNotifier notifier;
+    BatteryWarnings warnings{
+        {provider, preferences.suite(), power.services(), notifier, log.logger()}};
 };
 
 void idleTick(benchmark::State& state) {

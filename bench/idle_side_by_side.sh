@@ -4,12 +4,12 @@
 # then), side by side in one run: the same umockdev laptop (upowerd on a private system bus),
 # Xvfb with an XEmbed tray (trayer), nothing changing. Prints the resident memory of each after
 # 10 s, the part of it that is the process's own (private dirty: written pages, which no other
-# process shares and which the kernel cannot drop), and their CPU time over the following 60 s,
-# with Pellum's ratios; then the per-tick figures of
-# the tick benchmarks (five runs each, their median and spread): a tick over plain files and one
-# with UPower mirrored, each after a pause as between real ticks, and the whole program's tick
-# with nothing changed (back to back and after a pause), with the time changed and with the
-# charge changed. BENCH_TICKS=0 leaves them out.
+# process shares and which the kernel cannot drop), and their CPU time and wake-ups over the
+# following 60 s, with Pellum's ratios; then the per-tick figures of the tick benchmarks (five
+# runs each, their median and spread): a tick over plain files and one with UPower mirrored, each
+# after a pause as between real ticks, and the whole program's tick with nothing changed (back to
+# back and after a pause), with the time changed and with the charge changed. BENCH_TICKS=0 leaves
+# them out.
 #
 #   [PELLUM=EXECUTABLE] bench/idle_side_by_side.sh BUILD_DIR [DISPLAY_NUMBER]
 #
@@ -170,13 +170,21 @@ waking=$!
 # idle): each thread counts from its time at the mark (or from 0 when it started later) to its
 # time at its last sample, so that what an ended thread had used before the mark is not taken
 # off the period's figure. The sampling runs every second.
-declare -A cpu_start cpu_last
+# The wake-ups are counted the same way: each time a thread went to sleep and was woken (its
+# voluntary context switches, the third figure of schedstat being every switch).
+declare -A cpu_start cpu_last wake_start wake_last
 cpu_read() { # PID PREFIX: sets PREFIX[PID:TID] for each thread
-    local task tid run
+    local task tid run wakes
     for task in /proc/$1/task/*; do
         tid=${task##*/}
         read -r run _ <"$task/schedstat" 2>/dev/null || continue
-        if [[ $2 == start ]]; then cpu_start[$1:$tid]=$run; else cpu_last[$1:$tid]=$run; fi
+        wakes=$(awk '/^voluntary_ctxt_switches:/ { print $2 }' "$task/status" 2>/dev/null) ||
+            continue
+        if [[ $2 == start ]]; then
+            cpu_start[$1:$tid]=$run wake_start[$1:$tid]=${wakes:-0}
+        else
+            cpu_last[$1:$tid]=$run wake_last[$1:$tid]=${wakes:-0}
+        fi
     done
 }
 cpu_mark() { cpu_read "$1" start; cpu_read "$1" last; }
@@ -186,6 +194,14 @@ cpu_ns() {
     for key in "${!cpu_last[@]}"; do
         [[ $key == "$1":* ]] || continue
         total=$((total + cpu_last[$key] - ${cpu_start[$key]:-0}))
+    done
+    echo $total
+}
+wakes() {
+    local total=0 key
+    for key in "${!wake_last[@]}"; do
+        [[ $key == "$1":* ]] || continue
+        total=$((total + wake_last[$key] - ${wake_start[$key]:-0}))
     done
     echo $total
 }
@@ -204,16 +220,20 @@ for _ in $(seq 60); do
     for pid in $pellum $bare $waking; do cpu_sample "$pid"; done
 done
 pellum_cpu=$(cpu_ns "$pellum") bare_cpu=$(cpu_ns "$bare") waking_cpu=$(cpu_ns "$waking")
+pellum_wakes=$(wakes "$pellum") bare_wakes=$(wakes "$bare") waking_wakes=$(wakes "$waking")
 
 awk -v prss="$pellum_rss" -v brss="$bare_rss" -v pcpu="$pellum_cpu" -v bcpu="$bare_cpu" \
     -v wrss="$waking_rss" -v wcpu="$waking_cpu" \
-    -v pdirty="$pellum_dirty" -v bdirty="$bare_dirty" -v wdirty="$waking_dirty" 'BEGIN {
-    printf "%-34s %12s %14s %14s\n", "", "resident 10 s", "private dirty", "CPU over 60 s"
-    printf "%-34s %9.1f MB %11.1f MB %11.1f ms\n", "Pellum", prss / 1024, pdirty / 1024, pcpu / 1e6
-    printf "%-34s %9.1f MB %11.1f MB %11.1f ms\n", "bare Qt tray (bench/bare_tray)", brss / 1024,
-        bdirty / 1024, bcpu / 1e6
-    printf "%-34s %9.1f MB %11.1f MB %11.1f ms\n", "the same, waking every 5 s", wrss / 1024,
-        wdirty / 1024, wcpu / 1e6
+    -v pdirty="$pellum_dirty" -v bdirty="$bare_dirty" -v wdirty="$waking_dirty" \
+    -v pw="$pellum_wakes" -v bw="$bare_wakes" -v ww="$waking_wakes" 'BEGIN {
+    printf "%-34s %12s %14s %14s %14s\n", "", "resident 10 s", "private dirty", "CPU over 60 s",
+        "wake-ups 60 s"
+    printf "%-34s %9.1f MB %11.1f MB %11.1f ms %14d\n", "Pellum", prss / 1024, pdirty / 1024,
+        pcpu / 1e6, pw
+    printf "%-34s %9.1f MB %11.1f MB %11.1f ms %14d\n", "bare Qt tray (bench/bare_tray)",
+        brss / 1024, bdirty / 1024, bcpu / 1e6, bw
+    printf "%-34s %9.1f MB %11.1f MB %11.1f ms %14d\n", "the same, waking every 5 s",
+        wrss / 1024, wdirty / 1024, wcpu / 1e6, ww
     printf "%-34s %11.2f x %12.2f x %12.2f x\n", "Pellum / bare Qt tray", prss / brss,
         pdirty / bdirty, pcpu / bcpu
     printf "%-34s %9.1f MB %14s %11.1f ms   (recorded, not run)\n", "cbatticon, earlier run", 25.8,
