@@ -22,7 +22,10 @@ BatteryWarnings::BatteryWarnings(const Services& services, std::chrono::millisec
     , countdown_(countdown, countdownStep) {
     // The tick reads the battery anyway; the warnings cost no wake-up of their own.
     connect(&battery_, &BatteryDataProvider::periodicDataUpdated, this, &BatteryWarnings::evaluate);
-    connect(&power_.policy, &SystemPowerPolicy::changed, this, &BatteryWarnings::evaluate);
+    // The system's level is looked at with the next reading, which has the charge it came with;
+    // only the service's coming back is acted on at once.
+    connect(&power_.policy, &SystemPowerPolicy::changed, this,
+            &BatteryWarnings::leaveTheActionToTheSystem);
     connect(&defaults_, &PreferenceSuite::changed, this, [this](const QString& key) {
         if (key == QLatin1String(PreferenceKeys::lowBatteryLevel.name) ||
             key == QLatin1String(PreferenceKeys::criticalBatteryLevel.name)) {
@@ -55,20 +58,25 @@ bool BatteryWarnings::notifies() const {
     return BatteryWarningSettings(defaults_).notifies(power_.powerManager.isRunning());
 }
 
+void BatteryWarnings::leaveTheActionToTheSystem() {
+    if (!power_.policy.warningLevel() || !countdown_.action()) {
+        return;
+    }
+    // The system's service came back: it acts at its own level, and Pellum does not.
+    logger_.info("UPower runs again: Pellum takes no critical action of its own");
+    countdown_.cancel();
+    if (notifies()) {
+        notifier_.show(BatteryWarningMessages::critical(power_.policy.criticalAction()));
+    } else {
+        notifier_.close();
+    }
+}
+
 void BatteryWarnings::evaluate() {
+    leaveTheActionToTheSystem();
     const BatteryData& data = battery_.data();
     const BatteryWarningSettings settings(defaults_);
     const std::optional<BatteryWarningLevel> systemLevel = power_.policy.warningLevel();
-    if (systemLevel && countdown_.action()) {
-        // The system's service came back: it acts at its own level, and Pellum does not.
-        logger_.info("UPower runs again: Pellum takes no critical action of its own");
-        countdown_.cancel();
-        if (notifies()) {
-            notifier_.show(BatteryWarningMessages::critical(power_.policy.criticalAction()));
-        } else {
-            notifier_.close();
-        }
-    }
     const BatteryWarningTracker::Event event =
         tracker_.update({data.charge(), data.powerSource(), systemLevel, settings.lowLevel(),
                          settings.criticalLevel()});

@@ -15,8 +15,8 @@ class DesktopNotifier;
 class Logger;
 class PreferenceSuite;
 
-// The low-battery warnings: at each battery reading (and whenever the system's level changes) it
-// decides whether a warning is due, notifies, and asks for attention from the low level on until
+// The low-battery warnings: at each battery reading it decides, with the system's level of the
+// moment, whether a warning is due, notifies, and asks for attention from the low level on until
 // the computer is on external power. A desktop power manager's warnings come first: while one
 // runs, Pellum notifies only where the user asked it to.
 //
@@ -59,6 +59,8 @@ Q_SIGNALS:
 
 private:
     void evaluate();
+    // Stops Pellum's own countdown once the system's service runs.
+    void leaveTheActionToTheSystem();
     void warnCritical();
     bool notifies() const;
     void actionInvoked(const QString& key);

@@ -262,8 +262,9 @@ private Q_SLOTS:
         QCOMPARE(laptop.warnings->level(), BatteryWarningLevel::action);
         QVERIFY(!laptop.warnings->pendingAction());
         QFETCH(QString, body);
+        // Each warning with the reading that follows UPower's level, not the one before it.
         QCOMPARE(laptop.notified(),
-                 (QStringList{low("12% left, 0:48 to empty."), critical(body, 1)}));
+                 (QStringList{low("10% left, 0:40 to empty."), critical(body, 1)}));
         QVERIFY(laptop.systemLevel(1));
         laptop.tick(1, true);
         QCOMPARE(laptop.closed(), QList<uint>{1});
