@@ -141,8 +141,9 @@ void FreedesktopNotifier::notified(const QDBusMessage& reply) {
             logger_.error("Unable to show a notification: %s", qUtf8Printable(error.message()));
         } else if (!serverMissing_) {
             serverMissing_ = true;
-            logger_.error("No notification server: warnings show on the status item alone (%s)",
-                          qUtf8Printable(error.message()));
+            // Not Pellum's failure: many desktops run without one.
+            logger_.warning("No notification server: warnings show on the status item alone (%s)",
+                            qUtf8Printable(error.message()));
         }
     }
     if (id_ == 0) {

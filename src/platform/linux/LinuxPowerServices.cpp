@@ -7,7 +7,8 @@
 // The desktop's and the system's services for the low-battery warnings, each made on first use.
 
 DesktopNotifier& DesktopNotifier::shared() {
-    static FreedesktopNotifier notifier(QDBusConnection::sessionBus(), Logger::shared());
+    static FreedesktopNotifier notifier(QDBusConnection::sessionBus(),
+                                        Logger::shared(LogCategory::desktop));
     return notifier;
 }
 
@@ -17,11 +18,11 @@ DesktopPowerManager& DesktopPowerManager::shared() {
 }
 
 SystemPowerPolicy& SystemPowerPolicy::shared() {
-    static UPowerPowerPolicy policy(Logger::shared());
+    static UPowerPowerPolicy policy(Logger::shared(LogCategory::battery));
     return policy;
 }
 
 PowerActions& PowerActions::shared() {
-    static LogindPowerActions actions(Logger::shared());
+    static LogindPowerActions actions(Logger::shared(LogCategory::battery));
     return actions;
 }

@@ -237,7 +237,7 @@ private Q_SLOTS:
         QCOMPARE(desktop.notifier->notificationId(), 0u);
         const QList<CapturingLogSink::Line> lines = desktop.log.lines();
         QCOMPARE(lines.size(), 1);
-        QCOMPARE(lines[0].level, LogLevel::error);
+        QCOMPARE(lines[0].level, LogLevel::warning);
         QVERIFY2(lines[0].message.startsWith(
                      "No notification server: warnings show on the status item alone ("),
                  qPrintable(lines[0].message));
