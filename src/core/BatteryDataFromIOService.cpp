@@ -117,6 +117,7 @@ std::optional<BatteryReading> BatteryDataFromIOService::readValue(SmartBatteryKe
     case SmartBatteryKey::timeRemaining:
     case SmartBatteryKey::avgTimeToEmpty:
     case SmartBatteryKey::avgTimeToFull:
+    case SmartBatteryKey::batteryPower:
         if (const auto number = asInteger(readProperty(key))) {
             return *number;
         }

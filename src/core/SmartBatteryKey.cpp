@@ -32,6 +32,7 @@ QString keyName(SmartBatteryKey key) {
         QStringLiteral("Manufacturer"),
         QStringLiteral("Current"),
         QStringLiteral("AdapterVoltage"),
+        QStringLiteral("BatteryPower"),
     };
     return names.at(static_cast<std::size_t>(key));
 }

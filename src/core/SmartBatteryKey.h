@@ -31,8 +31,10 @@ enum class SmartBatteryKey {
     manufacturer,
     current,
     adapterVoltage,
+    // The batteries' power in mW: positive while they charge, negative while they discharge.
+    batteryPower,
 };
 
-inline constexpr int SMART_BATTERY_KEY_COUNT = 25;
+inline constexpr int SMART_BATTERY_KEY_COUNT = 26;
 
 QString keyName(SmartBatteryKey key);

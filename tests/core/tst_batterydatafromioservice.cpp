@@ -71,7 +71,8 @@ private Q_SLOTS:
                                       "Name",
                                       "Manufacturer",
                                       "Current",
-                                      "AdapterVoltage"};
+                                      "AdapterVoltage",
+                                      "BatteryPower"};
         QStringList names;
         for (int key = 0; key < SMART_BATTERY_KEY_COUNT; ++key) {
             names.append(keyName(SmartBatteryKey(key)));
@@ -131,6 +132,10 @@ private Q_SLOTS:
                                              << SmartBatteryKey::temperatureInC << "absent";
         QTest::newRow("serial") << Props{{"Serial", QStringLiteral("ABC123")}}
                                 << SmartBatteryKey::serial << "text \"ABC123\"";
+        QTest::newRow("battery power, discharging") << Props{{"BatteryPower", qint64(-9400)}}
+                                                    << SmartBatteryKey::batteryPower << "int -9400";
+        QTest::newRow("battery power as text") << Props{{"BatteryPower", QStringLiteral("-9400")}}
+                                               << SmartBatteryKey::batteryPower << "absent";
         QTest::newRow("adapter watts") << withAdapter << SmartBatteryKey::watts << "int 96";
         QTest::newRow("adapter name")
             << withAdapter << SmartBatteryKey::name << "text \"USB-C PD\"";

@@ -10,6 +10,9 @@ constexpr qint64 MINUTES_PER_PERCENT_CHARGED = 2;
 // Hundredths of a degree Celsius.
 constexpr qint64 TEMPERATURE_DISCHARGING = 3055;
 constexpr qint64 TEMPERATURE_CHARGING = 3410;
+// The batteries' power in mW while the walk uses and charges them.
+constexpr qint64 POWER_DISCHARGING = -9'400;
+constexpr qint64 POWER_CHARGING = 41'500;
 
 // Linear from `from` at `start` to `to` at `end`, whole numbers, rounded toward `from`.
 qint64 interpolate(qint64 time, qint64 start, qint64 end, qint64 from, qint64 to) {
@@ -124,6 +127,11 @@ std::optional<RegistryProperty> DemoBattery::property(const QString& name) const
     if (name == QLatin1String("AvgTimeToFull")) {
         const auto minutes = minutesToFull();
         return minutes ? std::optional<RegistryProperty>(*minutes) : std::nullopt;
+    }
+    if (name == QLatin1String("BatteryPower")) {
+        return now == Phase::discharging ? POWER_DISCHARGING
+               : now == Phase::charging  ? POWER_CHARGING
+                                         : qint64(0);
     }
     if (name == QLatin1String("Serial")) {
         return QStringLiteral("PELLUM-DEMO-0001");

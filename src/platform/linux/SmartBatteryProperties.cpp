@@ -157,6 +157,10 @@ std::optional<RegistryProperty> SmartBatteryProperties::property(const QString& 
              [](auto& p) {
                  return asProperty(p.serial());
              }},
+            {QStringLiteral("BatteryPower"),
+             [](auto& p) {
+                 return asProperty(p.batteryPower());
+             }},
             {QStringLiteral("AdapterDetails"),
              [](auto& p) {
                  return asProperty(p.adapterDetails());
@@ -345,6 +349,27 @@ BatteryDirection SmartBatteryProperties::direction() const {
          std::any_of(batteries.begin(), batteries.end(),
                      [](const PowerSupplyReading& b) { return b.status == "Unknown"; }));
     return discharging ? BatteryDirection::discharging : BatteryDirection::idle;
+}
+
+std::optional<qint64> SmartBatteryProperties::batteryPower() const {
+    std::optional<double> milliwatts;
+    for (const PowerSupplyReading& battery : snapshot_.batteries) {
+        if (const auto rate = battery.powerMilliwatts()) {
+            milliwatts = milliwatts.value_or(0.0) + *rate;
+        }
+    }
+    if (!milliwatts) {
+        return std::nullopt;
+    }
+    switch (direction()) {
+    case BatteryDirection::charging:
+        return CheckedNumbers::rounded(*milliwatts);
+    case BatteryDirection::discharging:
+        return CheckedNumbers::rounded(-*milliwatts);
+    case BatteryDirection::idle:
+        break;
+    }
+    return 0;
 }
 
 std::optional<BatteryFlow> SmartBatteryProperties::flow() const {

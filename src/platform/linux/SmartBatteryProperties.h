@@ -33,6 +33,9 @@ public:
     // no rate is known.
     std::optional<qint64> timeRemaining() const;
     BatteryDirection direction() const;
+    // The batteries' summed rate in mW, signed by the direction (0 while idle); absent while no
+    // battery reports a rate.
+    std::optional<qint64> batteryPower() const;
     // The charge of all batteries together, in percent, unrounded.
     std::optional<double> summedPercentage() const;
     // The batteries' amounts and rate; with several batteries in mWh and mW.

@@ -219,6 +219,8 @@ private Q_SLOTS:
                         {QStringLiteral("CycleCount"), integer(123)},
                         {QStringLiteral("Temperature"), integer(3050)},
                         {QStringLiteral("Serial"), text("4711")},
+                        // Signed by the direction: drawn from the battery.
+                        {QStringLiteral("BatteryPower"), integer(-10000)},
                         {QStringLiteral("DesignCycleCount9C"), absent},
                         {QStringLiteral("AdapterDetails"), absent}};
 
@@ -243,6 +245,8 @@ private Q_SLOTS:
                         {QStringLiteral("TimeRemaining"), integer(120)},
                         {QStringLiteral("AvgTimeToFull"), integer(121)},
                         {QStringLiteral("CycleCount"), absent},
+                        // A current without a voltage gives no power.
+                        {QStringLiteral("BatteryPower"), absent},
                         // An ACPI adapter says only that it is online: nothing is invented.
                         {QStringLiteral("AdapterDetails"), details({})}};
 
@@ -273,6 +277,7 @@ private Q_SLOTS:
                         {QStringLiteral("TimeRemaining"), integer(180)},
                         // The idle Unknown one is not full, and leaves the state known.
                         {QStringLiteral("FullyCharged"), flag(false)},
+                        {QStringLiteral("BatteryPower"), integer(-10000)},
                         {QStringLiteral("CycleCount"), integer(7)}};
 
         // Without present (many drivers do not report it) a battery counts as present; the
@@ -332,7 +337,9 @@ private Q_SLOTS:
             << Expected{{QStringLiteral("ExternalConnected"), flag(true)},
                         {QStringLiteral("IsCharging"), flag(false)},
                         {QStringLiteral("FullyCharged"), flag(true)},
-                        {QStringLiteral("TimeRemaining"), absent}};
+                        {QStringLiteral("TimeRemaining"), absent},
+                        // A full battery's reported rate flows nowhere.
+                        {QStringLiteral("BatteryPower"), integer(0)}};
 
         const auto heldAt = [](const char* capacity) {
             return battery(
