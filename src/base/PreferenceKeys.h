@@ -64,4 +64,10 @@ inline const PreferenceKey<QString> criticalBatteryAction{"criticalBatteryAction
                                                           QStringLiteral("nothing")};
 inline constexpr PreferenceKey<bool> fullyChargedNotification{"fullyChargedNotification", false};
 
+// Whether Pellum keeps its battery history; turning it off deletes the record.
+inline constexpr PreferenceKey<bool> keepBatteryHistory{"keepBatteryHistory", true};
+// Set once the system's own battery history was offered to the record, on the first run: a
+// record the user cleared is never filled from it again.
+inline constexpr PreferenceKey<bool> systemHistoryImported{"systemHistoryImported", false};
+
 } // namespace PreferenceKeys

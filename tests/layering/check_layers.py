@@ -24,16 +24,19 @@ LAYERS = {
     # statuses are what the Linux layer reads of it.
     "platform/linux/chargelimit": [],
     "platform/linux": ["platform/linux/chargelimit", "platform", "core", "base"],
+    # The battery's record, below the windows that show it.
+    "history": ["platform", "core", "base"],
     "ui": ["platform", "core", "base"],
     "updater": ["base"],
     "menubar": ["ui", "platform", "core", "base"],
-    "dashboard": ["menubar", "ui", "platform", "core", "base"],
-    "settings": ["menubar", "ui", "updater", "platform", "core", "base"],
+    "dashboard": ["menubar", "ui", "history", "platform", "core", "base"],
+    "settings": ["menubar", "ui", "updater", "history", "platform", "core", "base"],
     # The program's side leaves out the windows: they are in a module loaded at the first window.
-    "app": ["menubar", "ui", "updater", "platform/common", "platform", "core", "base"],
-    "app/windows": ["app", "settings", "dashboard", "menubar", "ui", "updater", "platform",
-                    "core", "base"],
-    "main": ["app", "menubar", "ui", "platform/common", "platform", "core", "base"],
+    "app": ["menubar", "ui", "updater", "history", "platform/common", "platform", "core",
+            "base"],
+    "app/windows": ["app", "settings", "dashboard", "menubar", "ui", "updater", "history",
+                    "platform", "core", "base"],
+    "main": ["app", "menubar", "ui", "history", "platform/common", "platform", "core", "base"],
 }
 
 SOURCE_SUFFIXES = (".h", ".cpp", ".h.in")
