@@ -2,6 +2,7 @@
 #include "HistoryTestSupport.h"
 #include "PreferenceKeys.h"
 #include "SleepWatch.h"
+#include "SystemBatteryHistory.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -17,6 +18,22 @@ QList<qint64> times(const QList<HistorySample>& samples) {
     }
     return found;
 }
+// The system's history as a fixed answer, counting the requests.
+class FakeSystemHistory final : public SystemBatteryHistory {
+public:
+    FakeSystemHistory(int& asked, SystemHistory history) : asked_(asked), history_(history) {}
+    void request(const QString& serial, Answer answer) override {
+        ++asked_;
+        serials.append(serial);
+        answer(history_);
+    }
+    QStringList serials;
+
+private:
+    int& asked_;
+    SystemHistory history_;
+};
+
 QStringList batteries(const QList<RecordedSample>& samples) {
     QStringList found;
     for (const RecordedSample& sample : samples) {
@@ -224,6 +241,31 @@ private Q_SLOTS:
         f.run(600);
         QCOMPARE(f.written().size(), 10);
         QCOMPARE(f.writtenHealth().size(), 1);
+    }
+
+    void theSystemsHistoryOnTheFirstRunOnly() {
+        Fixture f;
+        int asked = 0;
+        const qint64 start = f.seconds();
+        const SystemHistory system{{{start - 600, 90, SystemHistoryPoint::State::discharging}},
+                                   {{start - 600, 8.0, SystemHistoryPoint::State::discharging}}};
+        f.history->setSystemHistory(std::make_unique<FakeSystemHistory>(asked, system));
+        f.run(5);
+        QCOMPARE(asked, 1);
+        // The eleven minutes the point holds, up to the record's first sample, then that sample.
+        const QList<HistorySample> samples = f.history->samples(0, f.seconds() + 1);
+        QCOMPARE(samples.size(), 12);
+        QCOMPARE(samples.first().time, start - 600);
+        QCOMPARE(samples.first().charge, 90);
+        QCOMPARE(samples.first().powerMilliwatts, -8000);
+        QCOMPARE(samples.last().charge, 80);
+        // Not at the next start, nor after the record was cleared.
+        f.start();
+        f.history->setSystemHistory(std::make_unique<FakeSystemHistory>(asked, system));
+        f.run(600);
+        f.history->clear();
+        f.run(600);
+        QCOMPARE(asked, 1);
     }
 
     void anUnwritableFolderKeepsADayInMemory() {
