@@ -19,6 +19,7 @@
 #include "QuitSignals.h"
 #include "SessionInstance.h"
 #include "SharedBatteryDataProvider.h"
+#include "SharedBatteryHistory.h"
 #include "StoredData.h"
 #include "SystemPowerPolicy.h"
 #include "WindowsModule.h"
@@ -79,8 +80,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    BatteryDataProvider& battery = SharedBatteryDataProvider::install(
-        tray->demo ? BatterySourceChoice::demo : BatterySourceChoice::system);
+    const BatterySourceChoice source =
+        tray->demo ? BatterySourceChoice::demo : BatterySourceChoice::system;
+    BatteryDataProvider& battery = SharedBatteryDataProvider::install(source);
     ChargeLimitProvider chargeLimit(battery.chargeLimitControl(), battery.data(), preferences,
                                     Logger::shared(LogCategory::battery));
     QObject::connect(&battery, &BatteryDataProvider::periodicDataUpdated, &chargeLimit,
@@ -94,7 +96,8 @@ int main(int argc, char* argv[]) {
                                    PowerActions::shared()};
     PellumApp pellum({preferences, battery, StoredData::shared(), AppStatus::shared(),
                       MenuBarItemProvider::shared(), DesktopAppearance::shared(), power,
-                      &WindowsModule::make, &chargeLimit});
+                      &WindowsModule::make, &chargeLimit,
+                      &SharedBatteryHistory::install(source, battery)});
     pellum.attachSession(*session);
     pellum.start();
     BatteryWarnings warnings({battery, preferences, power, DesktopNotifier::shared(),

@@ -11,6 +11,7 @@
 
 class AppStatus;
 class BatteryDataProvider;
+class BatteryHistory;
 class ChargeLimitProvider;
 class DesktopAppearance;
 class LaunchAtLogin;
@@ -36,6 +37,8 @@ public:
         LaunchAtLogin& launchAtLogin;
         PowerServices power;
         ChargeLimitProvider* chargeLimit = nullptr;
+        // None: the dashboard's history section says there is none.
+        BatteryHistory* history = nullptr;
     };
     // Makes the windows' object; null when they cannot be made.
     using Factory = std::unique_ptr<AppWindows> (*)(const Services& services);

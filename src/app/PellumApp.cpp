@@ -5,6 +5,7 @@
 #include "AppUpdater.h"
 #include "BatteryDataProvider.h"
 #include "BatteryWarnings.h"
+#include "BatteryHistory.h"
 #include "LaunchAtLogin.h"
 #include "MenuBarItemProvider.h"
 #include "PreferenceKeys.h"
@@ -29,12 +30,19 @@ PellumApp::PellumApp(const Collaborators& collaborators, QObject* parent)
     , power_(collaborators.power)
     , windowsFactory_(collaborators.windows)
     , chargeLimit_(collaborators.chargeLimit)
+    , history_(collaborators.history)
     , launchAtLogin_(createLaunchAtLogin()) {
     AppUpdater::shared();
     // The program lives in the status area: closing its windows never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Whatever ends the event loop ("Quit Pellum", a signal), what was written is on disk first.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { defaults_.sync(); });
+    // Whatever ends the event loop ("Quit Pellum", a signal), what was written is on disk first,
+    // and so are the battery's samples still held.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        defaults_.sync();
+        if (history_ != nullptr) {
+            history_->flush();
+        }
+    });
 }
 
 PellumApp::~PellumApp() = default;
@@ -42,7 +50,7 @@ PellumApp::~PellumApp() = default;
 AppWindows* PellumApp::windows() {
     if (!windows_) {
         windows_ = windowsFactory_({defaults_, battery_, stored_, status_, menuBarItem_, desktop_,
-                                    *launchAtLogin_, power_, chargeLimit_});
+                                    *launchAtLogin_, power_, chargeLimit_, history_});
         if (windows_) {
             connect(windows_.get(), &AppWindows::dashboardShownChanged, this,
                     &PellumApp::dashboardShownChanged);

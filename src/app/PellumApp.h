@@ -15,6 +15,7 @@
 class AppStatus;
 class BatteryDataProvider;
 class BatteryWarnings;
+class BatteryHistory;
 class ChargeLimitProvider;
 class DesktopAppearance;
 class LaunchAtLogin;
@@ -43,6 +44,8 @@ public:
         AppWindows::Factory windows;
         // The battery's charge limit, where the battery has one to show.
         ChargeLimitProvider* chargeLimit = nullptr;
+        // The battery's record; none, the windows show no history.
+        BatteryHistory* history = nullptr;
     };
 
     // Reads the theme and starts the updater.
@@ -99,6 +102,7 @@ private:
     PowerServices power_;
     AppWindows::Factory windowsFactory_;
     ChargeLimitProvider* chargeLimit_;
+    BatteryHistory* history_;
     std::unique_ptr<LaunchAtLogin> launchAtLogin_;
     // After what the windows show, so that they go first.
     std::unique_ptr<AppWindows> windows_;

@@ -8,6 +8,8 @@
 // The commands of the pellum executable besides the tray utility itself:
 //   pellum --power-report     prints the power report
 //   pellum status [--json]    prints the battery model after one refresh
+//   pellum history [--since DURATION] [--health] [--json | --csv]
+//                             prints the battery's record
 class PELLUM_EXPORT PellumCommandLine {
 public:
     static constexpr int USAGE_ERROR = 2;
@@ -28,5 +30,9 @@ public:
 
     static int printPowerReport();
     static int printStatus(bool asJson);
+    // The options after "history".
+    static int printHistory(const QStringList& options);
+    // A duration such as 90m, 36h, 2d12h or 1w, in seconds; absent when it is not one.
+    static std::optional<qint64> durationSeconds(const QString& text);
     static QString usage();
 };

@@ -1,3 +1,5 @@
+#include "CapturingLogSink.h"
+#include "HistoryStore.h"
 #include "PrivateUPower.h"
 
 #include <QDBusConnection>
@@ -10,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+#include <QTimeZone>
 #include <algorithm>
 
 namespace {
@@ -615,8 +618,120 @@ private Q_SLOTS:
         }
     }
 
+    // A record written as Pellum writes it, read by `pellum history` in each of its forms. The
+    // samples are from long ago (2026-03-02, UTC), so that --since reaches them.
+    void historyForPeopleAndScripts_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("table")
+            << QStringList{"history", "--since", "5000w"}
+            << QByteArray("TIME                 CHARGE    POWER  STATUS           SOURCE    "
+                          "ADAPTER\n"
+                          "2026-03-02 08:00:00   80 %   -9.4 W  discharging      battery\n"
+                          "2026-03-02 08:01:00      ?        ?  unknown          unknown\n"
+                          "2026-03-02 09:00:00   55 %   41.5 W  charging         external  65 W\n");
+        QTest::newRow("json")
+            << QStringList{"history", "--json", "--since", "5000w"}
+            << QByteArray("[{\"adapterWatts\":null,\"battery\":\"SER-A\",\"charge\":80,"
+                          "\"chargingStatus\":\"discharging\",\"power\":-9.4,"
+                          "\"powerSource\":\"battery\",\"time\":\"2026-03-02T08:00:00Z\"},"
+                          "{\"adapterWatts\":null,\"battery\":\"SER-A\",\"charge\":null,"
+                          "\"chargingStatus\":\"unknown\",\"power\":null,"
+                          "\"powerSource\":\"unknown\",\"time\":\"2026-03-02T08:01:00Z\"},"
+                          "{\"adapterWatts\":65,\"battery\":\"=SER-B\",\"charge\":55,"
+                          "\"chargingStatus\":\"charging\",\"power\":41.5,"
+                          "\"powerSource\":\"external\",\"time\":\"2026-03-02T09:00:00Z\"}]\n");
+        // A serial that a spreadsheet would take for a formula is kept as text.
+        QTest::newRow("csv")
+            << QStringList{"history", "--since", "5000w", "--csv"}
+            << QByteArray("time,battery,charge,power,chargingStatus,powerSource,adapterWatts\n"
+                          "2026-03-02T08:00:00Z,SER-A,80,-9.400,discharging,battery,\n"
+                          "2026-03-02T08:01:00Z,SER-A,,,unknown,unknown,\n"
+                          "2026-03-02T09:00:00Z,'=SER-B,55,41.500,charging,external,65\n");
+        QTest::newRow("the last day: none of it")
+            << QStringList{"history", "--csv"}
+            << QByteArray("time,battery,charge,power,chargingStatus,powerSource,adapterWatts\n");
+        QTest::newRow("health") << QStringList{"history", "--health"}
+                                << QByteArray(
+                                       "DAY         MAX CAPACITY  FULL      DESIGN    CYCLES\n"
+                                       "2026-03-02  92 %          4600 mAh  5000 mAh  142\n"
+                                       "2026-03-03  ?             ?         5000 mAh  ?\n");
+        QTest::newRow("health json")
+            << QStringList{"history", "--json", "--health"}
+            << QByteArray("[{\"battery\":\"SER-A\",\"chargeCycles\":142,\"date\":\"2026-03-02\","
+                          "\"designCapacity\":5000,\"maxCapacity\":92,\"rawMaxCapacity\":4600,"
+                          "\"time\":\"2026-03-02T08:00:00Z\"},"
+                          "{\"battery\":\"SER-A\",\"chargeCycles\":null,\"date\":\"2026-03-03\","
+                          "\"designCapacity\":5000,\"maxCapacity\":null,\"rawMaxCapacity\":null,"
+                          "\"time\":\"2026-03-03T08:00:00Z\"}]\n");
+    }
+    void historyForPeopleAndScripts() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, expected);
+        const QString path =
+            qEnvironmentVariable("HOME") + QStringLiteral("/.local/state/pellum/history.sqlite");
+        HistoryStore::removeFiles(path);
+        {
+            CapturingLogSink log;
+            HistoryStore store(log.logger());
+            QVERIFY(store.open(path, QDateTime::currentDateTime()));
+            const qint64 morning =
+                QDateTime(QDate(2026, 3, 2), QTime(8, 0), QTimeZone::utc()).toSecsSinceEpoch();
+            HistorySample first{morning, 80,          -9400, BatteryChargingStatus::discharging,
+                                false,   std::nullopt};
+            HistorySample unknown{morning + 60, std::nullopt,
+                                  std::nullopt, BatteryChargingStatus::unknown,
+                                  std::nullopt, std::nullopt};
+            HistorySample plugged{morning + 3600, 55, 41500, BatteryChargingStatus::charging,
+                                  true,           65};
+            HealthSample day{morning, QDate(2026, 3, 2), 92, 4600, 5000, 142};
+            HealthSample next{morning + 86400, QDate(2026, 3, 3), std::nullopt, std::nullopt, 5000,
+                              std::nullopt};
+            QVERIFY(store.write({{"SER-A", first}, {"SER-A", unknown}, {"=SER-B", plugged}},
+                                {{"SER-A", day}, {"SER-A", next}}, 0,
+                                QDateTime::currentDateTime()));
+        }
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(PELLUM_EXECUTABLE), arguments);
+        QVERIFY(process.waitForFinished(60'000));
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput(), expected);
+    }
+
+    // No record yet, or the record turned off: said on standard error, with status 1.
+    void historyThatIsNotThere() {
+        const QString path =
+            qEnvironmentVariable("HOME") + QStringLiteral("/.local/state/pellum/history.sqlite");
+        HistoryStore::removeFiles(path);
+        Run run = pellum({QStringLiteral("history"), QStringLiteral("--json")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.output, QByteArray());
+        QCOMPARE(run.errors, QByteArray("pellum history: no battery history has been kept yet\n"));
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(QDir().mkpath(config));
+        QFile preferences(config + QStringLiteral("/org.pellum.Pellum.conf"));
+        QVERIFY(preferences.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        preferences.write("[General]\nkeepBatteryHistory=false\n");
+        preferences.close();
+        run = pellum({QStringLiteral("history")});
+        QVERIFY(preferences.remove());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, QByteArray("pellum history: battery history is off (Settings, "
+                                        "General, Keep battery history)\n"));
+    }
+
     void unknownOptionsGetTheUsage_data() {
         QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("history: a duration without its unit")
+            << QStringList{"history", "--since", "90"};
+        QTest::newRow("history: --since without a duration") << QStringList{"history", "--since"};
+        QTest::newRow("history: JSON and CSV") << QStringList{"history", "--json", "--csv"};
+        QTest::newRow("history: --health twice") << QStringList{"history", "--health", "--health"};
+        QTest::newRow("history: unknown option") << QStringList{"history", "--all"};
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")};
         QTest::newRow("unknown status option")
             << QStringList{QStringLiteral("status"), QStringLiteral("--xml")};
