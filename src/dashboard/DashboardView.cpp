@@ -7,10 +7,11 @@
 #include <QPainter>
 
 DashboardView::DashboardView(BatteryData& data, StoredData& stored, AppStatus& status,
-                             std::function<void()> refreshHealth, QWidget* parent)
+                             std::function<void()> refreshHealth, BatteryHistory* history,
+                             QWidget* parent)
     : QWidget(parent)
     , menu_(new MainMenuView(status, this))
-    , content_(new MainContentView(data, stored, status, this))
+    , content_(new MainContentView(data, stored, status, history, this))
     , refreshHealth_(std::move(refreshHealth)) {
     setFixedSize(WIDTH, HEIGHT);
     // The two columns are centred vertically in the padded row.

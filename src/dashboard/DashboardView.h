@@ -5,6 +5,7 @@
 
 class AppStatus;
 class BatteryData;
+class BatteryHistory;
 class ChargeLimitProvider;
 class MainContentView;
 class MainMenuView;
@@ -21,9 +22,11 @@ public:
     static constexpr int PADDING = 10;
     static constexpr int SPACING = 10;
 
-    // refreshHealth starts a health refresh of the battery data and returns at once.
+    // refreshHealth starts a health refresh of the battery data and returns at once; history is
+    // the battery's record, none when there is none.
     DashboardView(BatteryData& data, StoredData& stored, AppStatus& status,
-                  std::function<void()> refreshHealth, QWidget* parent = nullptr);
+                  std::function<void()> refreshHealth, BatteryHistory* history = nullptr,
+                  QWidget* parent = nullptr);
 
     MainMenuView* menu() const { return menu_; }
     // The charge limit whose hold the status section shows.

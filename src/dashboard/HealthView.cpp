@@ -1,16 +1,20 @@
 #include "HealthView.h"
 
 #include "BatteryData.h"
+#include "BatteryHistory.h"
 #include "CyclesView.h"
 #include "HealthStatusView.h"
 #include "LifespanView.h"
 #include "MaxCapacityView.h"
 
-HealthView::HealthView(BatteryData& data, QWidget* parent)
+HealthView::HealthView(BatteryData& data, BatteryHistory* history, QWidget* parent)
     : DashboardSection(parent)
     , data_(data)
+    , history_(history)
     , maxCapacity_(*this, position(0, 0),
-                   [](const Count& percent) { return new MaxCapacityView(percent); })
+                   [](const std::pair<Count, QList<HealthMonth>>& capacity) {
+                       return new MaxCapacityView(capacity.first, capacity.second);
+                   })
     , cycles_(*this, position(0, 1),
               [](const std::pair<Count, Count>& counts) {
                   return new CyclesView(counts.first, counts.second);
@@ -23,6 +27,9 @@ HealthView::HealthView(BatteryData& data, QWidget* parent)
                     return new LifespanView(lifespan, cycles, design, capacity);
                 }) {
     refresh();
+    if (history_ != nullptr) {
+        connect(history_, &BatteryHistory::changed, this, &HealthView::refresh);
+    }
     for (const auto signal : {&BatteryData::maxCapacityChanged, &BatteryData::chargeCyclesChanged,
                               &BatteryData::designCyclesChanged, &BatteryData::healthChanged}) {
         connect(&data_, signal, this, &HealthView::refresh);
@@ -30,7 +37,9 @@ HealthView::HealthView(BatteryData& data, QWidget* parent)
 }
 
 void HealthView::refresh() {
-    maxCapacity_.show(data_.maxCapacity());
+    maxCapacity_.show({data_.maxCapacity(), history_ != nullptr
+                                                ? healthMonths(history_->healthSamples())
+                                                : QList<HealthMonth>()});
     cycles_.show({data_.chargeCycles(), data_.designCycles()});
     health_.show(data_.health());
     lifespan_.show(

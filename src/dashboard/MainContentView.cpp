@@ -2,6 +2,7 @@
 
 #include "AppStatus.h"
 #include "HealthView.h"
+#include "HistoryView.h"
 #include "PowerAdapterView.h"
 #include "StatusView.h"
 
@@ -33,11 +34,12 @@ void animate(QParallelAnimationGroup& group, QWidget& section, QPoint from, QPoi
 } // namespace
 
 MainContentView::MainContentView(BatteryData& data, StoredData& stored, AppStatus& status,
-                                 QWidget* parent)
+                                 BatteryHistory* history, QWidget* parent)
     : QWidget(parent)
     , data_(data)
     , stored_(stored)
-    , status_(status) {
+    , status_(status)
+    , history_(history) {
     setFixedSize(DashboardSection::SIDE, DashboardSection::SIDE);
     connect(&status_, &AppStatus::dashboardItemSelectedChanged, this,
             &MainContentView::switchSection);
@@ -63,10 +65,13 @@ DashboardSection* MainContentView::makeSection(DashboardMenuButton button) {
         section = new StatusView(data_, chargeLimit_, this);
         break;
     case DashboardMenuButton::health:
-        section = new HealthView(data_, this);
+        section = new HealthView(data_, history_, this);
         break;
     case DashboardMenuButton::adapter:
         section = new PowerAdapterView(data_, stored_, this);
+        break;
+    case DashboardMenuButton::history:
+        section = new HistoryView(history_, this);
         break;
     case DashboardMenuButton::settings:
         return nullptr;

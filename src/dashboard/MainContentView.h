@@ -10,6 +10,7 @@
 
 class AppStatus;
 class BatteryData;
+class BatteryHistory;
 class ChargeLimitProvider;
 class StoredData;
 
@@ -22,7 +23,7 @@ public:
     static constexpr int TRANSITION_MS = 500;
 
     MainContentView(BatteryData& data, StoredData& stored, AppStatus& status,
-                    QWidget* parent = nullptr);
+                    BatteryHistory* history = nullptr, QWidget* parent = nullptr);
 
     // The ease-in curve of the transition.
     static QEasingCurve transitionCurve();
@@ -50,6 +51,7 @@ private:
     BatteryData& data_;
     StoredData& stored_;
     AppStatus& status_;
+    BatteryHistory* history_;
     const ChargeLimitProvider* chargeLimit_ = nullptr;
     QPointer<DashboardSection> section_;
     QPointer<DashboardSection> leaving_;

@@ -15,10 +15,11 @@ struct Entry {
     int sizeAdjust;
 };
 
-constexpr std::array<Entry, 4> ENTRIES{{
+constexpr std::array<Entry, 5> ENTRIES{{
     {DashboardMenuButton::status, QT_TR_NOOP("STATUS"), "chart.bar.fill", 0},
     {DashboardMenuButton::health, QT_TR_NOOP("HEALTH"), "heart.fill", 0},
     {DashboardMenuButton::adapter, QT_TR_NOOP("POWER ADAPTER"), "bolt.fill", 0},
+    {DashboardMenuButton::history, QT_TR_NOOP("HISTORY"), "chart.xyaxis.line", 0},
     {DashboardMenuButton::settings, QT_TR_NOOP("SETTINGS"), "switch.2", 2},
 }};
 

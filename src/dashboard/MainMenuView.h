@@ -9,8 +9,8 @@
 
 class AppStatus;
 
-// The dashboard's menu column: STATUS, HEALTH and POWER ADAPTER at the top, SETTINGS at the
-// bottom. It keeps each entry's highlight; the selected section lives in AppStatus.
+// The dashboard's menu column: STATUS, HEALTH, POWER ADAPTER and HISTORY at the top, SETTINGS at
+// the bottom. It keeps each entry's highlight; the selected section lives in AppStatus.
 class MainMenuView : public QWidget {
     Q_OBJECT
 

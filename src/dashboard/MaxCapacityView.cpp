@@ -1,6 +1,7 @@
 #include "MaxCapacityView.h"
 
 #include "BaselineTextView.h"
+#include "CapacityOverTimeView.h"
 #include "ChargeNowImageView.h"
 #include "ChargeNowView.h"
 #include "MoreInfoSummaryView.h"
@@ -8,12 +9,15 @@
 #include "UnknownImageView.h"
 #include "UnknownTextView.h"
 
-MaxCapacityView::MaxCapacityView(std::optional<qint64> percent, QWidget* parent)
+#include <algorithm>
+
+MaxCapacityView::MaxCapacityView(std::optional<qint64> percent, const QList<HealthMonth>& months,
+                                 QWidget* parent)
     : CardView(
           QStringLiteral("Max capacity"),
           percent ? static_cast<QWidget*>(new ChargeNowImageView(*percent)) : new UnknownImageView,
           percent ? static_cast<QWidget*>(ChargeNowView::textView(*percent)) : new UnknownTextView,
-          percent ? moreInfoView(*percent) : nullptr, parent) {}
+          moreInfoView(percent, months), parent) {}
 
 QString MaxCapacityView::text() {
     return tr("As lithium-ion batteries chemically age, the amount of charge they can hold "
@@ -28,11 +32,23 @@ QString MaxCapacityView::summary(qint64 percent) {
         .arg(percent);
 }
 
-MoreInfoView* MaxCapacityView::moreInfoView(qint64 percent) {
-    auto* view = new MoreInfoView(300);
-    view->addText(text(), MoreInfoView::OPEN_BELOW)
-        .addSummary(new MoreInfoSummaryView(summary(percent), QStringLiteral("bolt.circle"),
-                                            CardColor::named(QStringLiteral("greenIcon"))))
-        .finish();
+MoreInfoView* MaxCapacityView::moreInfoView(std::optional<qint64> percent,
+                                            const QList<HealthMonth>& months) {
+    const bool recorded = std::any_of(months.begin(), months.end(),
+                                      [](const HealthMonth& month) { return month.maxCapacity; });
+    if (!percent && !recorded) {
+        return nullptr;
+    }
+    constexpr int WIDTH = 300;
+    auto* view = new MoreInfoView(WIDTH);
+    view->addText(text(), MoreInfoView::OPEN_BELOW);
+    if (recorded) {
+        view->addWidget(new CapacityOverTimeView(months, WIDTH));
+    }
+    if (percent) {
+        view->addSummary(new MoreInfoSummaryView(summary(*percent), QStringLiteral("bolt.circle"),
+                                                 CardColor::named(QStringLiteral("greenIcon"))));
+    }
+    view->finish();
     return view;
 }

@@ -60,6 +60,11 @@ MoreInfoView& MoreInfoView::addSummary(MoreInfoSummaryView* summary) {
     return *this;
 }
 
+MoreInfoView& MoreInfoView::addWidget(QWidget* widget) {
+    layout()->addWidget(widget);
+    return *this;
+}
+
 MoreInfoView& MoreInfoView::finish() {
     setFixedSize(width_, layout()->heightForWidth(width_));
     return *this;

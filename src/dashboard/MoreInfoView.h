@@ -25,6 +25,8 @@ public:
                           Qt::Alignment alignment = Qt::AlignLeading);
     MoreInfoView& addDivider();
     MoreInfoView& addSummary(MoreInfoSummaryView* summary);
+    // A view of its own below what is there (a chart), taken over.
+    MoreInfoView& addWidget(QWidget* widget);
     // Fixes the height the content needs at the width; call once everything is added.
     MoreInfoView& finish();
 

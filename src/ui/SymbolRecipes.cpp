@@ -137,6 +137,8 @@ const std::vector<SymbolRecipe>& symbolRecipes() {
         plain(QStringLiteral("chart.bar.fill"),
               QStringLiteral(":/symbols/bootstrap/bar-chart-fill.svg")),
         plain(QStringLiteral("heart.fill"), QStringLiteral(":/symbols/tabler/filled/heart.svg")),
+        plain(QStringLiteral("chart.xyaxis.line"),
+              QStringLiteral(":/symbols/tabler/filled/chart-area-line.svg")),
         stacked(QStringLiteral("switch.2"),
                 QStringLiteral(":/symbols/tabler/outline/toggle-right.svg"),
                 QStringLiteral(":/symbols/tabler/outline/toggle-left.svg"), 0.72, 2.6),

@@ -32,9 +32,9 @@ DashboardPanel& PellumWindows::dashboardPanel() {
         dashboardPanel_ = std::make_unique<DashboardPanel>(GraphicalSession::isX11OnWayland()
                                                                ? DashboardPanel::Form::unmanaged
                                                                : DashboardPanel::Form::tool);
-        dashboard_ =
-            new DashboardView(services_.battery.data(), services_.stored, services_.status,
-                              [&battery = services_.battery] { battery.updateHealthData(); });
+        dashboard_ = new DashboardView(
+            services_.battery.data(), services_.stored, services_.status,
+            [&battery = services_.battery] { battery.updateHealthData(); }, services_.history);
         dashboard_->setChargeLimit(services_.chargeLimit);
         dashboardPanel_->setContent(dashboard_);
         dashboard_->panelClosed(); // built when the panel first opens
