@@ -1,5 +1,6 @@
 #include "SettingsGeneralView.h"
 
+#include "KeepHistoryView.h"
 #include "LauchAtLoginView.h"
 #include "NamedColors.h"
 #include "OpenSystemSettingsView.h"
@@ -12,7 +13,8 @@ SettingsGeneralView::SettingsGeneralView(const SettingsServices& services, QWidg
     : QWidget(parent)
     , launchAtLogin_(new LauchAtLoginView(services.launchAtLogin, this))
     , themePicker_(new ThemePicker(services.defaults, services.applyColorScheme, this))
-    , openSystemSettings_(new OpenSystemSettingsView(services.batterySettings, this)) {
+    , openSystemSettings_(new OpenSystemSettingsView(services.batterySettings, this))
+    , keepHistory_(new KeepHistoryView(services.defaults, services.history, this)) {
     setFixedSize(SIZE);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(PADDING, PADDING, PADDING, PADDING);
@@ -22,6 +24,8 @@ SettingsGeneralView::SettingsGeneralView(const SettingsServices& services, QWidg
     stack->addWidget(themePicker_);
     stack->addSpacing(SECTION_GAP);
     stack->addWidget(openSystemSettings_);
+    stack->addSpacing(SECTION_GAP);
+    stack->addWidget(keepHistory_);
     stack->addStretch(1);
 }
 

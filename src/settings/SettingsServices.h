@@ -7,6 +7,7 @@
 
 class AppStatus;
 class BatteryData;
+class BatteryHistory;
 class BatterySettingsLauncher;
 class ChargeLimitProvider;
 class LaunchAtLogin;
@@ -35,4 +36,6 @@ struct SettingsServices {
     std::function<void(AppColorScheme)> applyColorScheme;
     // The battery's charge limit that the Battery page shows; none, no section.
     ChargeLimitProvider* chargeLimit = nullptr;
+    // The battery's record that the General page turns off or clears; none, nothing to change.
+    BatteryHistory* history = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "AppStatus.h"
 #include "BatteryData.h"
+#include "BatteryHistory.h"
 #include "CapturingLogSink.h"
 #include "FakeBatterySettingsLauncher.h"
 #include "FakeLaunchAtLogin.h"
@@ -54,6 +55,8 @@ struct Fixture {
     QList<AppColorScheme> applied;
     // The charge limit the Battery page shows; none, no section.
     ChargeLimitProvider* chargeLimit = nullptr;
+    // The battery's record the General page changes, when a test gives one.
+    BatteryHistory* history = nullptr;
     std::unique_ptr<SettingsView> view;
 
     Fixture() { build(); }
@@ -62,7 +65,7 @@ struct Fixture {
         view = std::make_unique<SettingsView>(SettingsServices{
             status, preferences.suite(), menuBarSettings, battery, launchAtLogin, batterySettings,
             power.services(), urlOpener, nullptr,
-            [this](AppColorScheme scheme) { applied.append(scheme); }, chargeLimit});
+            [this](AppColorScheme scheme) { applied.append(scheme); }, chargeLimit, history});
     }
 
     // Shown in an active window, as the user sees it.

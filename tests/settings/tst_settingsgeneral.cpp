@@ -1,4 +1,5 @@
 #include "BatteryTileButton.h"
+#include "KeepHistoryView.h"
 #include "LauchAtLoginView.h"
 #include "MakeBackgroundRectangle.h"
 #include "NamedColors.h"
@@ -12,8 +13,12 @@
 #include "ThemePicker.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace SettingsTestSupport;
@@ -58,21 +63,121 @@ class TestSettingsGeneral : public QObject {
         return card->findChildren<SectionTitleView*>(Qt::FindDirectChildrenOnly);
     }
 
+    // The General page over a record of its own, with a minute of samples in it.
+    struct WithHistory : General {
+        QTemporaryDir dir;
+        QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(8, 0));
+        std::unique_ptr<BatteryHistory> record;
+        WithHistory() {
+            record = std::make_unique<BatteryHistory>(
+                dir.filePath(QStringLiteral("history.sqlite")),
+                [] {
+                    HistoryReading reading;
+                    reading.sample.charge = 50;
+                    return std::optional(reading);
+                },
+                preferences.suite(), log.logger(), [this] { return now; });
+            record->tick();
+            record->flush();
+            history = record.get();
+            build();
+        }
+        KeepHistoryView* card() const { return page()->keepHistory(); }
+        // The question's button of that text, once it is asked.
+        QAbstractButton* answer(const QString& text) const {
+            QMessageBox* box = card()->question();
+            if (box == nullptr || !box->isVisible()) {
+                return nullptr;
+            }
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == text) {
+                    return button;
+                }
+            }
+            return nullptr;
+        }
+        bool fileKept() const { return QFileInfo::exists(record->filePath()); }
+    };
+
 private Q_SLOTS:
+    void historyGoesOffOnlyOnceConfirmed() {
+        WithHistory f;
+        QVERIFY(f.open());
+        QCheckBox* keep = f.card()->toggle();
+        QCOMPARE(keep->text(), QStringLiteral("Keep battery history"));
+        QVERIFY(keep->isChecked());
+        QVERIFY(keep->accessibleDescription().contains(QLatin1String("on this computer only")));
+        keep->click();
+        // Asked first; until then it is on and nothing is deleted.
+        QTRY_VERIFY(f.answer(QStringLiteral("Cancel")) != nullptr);
+        QCOMPARE(f.card()->question()->text(), QStringLiteral("Turn off battery history?"));
+        QVERIFY(keep->isChecked());
+        f.answer(QStringLiteral("Cancel"))->click();
+        QVERIFY(keep->isChecked());
+        QVERIFY(f.fileKept());
+        QCOMPARE(f.preferences.suite().contains(QStringLiteral("keepBatteryHistory")), false);
+        // Enter is Cancel, not the deletion.
+        keep->click();
+        QTRY_VERIFY(f.answer(QStringLiteral("Turn Off")) != nullptr);
+        QCOMPARE(f.card()->question()->defaultButton(), f.answer(QStringLiteral("Cancel")));
+        f.answer(QStringLiteral("Turn Off"))->click();
+        QVERIFY(!keep->isChecked());
+        QVERIFY(!f.card()->clearButton()->isEnabled());
+        QCOMPARE(f.preferences.suite().read(PreferenceKeys::keepBatteryHistory), false);
+        QVERIFY(!f.fileKept());
+        // On again at once, without a question.
+        keep->click();
+        QVERIFY(keep->isChecked());
+        QCOMPARE(f.preferences.suite().read(PreferenceKeys::keepBatteryHistory), true);
+        QVERIFY(f.card()->question() == nullptr || !f.card()->question()->isVisible());
+    }
+
+    void clearingTheHistoryAsksFirst() {
+        WithHistory f;
+        QVERIFY(f.open());
+        QAbstractButton* clear = f.card()->clearButton();
+        QCOMPARE(clear->text(), QStringLiteral("Clear History…"));
+        QCOMPARE(f.record->samples(0, f.now.toSecsSinceEpoch() + 1).size(), 1);
+        clear->click();
+        QTRY_VERIFY(f.answer(QStringLiteral("Clear")) != nullptr);
+        QCOMPARE(f.card()->question()->text(), QStringLiteral("Clear the battery history?"));
+        QTest::keyClick(f.card()->question(), Qt::Key_Escape);
+        QTRY_VERIFY(f.card()->question() == nullptr);
+        QCOMPARE(f.record->samples(0, f.now.toSecsSinceEpoch() + 1).size(), 1);
+        clear->click();
+        QTRY_VERIFY(f.answer(QStringLiteral("Clear")) != nullptr);
+        f.answer(QStringLiteral("Clear"))->click();
+        QCOMPARE(f.record->samples(0, f.now.toSecsSinceEpoch() + 1).size(), 0);
+        // Still kept from now on.
+        QVERIFY(f.card()->toggle()->isChecked());
+        QVERIFY(f.record->isEnabled());
+    }
+
+    void noRecordNothingToChange() {
+        General f;
+        QVERIFY(f.open());
+        QVERIFY(!f.page()->keepHistory()->toggle()->isEnabled());
+        QVERIFY(!f.page()->keepHistory()->clearButton()->isEnabled());
+    }
+
     void layout() {
         General f;
         QVERIFY(f.open());
         SettingsGeneralView* page = f.page();
         QVERIFY(page);
         QCOMPARE(page->size(), QSize(500, 500));
-        QWidget* cards[] = {page->launchAtLogin(), page->themePicker(), page->openSystemSettings()};
-        const QStringList expected{"App start", "Color theme", "System Settings"};
+        QWidget* cards[] = {page->launchAtLogin(), page->themePicker(), page->openSystemSettings(),
+                            page->keepHistory()};
+        const QStringList expected{"App start", "Color theme", "System Settings",
+                                   "Battery history"};
         int y = 20;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QCOMPARE(cards[i]->geometry().left(), 20);
             QCOMPARE(cards[i]->width(), 460);
             QCOMPARE(cards[i]->y(), y);
-            y = cards[i]->geometry().bottom() + 1 + 35;
+            // Every card at its own height, within the page.
+            QCOMPARE(cards[i]->height(), cards[i]->sizeHint().height());
+            y = cards[i]->geometry().bottom() + 1 + 20;
             const QList<SectionTitleView*> title = titles(cards[i]);
             QCOMPARE(title.size(), 1);
             QCOMPARE(title[0]->text(), expected[i]);
@@ -95,6 +200,7 @@ private Q_SLOTS:
                  "Open System Settings battery section");
         QCOMPARE(f.tile()->tileRect().size(), QSizeF(28, 28));
         QVERIFY(f.tile()->x() < f.page()->openSystemSettings()->label()->x());
+        QVERIFY(page->keepHistory()->geometry().bottom() < 480);
     }
 
     // The titles' named colour follows a change of appearance while the page is shown.

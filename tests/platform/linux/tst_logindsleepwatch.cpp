@@ -119,6 +119,7 @@ private Q_SLOTS:
         QSignalSpy answered(&watch, &LogindSleepWatch::lockAnswered);
         QVERIFY(answered.wait(10'000));
         QSignalSpy sleeping(&watch, &SleepWatch::aboutToSleep);
+        QSignalSpy waking(&watch, &SleepWatch::resumed);
         QDBusConnection impostor = connection(QStringLiteral("impostor"));
         QDBusMessage signal = QDBusMessage::createSignal(
             QStringLiteral("/org/freedesktop/login1"),
@@ -127,7 +128,6 @@ private Q_SLOTS:
         QVERIFY(impostor.send(signal));
         // A signal from logind after it: when it arrives, the impostor's had long been seen.
         prepareForSleep(false);
-        QSignalSpy waking(&watch, &SleepWatch::resumed);
         QTRY_COMPARE(waking.size(), 1);
         QCOMPARE(sleeping.size(), 0);
         QVERIFY(watch.holdsLock());
