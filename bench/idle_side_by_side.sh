@@ -146,9 +146,10 @@ sleep 1
 start() {
     local name=$1
     shift
-    mkdir -p "$work/$name/config" "$work/$name/cache" "$work/$name/runtime"
+    mkdir -p "$work/$name/config" "$work/$name/cache" "$work/$name/runtime" "$work/$name/state"
     chmod 700 "$work/$name/runtime"
     XDG_CONFIG_HOME=$work/$name/config XDG_CACHE_HOME=$work/$name/cache \
+        XDG_STATE_HOME=$work/$name/state \
         XDG_RUNTIME_DIR=$work/$name/runtime QT_QPA_PLATFORM=xcb LANG=C.UTF-8 NO_AT_BRIDGE=1 \
         LD_PRELOAD=$preload "$@" >"$work/$name.log" 2>&1 &
     pids+=($!)
