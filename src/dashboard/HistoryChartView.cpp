@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -47,6 +48,7 @@ void HistoryChartView::show(const QList<HistorySample>& samples, HistorySpan spa
     span_ = span;
     now_ = now;
     notice_ = notice;
+    top_ = topOf(samples_);
     drawn_.reset();
     summary_ = !notice_.isEmpty()      ? notice_
                : kind_ == Kind::charge ? HistorySummary::charge(samples_, span_, now_)
@@ -80,13 +82,17 @@ ChartColumns HistoryChartView::columns(qreal devicePixelRatio) const {
 }
 
 double HistoryChartView::top() const {
+    return top_;
+}
+
+double HistoryChartView::topOf(const QList<HistorySample>& samples) const {
     if (kind_ == Kind::charge) {
         return 100;
     }
+    const qint64 from = now_ - spanSeconds(span_);
     double highest = 0;
-    for (const HistorySample& sample : samples_) {
-        if (const auto watts = ChartColumns::watts(sample);
-            watts && sample.time >= now_ - spanSeconds(span_)) {
+    for (const HistorySample& sample : samples) {
+        if (const auto watts = ChartColumns::watts(sample); watts && sample.time >= from) {
             highest = std::max(highest, *watts);
         }
     }
@@ -316,18 +322,21 @@ void HistoryChartView::paintSeries(QPainter& painter, const QRectF& plot,
     const QColor color = NamedColors::color(kind_ == Kind::charge ? u"blueIcon" : u"yellowIcon");
     QColor fill = color;
     fill.setAlphaF(AREA_OPACITY);
-    QPainterPath line;
-    QPainterPath area;
-    std::optional<double> runStart;
-    double runEnd = 0;
-    const auto closeRun = [&] {
-        if (runStart) {
-            area.lineTo(runEnd, plot.bottom());
-            area.lineTo(*runStart, plot.bottom());
-            area.closeSubpath();
-            runStart.reset();
+    // The area under the line, a device pixel column at a time: no path to fill, and crisp.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int index = 0; index < int(list.size()); ++index) {
+        const ChartColumns::Column& column = list[index];
+        if (column.hasValue()) {
+            const double top = yOf(*column.high, plot);
+            painter.fillRect(
+                QRectF(plot.left() + index / ratio, top, 1 / ratio, plot.bottom() - top), fill);
         }
-    };
+    }
+    painter.restore();
+    // The line: in each column its first value, its lowest and highest (a short spike stays in
+    // sight) and its last, joined to the next column unless a silence lies between.
+    QList<QPolygonF> runs;
     QList<QPointF> dots;
     for (int index = 0; index < int(list.size()); ++index) {
         const ChartColumns::Column& column = list[index];
@@ -335,30 +344,29 @@ void HistoryChartView::paintSeries(QPainter& painter, const QRectF& plot,
             continue;
         }
         const double x = xAt(index);
-        if (!column.joined) {
-            closeRun();
-            line.moveTo(x, yOf(*column.first, plot));
-            area.moveTo(x, yOf(*column.high, plot));
-            runStart = x;
-            const bool alone = index + 1 >= int(list.size()) || !list[index + 1].joined;
-            if (alone && *column.low == *column.high) {
-                dots.append(QPointF(x, yOf(*column.last, plot)));
-            }
-        } else {
-            line.lineTo(x, yOf(*column.first, plot));
-            area.lineTo(x, yOf(*column.high, plot));
+        if (!column.joined || runs.isEmpty()) {
+            runs.append(QPolygonF());
         }
-        // The lowest and highest keep a short spike in sight.
-        line.lineTo(x, yOf(*column.low, plot));
-        line.lineTo(x, yOf(*column.high, plot));
-        line.lineTo(x, yOf(*column.last, plot));
-        runEnd = x;
+        QPolygonF& run = runs.last();
+        const auto add = [&run, x](double y) {
+            if (run.isEmpty() || run.last() != QPointF(x, y)) {
+                run.append(QPointF(x, y));
+            }
+        };
+        add(yOf(*column.first, plot));
+        add(yOf(*column.low, plot));
+        add(yOf(*column.high, plot));
+        add(yOf(*column.last, plot));
     }
-    closeRun();
-    painter.fillPath(area, fill);
-    painter.setPen(QPen(color, LINE_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(color, LINE_WIDTH, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(line);
+    for (const QPolygonF& run : runs) {
+        if (run.size() == 1) {
+            dots.append(run.first());
+        } else {
+            painter.drawPolyline(run);
+        }
+    }
     painter.setBrush(color);
     painter.setPen(Qt::NoPen);
     for (const QPointF& dot : dots) {

@@ -69,6 +69,7 @@ private:
         QString label;
     };
 
+    double topOf(const QList<HistorySample>& samples) const;
     ChartColumns::Value value() const;
     QString valueText(double value) const;
     QList<Tick> ticks() const;
@@ -85,6 +86,7 @@ private:
     qint64 now_ = 0;
     QString notice_;
     QString summary_;
+    double top_ = 100;
     std::optional<qint64> cursor_;
     bool keyboardFocus_ = false;
     // The columns of the last paint, kept while neither the samples nor the size change.
