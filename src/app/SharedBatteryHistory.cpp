@@ -23,7 +23,7 @@ std::unique_ptr<BatteryHistory> make(BatterySourceChoice choice, BatteryDataProv
         static QTemporaryDir scratch;
         path = scratch.filePath(QStringLiteral("history.sqlite"));
         HistoryStore store(Logger::shared());
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
         if (store.open(path, now)) {
             store.write(DemoHistory::samples(now), DemoHistory::health(now),
                         now.toSecsSinceEpoch() - BatteryHistory::KEPT_FOR_S, now);

@@ -35,12 +35,13 @@ public:
     // What is kept in memory at most while the file cannot be written: a day of samples.
     static constexpr qsizetype MOST_PENDING = 24 * 60;
 
+    // The wall clock; in UTC is cheapest, as the tick asks it every five seconds.
     using Clock = std::function<QDateTime()>;
     // What the batteries show now; absent when the machine has no battery to record.
     using Reader = std::function<std::optional<HistoryReading>()>;
 
     BatteryHistory(QString filePath, Reader reader, PreferenceSuite& defaults, Logger& logger,
-                   Clock clock = &QDateTime::currentDateTime, QObject* parent = nullptr);
+                   Clock clock = &QDateTime::currentDateTimeUtc, QObject* parent = nullptr);
     // Writes what is held.
     ~BatteryHistory() override;
 

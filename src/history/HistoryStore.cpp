@@ -165,6 +165,9 @@ HistoryStore::Problem HistoryStore::openAt(const QString& path) {
     }
     // A crash loses at most the last commits, never the file; no sync at every commit.
     database_.execute("PRAGMA synchronous = NORMAL");
+    // A batch touches a few pages and a read is one pass: no need to keep the file in memory
+    // between them (SQLite's default is up to 2 MB).
+    database_.execute("PRAGMA cache_size = -256");
     const std::optional<QString> check = database_.text("PRAGMA quick_check");
     if (!check) {
         return problemOf(database_.execute("PRAGMA quick_check"));
@@ -183,23 +186,24 @@ HistoryStore::Problem HistoryStore::openAt(const QString& path) {
             return problemOf(code);
         }
     }
+    // The check read every page: the program idles for minutes now, without them.
+    database_.execute("PRAGMA shrink_memory");
     return Problem::none;
 }
 
 bool HistoryStore::setAsideAndStartAfresh(Problem problem, const QDateTime& now) {
     database_.close();
     const QFileInfo file(path_);
+    const QString stamp = now.toLocalTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
     const QString kind = problem == Problem::locked  ? QStringLiteral("locked")
                          : problem == Problem::newer ? QStringLiteral("newer")
                                                      : QStringLiteral("damaged");
     QString aside = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
-                    QLatin1Char('-') + kind + QLatin1Char('-') +
-                    now.toString(QStringLiteral("yyyyMMdd'T'HHmmss")) + QLatin1Char('.') +
+                    QLatin1Char('-') + kind + QLatin1Char('-') + stamp + QLatin1Char('.') +
                     file.suffix();
     for (int n = 2; QFileInfo::exists(aside); ++n) {
         aside = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
-                QLatin1Char('-') + kind + QLatin1Char('-') +
-                now.toString(QStringLiteral("yyyyMMdd'T'HHmmss")) + QStringLiteral("-%1.").arg(n) +
+                QLatin1Char('-') + kind + QLatin1Char('-') + stamp + QStringLiteral("-%1.").arg(n) +
                 file.suffix();
     }
     // The journal goes with the file, so that the file set aside opens with what it held.
@@ -383,6 +387,7 @@ bool HistoryStore::writeOnce(const QList<RecordedSample>& samples,
     if (code != SQLITE_OK) {
         return fail(code);
     }
+    database_.execute("PRAGMA shrink_memory");
     return true;
 }
 
