@@ -109,6 +109,12 @@ void PellumApp::openSettings() {
 
 void PellumApp::attachSession(SessionInstance& session) {
     connect(&session, &SessionInstance::settingsRequested, this, &PellumApp::openSettings);
+    // `pellum history` asks first, so that it prints the samples still held here too.
+    connect(&session, &SessionInstance::historySaveRequested, this, [this] {
+        if (history_ != nullptr) {
+            history_->flush();
+        }
+    });
     // The relaunched version claims the session at its start; while this process still held it,
     // the new one would hand over to it and end, and the update would be rolled back.
     Updater& updater = AppUpdater::shared().updater();

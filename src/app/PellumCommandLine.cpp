@@ -11,6 +11,7 @@
 #include "PlatformPowerReport.h"
 #include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
+#include "SessionInstance.h"
 #include "SharedBatteryHistory.h"
 #include "StoredData.h"
 #include "SystemPowerPolicy.h"
@@ -179,6 +180,8 @@ int PellumCommandLine::printHistory(const QStringList& options) {
         }
     }
 
+    // The Pellum that runs writes what it holds first, so that the last ten minutes are in too.
+    createSessionInstance()->saveHistoryInRunning();
     // Only read: the user's preferences as they are, and the record without a lock on it.
     const PreferenceSuite userSuite(PreferenceSuite::userFilePath());
     if (!userSuite.read(PreferenceKeys::keepBatteryHistory).value_or(true)) {

@@ -30,10 +30,15 @@ public:
     // Asks the Pellum that runs in the session to open its settings window; the reason when it
     // did not answer.
     virtual std::optional<QString> openSettingsInRunning() = 0;
+    // Asks the Pellum that runs in the session to write the battery history it holds, so that a
+    // reader of the file sees every sample; the reason when it did not answer (none runs).
+    virtual std::optional<QString> saveHistoryInRunning() = 0;
 
 Q_SIGNALS:
     // Another process asked this one (the first) to open its settings window.
     void settingsRequested();
+    // Another process asked this one to write the battery history it holds.
+    void historySaveRequested();
 };
 
 // The running system's session; defined by the platform layer. Needs the application object.

@@ -22,7 +22,8 @@
 // status item that keeps what it is given.
 struct AppFixture {
     explicit AppFixture(std::optional<QString> appColor = std::nullopt,
-                        AppWindows::Factory windowsFactory = &linkedWindows) {
+                        AppWindows::Factory windowsFactory = &linkedWindows,
+                        BatteryHistory* history = nullptr) {
         battery->set("ExternalConnected", false);
         battery->set("IsCharging", false);
         battery->set("FullyCharged", false);
@@ -44,7 +45,7 @@ struct AppFixture {
         menuBarItem.emplace(*provider, *settings, preferences.suite(), log.logger());
         app.emplace(PellumApp::Collaborators{preferences.suite(), *provider, store, status,
                                              *menuBarItem, desktop, power.services(),
-                                             windowsFactory});
+                                             windowsFactory, nullptr, history});
     }
 
     // Hands a status item over, as the desktop's would be; returns it.

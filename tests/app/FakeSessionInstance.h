@@ -15,6 +15,7 @@ public:
     }
     void release() override { ++releases; }
     std::optional<QString> openSettingsInRunning() override { return std::nullopt; }
+    std::optional<QString> saveHistoryInRunning() override { return std::nullopt; }
 
     int claims = 0;
     int releases = 0;

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "AppUpdater.h"
 #include "BatteryWarnings.h"
+#include "BatteryHistory.h"
 #include "CardView.h"
 #include "DashboardPanel.h"
 #include "DashboardSection.h"
@@ -37,6 +38,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -592,6 +594,28 @@ private:
         Q_EMIT updater.relaunchFailed();
         QCOMPARE(session.claims, 1);
         QCOMPARE(session.releases, 1);
+    }
+
+    // A later `pellum history` asks the session's Pellum to write what it holds.
+    void theHistoryIsWrittenWhenAnotherProcessAsks() {
+        QTemporaryDir dir;
+        TestPreferences preferences;
+        CapturingLogSink log;
+        BatteryHistory history(
+            dir.filePath("history.sqlite"),
+            [] {
+                HistoryReading reading;
+                reading.sample.charge = 37;
+                return std::optional(reading);
+            },
+            preferences.suite(), log.logger());
+        history.tick();
+        QCOMPARE(history.pendingCount(), 1);
+        AppFixture fixture(std::nullopt, &AppFixture::linkedWindows, &history);
+        FakeSessionInstance session;
+        fixture.app->attachSession(session);
+        Q_EMIT session.historySaveRequested();
+        QCOMPARE(history.pendingCount(), 0);
     }
 };
 

@@ -288,6 +288,9 @@ private Q_SLOTS:
         QTest::newRow("OpenSettings with two arguments")
             << INTERFACE << "OpenSettings" << QVariantList{1, true}
             << "org.freedesktop.DBus.Error.UnknownMethod";
+        QTest::newRow("SaveHistory with an argument")
+            << INTERFACE << "SaveHistory" << QVariantList{QString("now")}
+            << "org.freedesktop.DBus.Error.UnknownMethod";
         QTest::newRow("a method that is not there")
             << INTERFACE << "Quit" << QVariantList() << "org.freedesktop.DBus.Error.UnknownMethod";
         QTest::newRow("its properties: none") << "org.freedesktop.DBus.Properties"
@@ -352,6 +355,8 @@ private Q_SLOTS:
         const QString xml = reply.arguments().value(0).toString();
         QVERIFY2(xml.contains("<interface name=\"org.pellum.Pellum\">\n"
                               "    <method name=\"OpenSettings\">\n"
+                              "    </method>\n"
+                              "    <method name=\"SaveHistory\">\n"
                               "    </method>\n"
                               "  </interface>"),
                  qPrintable(xml));

@@ -57,19 +57,36 @@ void DBusSessionInstance::release() {
     owner_ = false;
 }
 
-std::optional<QString> DBusSessionInstance::openSettingsInRunning() {
-    const QDBusMessage call =
-        QDBusMessage::createMethodCall(QLatin1String(SERVICE), QLatin1String(PATH),
-                                       QLatin1String(INTERFACE), QStringLiteral("OpenSettings"));
-    const QDBusMessage reply = bus_.call(call, QDBus::Block, CALL_TIMEOUT_MS);
+namespace {
+std::optional<QString> callRunning(QDBusConnection& bus, const QString& method, int timeout) {
+    if (!bus.isConnected()) {
+        return QStringLiteral("no session bus");
+    }
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1String(DBusSessionInstance::SERVICE), QLatin1String(DBusSessionInstance::PATH),
+        QLatin1String(DBusSessionInstance::INTERFACE), method);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, timeout);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
     }
     return std::nullopt;
 }
+} // namespace
+
+std::optional<QString> DBusSessionInstance::openSettingsInRunning() {
+    return callRunning(bus_, QStringLiteral("OpenSettings"), CALL_TIMEOUT_MS);
+}
+
+std::optional<QString> DBusSessionInstance::saveHistoryInRunning() {
+    return callRunning(bus_, QStringLiteral("SaveHistory"), SAVE_TIMEOUT_MS);
+}
 
 void DBusSessionInstance::OpenSettings() {
     Q_EMIT settingsRequested();
+}
+
+void DBusSessionInstance::SaveHistory() {
+    Q_EMIT historySaveRequested();
 }
 
 std::unique_ptr<SessionInstance> createSessionInstance() {

@@ -9,6 +9,7 @@ class Logger;
 // The session's Pellum is the owner of the session-bus name org.pellum.Pellum, which exports
 // the interface org.pellum.Pellum at /org/pellum/Pellum:
 //   OpenSettings()   brings the settings window to the front
+//   SaveHistory()    writes the battery history's samples held in memory
 // Without a session bus, every Pellum runs alone.
 class DBusSessionInstance final : public SessionInstance {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
     static constexpr const char* INTERFACE = "org.pellum.Pellum";
     // Long enough for a Pellum that is still starting to reach its event loop.
     static constexpr int CALL_TIMEOUT_MS = 15'000;
+    // A write of the history takes milliseconds; a command line waits no longer than this.
+    static constexpr int SAVE_TIMEOUT_MS = 2'000;
 
     DBusSessionInstance(QDBusConnection sessionBus, Logger& logger, QObject* parent = nullptr);
     ~DBusSessionInstance() override;
@@ -27,9 +30,11 @@ public:
     Claim claim() override;
     void release() override;
     std::optional<QString> openSettingsInRunning() override;
+    std::optional<QString> saveHistoryInRunning() override;
 
 public Q_SLOTS:
     Q_SCRIPTABLE void OpenSettings();
+    Q_SCRIPTABLE void SaveHistory();
 
 private:
     QDBusConnection bus_;

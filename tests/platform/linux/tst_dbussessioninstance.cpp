@@ -47,6 +47,26 @@ private Q_SLOTS:
         QTRY_COMPARE(asked.count(), 1);
         QVERIFY(log.lines().isEmpty());
     }
+
+    // `pellum history` asks the session's Pellum to write what it holds; with none, it is told
+    // so at once and reads the file as it is.
+    void theHistoryIsSavedOnRequest() {
+        PrivateSessionBus bus;
+        QVERIFY2(bus.isRunning(), qPrintable(bus.error()));
+        CapturingLogSink log;
+        DBusSessionInstance reader(bus.connect("reader"), log.logger());
+        QCOMPARE(reader.saveHistoryInRunning(),
+                 QString("The name org.pellum.Pellum was not provided by any .service files"));
+        DBusSessionInstance running(bus.connect("running"), log.logger());
+        QCOMPARE(running.claim(), SessionInstance::Claim::first);
+        QSignalSpy asked(&running, &SessionInstance::historySaveRequested);
+        QDBusConnection observer = bus.connect("observer");
+        const QDBusMessage reply = PrivateSessionBus::call(
+            observer, QDBusMessage::createMethodCall("org.pellum.Pellum", "/org/pellum/Pellum",
+                                                     "org.pellum.Pellum", "SaveHistory"));
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QTRY_COMPARE(asked.count(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(DBusSessionInstanceTest)
