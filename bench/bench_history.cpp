@@ -96,6 +96,32 @@ void BM_ThirtyDaysOnDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_ThirtyDaysOnDisk)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The record's share of a tick: most ticks only look at the clock; one in twelve takes a sample.
+void BM_TickAndSample(benchmark::State& state) {
+    QTemporaryDir dir;
+    PreferenceSuite suite(dir.filePath(QStringLiteral("prefs.ini")));
+    // In UTC, as the program's clock is.
+    QDateTime now = END.toUTC();
+    HistoryReading reading;
+    reading.sample = {0, 57, -9400, BatteryChargingStatus::discharging, false, std::nullopt};
+    reading.serial = QStringLiteral("BENCH-0001");
+    BatteryHistory history(dir.filePath(QStringLiteral("history.sqlite")),
+                           [&reading] { return std::optional(reading); }, suite, Logger::shared(),
+                           [&now] { return now; });
+    const qint64 step = state.range(0);
+    for (auto _ : state) {
+        now = now.addSecs(step);
+        history.tick();
+        if (history.pendingCount() > 500) {
+            state.PauseTiming();
+            history.flush();
+            state.ResumeTiming();
+        }
+    }
+}
+// Every tick a sample (60 s apart), and the common tick that takes none (1 s apart).
+BENCHMARK(BM_TickAndSample)->Arg(60)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 struct Dashboard {
     Record record;
     StoredData stored{record.suite, Logger::shared()};
