@@ -6,6 +6,7 @@
 #include "BatteryWarningTracker.h"
 #include "HistoryExport.h"
 #include "HistoryStore.h"
+#include "LogCategory.h"
 #include "Logger.h"
 #include "PlatformBatterySources.h"
 #include "PlatformPowerReport.h"
@@ -189,7 +190,7 @@ int PellumCommandLine::printHistory(const QStringList& options) {
                                      "Keep battery history)\n"));
         return 1;
     }
-    HistoryStore store(Logger::shared());
+    HistoryStore store(Logger::shared(LogCategory::history));
     QString why;
     if (!store.openReadOnly(SharedBatteryHistory::userFilePath(), &why)) {
         print(stderr, QStringLiteral("pellum history: ") + why + QLatin1Char('\n'));

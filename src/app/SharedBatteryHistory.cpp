@@ -5,6 +5,7 @@
 #include "DemoHistory.h"
 #include "HistoryReader.h"
 #include "HistoryStore.h"
+#include "LogCategory.h"
 #include "Logger.h"
 #include "PreferenceSuite.h"
 #include "SleepWatch.h"
@@ -22,15 +23,16 @@ std::unique_ptr<BatteryHistory> make(BatterySourceChoice choice, BatteryDataProv
     if (choice == BatterySourceChoice::demo) {
         static QTemporaryDir scratch;
         path = scratch.filePath(QStringLiteral("history.sqlite"));
-        HistoryStore store(Logger::shared());
+        HistoryStore store(Logger::shared(LogCategory::history));
         const QDateTime now = QDateTime::currentDateTimeUtc();
         if (store.open(path, now)) {
             store.write(DemoHistory::samples(now), DemoHistory::health(now),
                         now.toSecsSinceEpoch() - BatteryHistory::KEPT_FOR_S, now);
         }
     }
-    auto history = std::make_unique<BatteryHistory>(path, historyReader(provider),
-                                                    PreferenceSuite::shared(), Logger::shared());
+    auto history =
+        std::make_unique<BatteryHistory>(path, historyReader(provider), PreferenceSuite::shared(),
+                                         Logger::shared(LogCategory::history));
     if (choice == BatterySourceChoice::system) {
         history->setSystemHistory(createSystemBatteryHistory());
     }

@@ -10,6 +10,7 @@ Q_LOGGING_CATEGORY(windowsCategory, "org.pellum.Pellum.windows", QtInfoMsg)
 Q_LOGGING_CATEGORY(preferencesCategory, "org.pellum.Pellum.preferences", QtInfoMsg)
 Q_LOGGING_CATEGORY(updaterCategory, "org.pellum.Pellum.updater", QtInfoMsg)
 Q_LOGGING_CATEGORY(desktopCategory, "org.pellum.Pellum.desktop", QtInfoMsg)
+Q_LOGGING_CATEGORY(historyCategory, "org.pellum.Pellum.history", QtInfoMsg)
 } // namespace
 
 const QLoggingCategory& logCategory(LogCategory category) {
@@ -28,6 +29,8 @@ const QLoggingCategory& logCategory(LogCategory category) {
         return updaterCategory();
     case LogCategory::desktop:
         return desktopCategory();
+    case LogCategory::history:
+        return historyCategory();
     }
     return generalCategory();
 }

@@ -15,6 +15,7 @@ enum class LogCategory {
     preferences, // the preference files and the menu-bar settings
     updater,     // software updates
     desktop,     // the session, the desktop's appearance, autostart and the programs it starts
+    history,     // the battery history's record
 };
 
 const QLoggingCategory& logCategory(LogCategory category);

@@ -84,11 +84,11 @@ Logger& Logger::shared() {
 
 Logger& Logger::shared(LogCategory category) {
     // In the order of LogCategory.
-    static std::array<Logger, 7> loggers{
+    static std::array<Logger, 8> loggers{
         Logger(systemSink(), LogCategory::general),     Logger(systemSink(), LogCategory::battery),
         Logger(systemSink(), LogCategory::statusItem),  Logger(systemSink(), LogCategory::windows),
         Logger(systemSink(), LogCategory::preferences), Logger(systemSink(), LogCategory::updater),
-        Logger(systemSink(), LogCategory::desktop)};
+        Logger(systemSink(), LogCategory::desktop),     Logger(systemSink(), LogCategory::history)};
     Q_ASSERT(&loggers[size_t(category)].category() == &logCategory(category));
     return loggers[size_t(category)];
 }

@@ -220,8 +220,8 @@ bool HistoryStore::setAsideAndStartAfresh(Problem problem, const QDateTime& now)
         return false;
     }
     setAside_ = aside;
-    logger_.error("Battery history %s is %s: set aside as %s, a new one started",
-                  qUtf8Printable(path_), problemName(int(problem)), qUtf8Printable(aside));
+    logger_.warning("Battery history %s is %s: set aside as %s, a new one started",
+                    qUtf8Printable(path_), problemName(int(problem)), qUtf8Printable(aside));
     const Problem fresh = openAt(path_);
     if (fresh != Problem::none) {
         logUnwritable(database_.errorText());
