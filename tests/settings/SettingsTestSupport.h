@@ -82,6 +82,9 @@ inline void fixVersionLines(QWidget& widget) {
     for (PellumIconView* identity : widget.findChildren<PellumIconView*>()) {
         identity->version()->setText(QStringLiteral("Version 1.2.3 (45)"));
     }
+    // Laid out again for the new text, so that the picture never depends on how long the real
+    // build number was (a shallow clone's "(1)" left the line too narrow for "(45)").
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 // The widget as it looks, at twice the resolution.
