@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StatusItemForm.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -49,6 +51,8 @@ public:
     // The square pictures' sizes in pixels: 22 and 44 (a panel's cell at one and two pixels per
     // point) and the other sizes panels commonly pick, so that none has to scale a picture.
     static constexpr int SQUARE_SIZES[] = {16, 22, 24, 32, 44, 48, 64};
+    // The cell most hosts give an item, in pixels.
+    static constexpr int DEFAULT_CELL_PIXELS = 22;
 
     using QObject::QObject;
 
@@ -64,6 +68,11 @@ public:
     // and saves drawing and encoding it. formsChanged() tells when it changes.
     virtual bool showsSymbolicIcon() const { return true; }
     virtual void setContent(const StatusItemContent& content) = 0;
+    // How the host shows the item, and the side in pixels of the cell it draws the square (or
+    // the symbolic icon) in; hostFormChanged() tells when either changes, a new host replacing
+    // the old one included.
+    virtual StatusItemForm hostForm() const { return StatusItemForm::square; }
+    virtual int hostCellPixels() const { return DEFAULT_CELL_PIXELS; }
     virtual void setToolTip(const QString& title, const QString& description) = 0;
 
     // The label of the item's one menu entry.
@@ -80,6 +89,7 @@ Q_SIGNALS:
     // The forms the host shows changed (see showsSymbolicIcon()): the content is to be given
     // again, in full.
     void formsChanged();
+    void hostFormChanged();
 
 protected:
     // A menu with the one entry "Quit Pellum", which emits quitRequested(); owned by the caller.

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+Q_DECLARE_METATYPE(StatusItemForm)
+
 namespace {
 constexpr const char* ITEM_INTERFACE = "org.kde.StatusNotifierItem";
 } // namespace
@@ -85,6 +87,35 @@ private Q_SLOTS:
             }
             QCOMPARE(sizes, (QList<int>{16, 22, 24, 32, 44, 48, 64}));
         }
+    }
+
+    // The form and cell the item reports for each host, for the settings' previews to show it
+    // the same way: GNOME Shell's label beside a 16 pixel icon, waybar's 16 pixel cell, and the
+    // 22 pixel cell of the other panels.
+    void hostFormByHost_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<StatusItemForm>("form");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("gnome-shell")
+            << "gnome-shell" << StatusItemForm::symbolicIconWithLabel << 16;
+        QTest::newRow("waybar") << "waybar" << StatusItemForm::square << 16;
+        QTest::newRow("xfce4-panel") << "xfce4-panel" << StatusItemForm::square << 22;
+        QTest::newRow("panel-1-systray") << "panel-1-systray" << StatusItemForm::square << 22;
+        QTest::newRow("lxqt-panel") << "lxqt-panel" << StatusItemForm::square << 22;
+        QTest::newRow("kded5") << "kded5" << StatusItemForm::square << 22;
+    }
+
+    void hostFormByHost() {
+        QFETCH(QString, host);
+        PrivateSessionBus bus;
+        QVERIFY2(bus.isRunning(), qPrintable(bus.error()));
+        FakePanelHost panelHost;
+        QVERIFY2(panelHost.start(host, bus.address()), qPrintable(panelHost.error()));
+        CapturingLogSink log;
+        StatusNotifierItem item(bus.connect("pellum"), log.logger());
+        QTRY_VERIFY(item.host() != StatusNotifierItem::Host::unknown);
+        QTEST(item.hostForm(), "form");
+        QTEST(item.hostCellPixels(), "cell");
     }
 
     // Where a click puts the dashboard, by host: waybar's points lie in its own widget and say

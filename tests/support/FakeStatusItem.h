@@ -23,9 +23,19 @@ public:
         toolTipTitle = title;
         toolTipDescription = description;
     }
+    StatusItemForm hostForm() const override { return form; }
+    int hostCellPixels() const override { return cellPixels; }
+    // A new host, as a panel restarted as another.
+    void setHost(StatusItemForm newForm, int newCellPixels) {
+        form = newForm;
+        cellPixels = newCellPixels;
+        Q_EMIT hostFormChanged();
+    }
 
     bool takesGivenLength = true;
     bool symbolicIconShown = true;
+    StatusItemForm form = StatusItemForm::square;
+    int cellPixels = DEFAULT_CELL_PIXELS;
     qreal length = -1;
     int lengthWrites = 0;
     StatusItemContent content;

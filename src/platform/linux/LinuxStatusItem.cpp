@@ -24,6 +24,7 @@ void LinuxStatusItem::follow(StatusItem& part) {
     connect(&part, &StatusItem::contextMenuRequested, this, &StatusItem::contextMenuRequested);
     connect(&part, &StatusItem::quitRequested, this, &StatusItem::quitRequested);
     connect(&part, &StatusItem::formsChanged, this, &StatusItem::formsChanged);
+    connect(&part, &StatusItem::hostFormChanged, this, &StatusItem::hostFormChanged);
 }
 
 void LinuxStatusItem::useWatcher(bool present) {
@@ -33,10 +34,19 @@ void LinuxStatusItem::useWatcher(bool present) {
         logger_.info("The status notifier watcher went away: showing the tray icon");
     }
     trayIcon_->setShown(!present);
+    Q_EMIT hostFormChanged();
 }
 
 bool LinuxStatusItem::isUsingTrayIcon() const {
     return trayIcon_->isShown();
+}
+
+StatusItemForm LinuxStatusItem::hostForm() const {
+    return isUsingTrayIcon() ? trayIcon_->hostForm() : notifier_->hostForm();
+}
+
+int LinuxStatusItem::hostCellPixels() const {
+    return isUsingTrayIcon() ? trayIcon_->hostCellPixels() : notifier_->hostCellPixels();
 }
 
 bool LinuxStatusItem::showsSymbolicIcon() const {

@@ -27,6 +27,9 @@ public:
     bool showsSymbolicIcon() const override;
     void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
+    // The live part's.
+    StatusItemForm hostForm() const override;
+    int hostCellPixels() const override;
 
 private:
     void follow(StatusItem& part);

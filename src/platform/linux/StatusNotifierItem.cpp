@@ -166,7 +166,21 @@ StatusNotifierItem::Host StatusNotifierItem::hostFromProcessName(const QString& 
     return name == QLatin1String("gnome-shell") ? Host::gnomeShell : Host::other;
 }
 
+StatusItemForm StatusNotifierItem::hostForm() const {
+    return host_ == Host::gnomeShell ? StatusItemForm::symbolicIconWithLabel
+                                     : StatusItemForm::square;
+}
+
+int StatusNotifierItem::cellPixels(const QString& processName) {
+    if (processName == QLatin1String("gnome-shell") || processName == QLatin1String("waybar")) {
+        return 16;
+    }
+    return DEFAULT_CELL_PIXELS;
+}
+
 void StatusNotifierItem::setHost(Host host, const QString& processName) {
+    const StatusItemForm form = hostForm();
+    const int cell = hostCellPixels();
     hostProcessName_ = processName;
     logger_.info("Status notifier host: %s",
                  processName.isEmpty() ? "unknown" : qUtf8Printable(processName));
@@ -180,6 +194,9 @@ void StatusNotifierItem::setHost(Host host, const QString& processName) {
     publish();
     if (changed) {
         Q_EMIT hostChanged(host_);
+    }
+    if (hostForm() != form || hostCellPixels() != cell) {
+        Q_EMIT hostFormChanged();
     }
 }
 

@@ -57,6 +57,12 @@ public:
     // Only GNOME Shell's host shows it.
     bool showsSymbolicIcon() const override { return host_ == Host::gnomeShell; }
     void setContent(const StatusItemContent& content) override;
+    StatusItemForm hostForm() const override;
+    int hostCellPixels() const override { return cellPixels(hostProcessName_); }
+    // The cell that the host of that process name draws the item in, with its own settings left
+    // as they come: GNOME Shell's extension draws its icons at 16 pixels, and so does waybar's
+    // tray; the other panels give the item 22.
+    static int cellPixels(const QString& processName);
     void setToolTip(const QString& title, const QString& description) override;
 
     // What the host reads.

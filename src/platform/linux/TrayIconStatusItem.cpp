@@ -1,10 +1,15 @@
 #include "TrayIconStatusItem.h"
 
 #include "Logger.h"
+#include "SquareIconEngine.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QSystemTrayIcon>
+#include <algorithm>
+#include <cmath>
 
 TrayIconStatusItem::TrayIconStatusItem(Logger& logger, QObject* parent)
     : StatusItem(parent)
@@ -76,11 +81,18 @@ void TrayIconStatusItem::showWhenReady() {
 }
 
 QIcon TrayIconStatusItem::icon() const {
-    QIcon icon;
-    for (const QImage& square : squares_) {
-        icon.addPixmap(QPixmap::fromImage(square));
+    return QIcon(new SquareIconEngine(squares_));
+}
+
+int TrayIconStatusItem::hostCellPixels() const {
+    const QRect geometry = trayIcon_ ? trayIcon_->geometry() : QRect();
+    if (!geometry.isValid() || geometry.isEmpty()) {
+        return DEFAULT_CELL_PIXELS;
     }
-    return icon;
+    // The icon draws the square by the window's shorter side, in the screen's pixels.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    return int(std::lround(std::min(geometry.width(), geometry.height()) * ratio));
 }
 
 void TrayIconStatusItem::setContent(const StatusItemContent& content) {
@@ -92,6 +104,15 @@ void TrayIconStatusItem::setContent(const StatusItemContent& content) {
         trayIcon_->setIcon(icon());
     }
     showWhenReady();
+    // The tray sizes the icon's window when it docks it, and Qt does not say so: a new picture
+    // is the moment to look (asking the X server where the window is, once per picture).
+    if (shown_ && trayIcon_) {
+        const int cell = hostCellPixels();
+        if (cell != cellPixels_) {
+            cellPixels_ = cell;
+            Q_EMIT hostFormChanged();
+        }
+    }
 }
 
 QString TrayIconStatusItem::toolTipText() const {

@@ -11,9 +11,10 @@ class Logger;
 class QMenu;
 class QSystemTrayIcon;
 
-// The status item on trays that speak only the XEmbed protocol. Such trays pad every icon to a
-// square, so it shows the square pictures (on their own plate: the tray's colour is not known),
-// with the texts in its tool tip too.
+// The status item on trays that speak only the XEmbed protocol. Such trays give every icon a
+// cell as high as the tray (and at least 22 pixels wide), so it shows the square pictures (on
+// their own plate: the tray's colour is not known), the one that suits the cell's height, with
+// the texts in its tool tip too.
 //
 // The QSystemTrayIcon is made only when the item is first shown: Qt decides once per process,
 // when the first tray icon is made, whether it talks to a StatusNotifierWatcher itself, so it must
@@ -42,6 +43,9 @@ public:
     bool showsSymbolicIcon() const override { return false; }
     void setContent(const StatusItemContent& content) override;
     void setToolTip(const QString& title, const QString& description) override;
+    StatusItemForm hostForm() const override { return StatusItemForm::trayIcon; }
+    // The side of the icon's window as the tray sized it; the usual cell while it is not docked.
+    int hostCellPixels() const override;
 
 private:
     void createTrayIcon();
@@ -54,6 +58,8 @@ private:
 
     Logger& logger_;
     bool shown_ = false;
+    // The cell last seen, to tell when the tray gives the icon another size.
+    int cellPixels_ = DEFAULT_CELL_PIXELS;
     QList<QImage> squares_;
     QString title_ = QStringLiteral("Pellum");
     QString description_;

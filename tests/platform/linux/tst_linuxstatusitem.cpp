@@ -30,8 +30,12 @@ private Q_SLOTS:
         CapturingLogSink log;
         LinuxStatusItem item(bus.connect("pellum"), log.logger());
         QSignalSpy registrations(&watcher, &FakeStatusNotifierWatcher::itemRegistered);
+        QSignalSpy forms(&item, &StatusItem::hostFormChanged);
 
         QVERIFY(item.isUsingTrayIcon());
+        QCOMPARE(item.hostForm(), StatusItemForm::trayIcon);
+        // No tray has docked it here: the usual cell.
+        QCOMPARE(item.hostCellPixels(), 22);
         // No picture yet: nothing in the tray.
         QVERIFY(!trayIconVisible(item));
         item.setContent(squareContent());
@@ -58,6 +62,9 @@ private Q_SLOTS:
         QVERIFY(watcher.start());
         QTRY_VERIFY(!item.isUsingTrayIcon());
         QVERIFY(!trayIconVisible(item));
+        QCOMPARE(item.hostForm(), StatusItemForm::square);
+        QVERIFY(!forms.isEmpty());
+        forms.clear();
         QTRY_COMPARE(registrations.count(), 1);
         // What was set while the tray icon was live is on the bus as well.
         QCOMPARE(item.statusNotifierItem().iconPixmaps().size(), 2);
@@ -66,6 +73,8 @@ private Q_SLOTS:
         watcher.stop();
         QTRY_VERIFY(item.isUsingTrayIcon());
         QVERIFY(trayIconVisible(item));
+        QCOMPARE(item.hostForm(), StatusItemForm::trayIcon);
+        QVERIFY(!forms.isEmpty());
     }
 
     void watcherAtStartMeansNoTrayIconAtAll() {

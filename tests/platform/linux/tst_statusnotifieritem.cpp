@@ -213,8 +213,14 @@ private Q_SLOTS:
         QVERIFY2(shell->start("gnome-shell", bus.address()), qPrintable(shell->error()));
         auto item = std::make_unique<StatusNotifierItem>(bus.connect("pellum"), log.logger());
         QSignalSpy hosts(item.get(), &StatusNotifierItem::hostChanged);
+        QSignalSpy forms(item.get(), &StatusItem::hostFormChanged);
+        // Until the host is known, the form every host can show.
+        QCOMPARE(item->hostForm(), StatusItemForm::square);
         QTRY_COMPARE(item->host(), StatusNotifierItem::Host::gnomeShell);
         QCOMPARE(item->hostProcessName(), QString("gnome-shell"));
+        QCOMPARE(item->hostForm(), StatusItemForm::symbolicIconWithLabel);
+        QCOMPARE(item->hostCellPixels(), 16);
+        QCOMPARE(forms.count(), 1);
         const auto property = [&](const char* name) {
             return PrivateSessionBus::property(panel, item->serviceName(), "/StatusNotifierItem",
                                                ITEM_INTERFACE, QString::fromLatin1(name));
@@ -268,6 +274,9 @@ private Q_SLOTS:
         QTRY_COMPARE(item->host(), StatusNotifierItem::Host::other);
         QCOMPARE(item->hostProcessName(), QString("panel-1-systray"));
         QCOMPARE(hosts.count(), 2);
+        QCOMPARE(item->hostForm(), StatusItemForm::square);
+        QCOMPARE(item->hostCellPixels(), 22);
+        QCOMPARE(forms.count(), 2);
         QCOMPARE(property("XAyatanaLabel"), QVariant(""));
         QCOMPARE(property("IconName"), QVariant(""));
         QCOMPARE(pixmapsOf(property("IconPixmap")).size(), 1);

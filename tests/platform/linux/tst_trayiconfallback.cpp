@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -35,7 +36,7 @@ public:
         tray_.setProcessEnvironment(server_.environment());
         tray_.setProgram("trayer");
         tray_.setArguments(
-            {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24"});
+            {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "18"});
         tray_.setProcessChannelMode(QProcess::ForwardedChannels);
         tray_.start();
         if (!tray_.waitForStarted(5000)) {
@@ -103,8 +104,15 @@ private Q_SLOTS:
             (before = docked, docked = desktop->ourMappedWindows()).size() == 1 && docked == before,
             10'000);
         const QRect geometry = docked.constFirst();
-        // The tray pads the icon to a square of its own height.
-        QCOMPARE(geometry.width(), geometry.height());
+        // The tray gives the icon a cell of its own height (16 pixels in a tray of 18), and at
+        // least 22 pixels wide; the item tells of that cell from its next picture on.
+        QCOMPARE(geometry.height(), 16);
+        QCOMPARE(item.hostForm(), StatusItemForm::trayIcon);
+        // Qt hears of the cell's size after the X server has it.
+        QTRY_COMPARE(item.hostCellPixels(), 16);
+        QSignalSpy forms(&item, &StatusItem::hostFormChanged);
+        item.setContent(squareContent(Qt::darkGreen));
+        QCOMPARE(forms.count(), 1);
 
         QVERIFY(desktop->click(geometry.center()));
         QTRY_COMPARE(activated.count(), 1);
@@ -112,6 +120,44 @@ private Q_SLOTS:
         // The icon's place on the screen comes with the click, so the dashboard can clear it.
         QCOMPARE(activated.constFirst().at(1).value<std::optional<QRect>>(),
                  std::optional(geometry));
+    }
+
+    // In a cell 16 pixels high the tray shows the 16 pixel square, which has a layout of its
+    // own for that size, centred, not the 22 pixel square shrunk.
+    void aLowCellShowsTheSquareOfItsHeight() {
+        CapturingLogSink log;
+        LinuxStatusItem item(QDBusConnection::sessionBus(), log.logger());
+        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        StatusItemContent content;
+        for (const auto& [pixels, colour] :
+             {std::pair{16, QColor(255, 0, 0)}, std::pair{22, QColor(0, 255, 0)},
+              std::pair{44, QColor(0, 0, 255)}}) {
+            QImage square(pixels, pixels, QImage::Format_ARGB32);
+            square.fill(colour);
+            content.squares.append(square);
+        }
+        item.setContent(content);
+        QList<QRect> docked, before;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (before = docked, docked = desktop->ourMappedWindows()).size() == 1 && docked == before,
+            10'000);
+        const QRect cell = docked.constFirst();
+        QCOMPARE(cell.size(), QSize(22, 16));
+        const auto shown = [&] {
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, cell.x(), cell.y(), cell.width(), cell.height())
+                .toImage();
+        };
+        const QRgb red = qRgb(255, 0, 0);
+        QTRY_COMPARE(shown().pixel(11, 8), red);
+        const QImage picture = shown();
+        // 16 pixels across in the middle of 22, top to bottom.
+        QCOMPARE(picture.pixel(3, 8), red);
+        QCOMPARE(picture.pixel(18, 8), red);
+        QVERIFY(picture.pixel(2, 8) != red);
+        QVERIFY(picture.pixel(19, 8) != red);
+        QCOMPARE(picture.pixel(11, 0), red);
+        QCOMPARE(picture.pixel(11, 15), red);
     }
 
     // A geometry that the pointer which just clicked the icon is not over is relative to the
