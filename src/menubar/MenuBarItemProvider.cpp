@@ -145,19 +145,31 @@ StatusItemContent MenuBarItemProvider::statusItemContent(const MenuBarElements& 
                 MenuBarSymbolicIcon::svg(icon, MenuBarSymbolicIcon::Look::attention);
         }
     }
+    content.label = label(shown);
+    content.labelGuide = labelGuide(shown);
+    return content;
+}
+
+QString MenuBarItemProvider::label(const MenuBarElements& shown) {
     QStringList label;
-    QStringList guide;
     if (shown.charge) {
         label << shown.chargeText + QLatin1Char('%');
-        guide << QStringLiteral("100%");
     }
     if (shown.time) {
         label << shown.timeText;
+    }
+    return label.join(QLatin1Char(' '));
+}
+
+QString MenuBarItemProvider::labelGuide(const MenuBarElements& shown) {
+    QStringList guide;
+    if (shown.charge) {
+        guide << QStringLiteral("100%");
+    }
+    if (shown.time) {
         guide << QStringLiteral("00:00");
     }
-    content.label = label.join(QLatin1Char(' '));
-    content.labelGuide = guide.join(QLatin1Char(' '));
-    return content;
+    return guide.join(QLatin1Char(' '));
 }
 
 QString MenuBarItemProvider::toolTip() const {

@@ -60,6 +60,10 @@ public:
                                                MenuBarSquareIcon::IconPictures* keptIcons = nullptr,
                                                bool withSymbolicIcon = true,
                                                bool needsAttention = false);
+    // The text elements in one line ("37% 4:29"), for hosts that draw a label beside the icon,
+    // and the widest such line (for the host to reserve its room); empty when neither is shown.
+    static QString label(const MenuBarElements& shown);
+    static QString labelGuide(const MenuBarElements& shown);
 
 private:
     // A tick changes several things the content shows; they are drawn together when the

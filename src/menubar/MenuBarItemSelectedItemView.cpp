@@ -142,13 +142,8 @@ MenuBarPicture MenuBarItemSelectedItemView::picture() const {
 
 MenuBarElements MenuBarItemSelectedItemView::elements() const {
     const BatteryChargingStatus status = data_.chargingStatus();
-    const auto show = [this](const PreferenceKey<bool>& key) {
-        return shows(key);
-    };
-    MenuBarElements shown;
-    shown.chargeText = data_.charge() ? QString::number(*data_.charge()) : QStringLiteral("??");
-    shown.timeText = data_.hoursText() + QLatin1Char(':') + data_.minutesText();
-
+    const QString charge = data_.charge() ? QString::number(*data_.charge()) : QStringLiteral("??");
+    const QString time = data_.hoursText() + QLatin1Char(':') + data_.minutesText();
     if (status == BatteryChargingStatus::charging || status == BatteryChargingStatus::discharging) {
         const bool discharging = status == BatteryChargingStatus::discharging;
         const ShowKeys keys = discharging ? ShowKeys{PreferenceKeys::showIconWhenDischarging,
@@ -157,24 +152,31 @@ MenuBarElements MenuBarItemSelectedItemView::elements() const {
                                           : ShowKeys{PreferenceKeys::showIconWhenCharging,
                                                      PreferenceKeys::showChargeWhenCharging,
                                                      PreferenceKeys::showTimeWhenCharging};
-        const bool i = show(keys.icon);
-        const bool c = show(keys.charge);
-        const bool t = show(keys.time);
-        // The first matching row of the layout table; with nothing chosen, the time.
-        shown.icon = i;
-        shown.charge = c;
-        shown.time = t || (!i && !c);
-        return shown;
+        return elementsFor(status, shows(keys.icon), shows(keys.charge), shows(keys.time), charge,
+                           time);
     }
-
     // Charged, finishing the charge or not known yet: never a time. A connected battery whose
     // state is not known yet reads as full; without a battery service there is nothing to
-    // read, and the charge says so.
-    if (batteryServiceConnected_) {
-        shown.chargeText = FULL_CHARGE;
+    // read, and the charge says so. The charge key is read only where the icon is shown.
+    const bool icon = shows(PreferenceKeys::showIconWhenCharged);
+    return elementsFor(status, icon, icon && shows(PreferenceKeys::showChargeWhenCharged), false,
+                       batteryServiceConnected_ ? FULL_CHARGE : charge, time);
+}
+
+MenuBarElements MenuBarItemSelectedItemView::elementsFor(BatteryChargingStatus status, bool icon,
+                                                         bool charge, bool time,
+                                                         const QString& chargeText,
+                                                         const QString& timeText) {
+    MenuBarElements shown;
+    shown.chargeText = chargeText;
+    shown.timeText = timeText;
+    shown.icon = icon;
+    if (status == BatteryChargingStatus::charging || status == BatteryChargingStatus::discharging) {
+        shown.charge = charge;
+        shown.time = time || (!icon && !charge);
+    } else {
+        shown.charge = !icon || charge;
     }
-    shown.icon = show(PreferenceKeys::showIconWhenCharged);
-    shown.charge = !shown.icon || show(PreferenceKeys::showChargeWhenCharged);
     return shown;
 }
 

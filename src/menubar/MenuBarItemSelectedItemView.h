@@ -2,6 +2,7 @@
 
 #include "BatteryTypes.h"
 #include "Drawable.h"
+#include "PellumExport.h"
 #include "PreferenceKey.h"
 
 #include <QHash>
@@ -46,6 +47,13 @@ public:
 
     // The elements the layout shows for the model as it is now.
     MenuBarElements elements() const;
+    // The elements of the first matching row of the layout table for the state and the show
+    // choices, with the texts given: in a state with a time, the time where nothing is chosen;
+    // in any other, never the time, and the charge unless the icon alone is chosen.
+    PELLUM_EXPORT static MenuBarElements elementsFor(BatteryChargingStatus status, bool icon,
+                                                     bool charge, bool time,
+                                                     const QString& chargeText,
+                                                     const QString& timeText);
     // The selected layout for the model as it is now.
     std::unique_ptr<Drawable> body() const;
     // The icon of the current state, or the fault view without a smart battery.

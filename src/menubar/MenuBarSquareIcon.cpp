@@ -270,6 +270,19 @@ MenuBarSquareIcon::Form MenuBarSquareIcon::form(const MenuBarElements& shown) {
     return shown.charge ? Form::charge : Form::time;
 }
 
+MenuBarElements MenuBarSquareIcon::drawn(const MenuBarElements& shown, int pixels) {
+    MenuBarElements drawn = shown;
+    if (pixels < SIZE) {
+        const Single single = singleElement(form(shown));
+        drawn.icon = single == Single::icon;
+        drawn.charge = single == Single::charge;
+        drawn.time = single == Single::time;
+    } else if (form(shown) == Form::iconOverText && shown.charge) {
+        drawn.time = false;
+    }
+    return drawn;
+}
+
 QImage MenuBarSquareIcon::render(const MenuBarElements& shown, const Drawable* icon, int pixels,
                                  IconPictures* kept, Look look) {
     // A painter never draws at fewer pixels than points: a small square gets a layout of its own

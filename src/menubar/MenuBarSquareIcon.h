@@ -44,6 +44,9 @@ public:
     static constexpr double ATTENTION_RING_WIDTH = 1.5;
 
     static Form form(const MenuBarElements& shown);
+    // The shown elements that the square of `pixels` draws (the time in short below SIZE); the
+    // others it leaves to the tool tip.
+    static MenuBarElements drawn(const MenuBarElements& shown, int pixels);
 
     // The icon as filtered into its box, by the square's size and the box in device pixels. A
     // caller that keeps them while the icon looks the same spares a square redrawn for a new text

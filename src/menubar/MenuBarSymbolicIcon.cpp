@@ -33,8 +33,9 @@ QByteArray encodedPng(const QImage& image) {
     return encoded;
 }
 
-// A luminance mask: white where the part is, as opaque as it is drawn.
-QByteArray maskPng(const QImage& picture, bool coloured) {
+// A luminance mask: white where the part is, as opaque as it is drawn; null when the part is
+// not in the picture.
+QImage mask(const QImage& picture, bool coloured) {
     QImage mask(picture.size(), QImage::Format_ARGB32);
     mask.fill(Qt::transparent);
     bool any = false;
@@ -49,12 +50,12 @@ QByteArray maskPng(const QImage& picture, bool coloured) {
             }
         }
     }
-    return any ? encodedPng(mask) : QByteArray();
+    return any ? mask : QImage();
 }
 
 } // namespace
 
-QByteArray MenuBarSymbolicIcon::svg(const Drawable& icon, Look look) {
+MenuBarSymbolicIcon::Masks MenuBarSymbolicIcon::masks(const Drawable& icon) {
     const QSizeF natural = icon.size();
     const double side = std::ceil(std::max(natural.width(), natural.height()));
     QImage picture = TemplateImage::transparentImage(QSizeF(side, side), MASK_RATIO);
@@ -66,23 +67,50 @@ QByteArray MenuBarSymbolicIcon::svg(const Drawable& icon, Look look) {
                   {Qt::white, TemplateImage::Raster::once});
     }
     picture = picture.convertToFormat(QImage::Format_ARGB32);
+    return {mask(picture, false), mask(picture, true)};
+}
+
+QImage MenuBarSymbolicIcon::render(const Masks& masks, int pixels, const QColor& ink,
+                                   const QColor& alert) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    // In the order of the file's shapes.
+    for (const auto& [part, colour] :
+         {std::pair{&masks.ink, ink}, std::pair{&masks.alert, alert}}) {
+        if (part->isNull()) {
+            continue;
+        }
+        const QImage filtered =
+            part->scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(0, 0, TemplateImage::tinted(filtered, colour));
+    }
+    painter.end();
+    return image;
+}
+
+QByteArray MenuBarSymbolicIcon::svg(const Drawable& icon, Look look) {
+    const QSizeF natural = icon.size();
+    const double side = std::ceil(std::max(natural.width(), natural.height()));
+    const Masks parts = masks(icon);
 
     const QString size = QString::number(side);
     QByteArray shapes;
-    QByteArray masks;
+    QByteArray definitions;
     const char* alert = "class=\"error\" fill=\"#ff3b30\"";
-    for (const auto& [id, coloured, style] :
-         {std::tuple{"ink", false, look == Look::attention ? alert : "fill=\"#bebebe\""},
-          std::tuple{"alert", true, alert}}) {
-        const QByteArray png = maskPng(picture, coloured);
+    for (const auto& [id, part, style] :
+         {std::tuple{"ink", &parts.ink, look == Look::attention ? alert : "fill=\"#bebebe\""},
+          std::tuple{"alert", &parts.alert, alert}}) {
+        const QByteArray png = part->isNull() ? QByteArray() : encodedPng(*part);
         if (png.isEmpty()) {
             continue;
         }
-        masks += QStringLiteral("<mask id=\"%1\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" "
-                                "width=\"%2\" height=\"%2\"><image width=\"%2\" height=\"%2\" "
-                                "xlink:href=\"data:image/png;base64,%3\"/></mask>")
-                     .arg(QLatin1String(id), size, QLatin1String(png.toBase64()))
-                     .toUtf8();
+        definitions +=
+            QStringLiteral("<mask id=\"%1\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" "
+                           "width=\"%2\" height=\"%2\"><image width=\"%2\" height=\"%2\" "
+                           "xlink:href=\"data:image/png;base64,%3\"/></mask>")
+                .arg(QLatin1String(id), size, QLatin1String(png.toBase64()))
+                .toUtf8();
         shapes += QStringLiteral("<rect %1 x=\"0\" y=\"0\" width=\"%2\" height=\"%2\" "
                                  "mask=\"url(#%3)\"/>")
                       .arg(QLatin1String(style), size, QLatin1String(id))
@@ -94,5 +122,5 @@ QByteArray MenuBarSymbolicIcon::svg(const Drawable& icon, Look look) {
                           "height=\"16\" viewBox=\"0 0 %1 %1\"><defs>")
                .arg(size)
                .toUtf8() +
-           masks + "</defs>" + shapes + "</svg>\n";
+           definitions + "</defs>" + shapes + "</svg>\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PellumExport.h"
 #include "StatusItemForm.h"
 
 #include <QByteArray>
@@ -43,7 +44,7 @@ struct StatusItemContent {
 // Points in the signals are screen coordinates of the click; a null point (0, 0) means that the
 // host did not say where the click was. Where the item's own place on the screen is known, the
 // primary click brings its geometry too, so that what it opens can stand beside the item.
-class StatusItem : public QObject {
+class PELLUM_EXPORT StatusItem : public QObject {
     Q_OBJECT
 
 public:

@@ -40,7 +40,8 @@ void SettingsContentView::showPage(SettingsMenuButton button) {
         page_ = new SettingsBatteryView(services_, this);
         break;
     case SettingsMenuButton::icon:
-        page_ = new SettingsMBIMainView(services_.menuBarSettings, services_.battery, this);
+        page_ = new SettingsMBIMainView(services_.menuBarSettings, services_.battery,
+                                        services_.statusItem, this);
         break;
     case SettingsMenuButton::support:
         page_ = new SettingsSupportView(services_.urlOpener, this);

@@ -1,6 +1,7 @@
 #include "SettingsMBIMainView.h"
 
 #include "BatteryDataProvider.h"
+#include "MenuBarItemProvider.h"
 #include "NamedColors.h"
 #include "PreferenceKeys.h"
 #include "SettingsData.h"
@@ -27,10 +28,11 @@ protected:
 } // namespace
 
 SettingsMBIMainView::SettingsMBIMainView(QWidget* parent)
-    : SettingsMBIMainView(SettingsData::shared(), BatteryDataProvider::shared().data(), parent) {}
+    : SettingsMBIMainView(SettingsData::shared(), BatteryDataProvider::shared().data(),
+                          MenuBarItemProvider::shared().statusItem(), parent) {}
 
 SettingsMBIMainView::SettingsMBIMainView(SettingsData& settings, BatteryData& battery,
-                                         QWidget* parent)
+                                         StatusItem* statusItem, QWidget* parent)
     : QWidget(parent) {
     setFixedSize(SIZE);
     auto* page = new QVBoxLayout(this);
@@ -53,17 +55,17 @@ SettingsMBIMainView::SettingsMBIMainView(SettingsData& settings, BatteryData& ba
                                               {PreferenceKeys::showIconWhenDischarging,
                                                PreferenceKeys::showChargeWhenDischarging,
                                                &PreferenceKeys::showTimeWhenDischarging},
-                                              settings, battery, column);
+                                              settings, battery, statusItem, column);
     charging_ = new SettingsMBISectionView(BatteryChargingStatus::charging,
                                            {PreferenceKeys::showIconWhenCharging,
                                             PreferenceKeys::showChargeWhenCharging,
                                             &PreferenceKeys::showTimeWhenCharging},
-                                           settings, battery, column);
+                                           settings, battery, statusItem, column);
     // Fully charged there is no time to show: "showTimeWhenCharged" is never offered.
     charged_ = new SettingsMBISectionView(
         BatteryChargingStatus::charged,
         {PreferenceKeys::showIconWhenCharged, PreferenceKeys::showChargeWhenCharged, nullptr},
-        settings, battery, column);
+        settings, battery, statusItem, column);
     // The cards' width is known before the first layout: the page's, less the scroll bar and the
     // padding. The wrapped explanations get their heights from it, so that the first frame is
     // laid out right.

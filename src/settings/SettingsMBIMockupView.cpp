@@ -1,6 +1,5 @@
 #include "SettingsMBIMockupView.h"
 
-#include "MenuBarContentImage.h"
 #include "NamedColors.h"
 
 #include <QPainter>
@@ -8,9 +7,11 @@
 
 namespace {
 
-// The panels of the two pictures; the pictures are drawn with these fills.
-constexpr QRgb LIGHT_PANEL = 0xF4F4F6;
-constexpr QRgb DARK_PANEL = 0x2A2A2E;
+// The panels of the two pictures and their foregrounds; the pictures are drawn with these.
+constexpr QRgb LIGHT_PANEL = 0xEBEBED;
+constexpr QRgb LIGHT_INK = 0x2E3436;
+constexpr QRgb DARK_PANEL = 0x242428;
+constexpr QRgb DARK_INK = 0xEEEEEC;
 
 QSvgRenderer& renderer(const QString& resource) {
     static QSvgRenderer light(QStringLiteral(":/images/mockupMenuBarPreview.light.svg"));
@@ -20,7 +21,8 @@ QSvgRenderer& renderer(const QString& resource) {
 
 } // namespace
 
-SettingsMBIMockupView::SettingsMBIMockupView(std::unique_ptr<Drawable> itemView, QWidget* parent)
+SettingsMBIMockupView::SettingsMBIMockupView(std::unique_ptr<MenuBarHostFormView> itemView,
+                                             QWidget* parent)
     : QWidget(parent)
     , itemView_(std::move(itemView)) {
     setFixedSize(PICTURE_SIZE);
@@ -32,7 +34,8 @@ QColor SettingsMBIMockupView::panelColor() {
 }
 
 QColor SettingsMBIMockupView::inkColor() {
-    return panelColor().lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    return QColor::fromRgb(NamedColors::currentAppearance() == Appearance::dark ? DARK_INK
+                                                                                : LIGHT_INK);
 }
 
 QString SettingsMBIMockupView::pictureResource() {

@@ -6,7 +6,6 @@
 #include "SecondaryTextLabel.h"
 #include "SectionTitleView.h"
 #include "SettingsData.h"
-#include "SettingsMBISample.h"
 #include "SettingsMBISelectedMockupView.h"
 #include "TextStyles.h"
 
@@ -37,7 +36,7 @@ private:
 
 SettingsMBISectionView::SettingsMBISectionView(BatteryChargingStatus status, ShowKeys keys,
                                                SettingsData& settings, BatteryData& battery,
-                                               QWidget* parent)
+                                               StatusItem* statusItem, QWidget* parent)
     : MakeBackgroundRectangle(new QVBoxLayout, parent)
     , status_(status)
     , keys_(keys)
@@ -94,10 +93,15 @@ SettingsMBISectionView::SettingsMBISectionView(BatteryChargingStatus status, Sho
     previewColumn->setSpacing(4);
     previewColumn->setContentsMargins(PREVIEW_LEADING_PADDING, 0, 0, 0);
     preview_ = new SettingsMBISelectedMockupView(showIcon(), showCharge(), showTime(), status_,
-                                                 settings, battery, this);
-    const SettingsMBISample sample = SettingsMBISample::of(status_);
-    preview_->setAccessibleName(sample.caption);
-    caption_ = new SecondaryTextLabel(sample.caption, TextStyles::settingsFontRegular8(), this);
+                                                 settings, battery, statusItem, this);
+    preview_->setAccessibleName(preview_->caption());
+    caption_ =
+        new SecondaryTextLabel(preview_->caption(), TextStyles::settingsFontRegular8(), this);
+    connect(preview_, &SettingsMBISelectedMockupView::captionChanged, this,
+            [this](const QString& caption) {
+                preview_->setAccessibleName(caption);
+                caption_->setText(caption);
+            });
     previewColumn->addStretch(1);
     previewColumn->addWidget(preview_, 0, Qt::AlignLeading);
     previewColumn->addWidget(caption_, 0, Qt::AlignLeading);

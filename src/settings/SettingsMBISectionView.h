@@ -14,6 +14,7 @@ class QLabel;
 class ScaleTextEffect;
 class SettingsData;
 class SettingsMBISelectedMockupView;
+class StatusItem;
 
 // The section of one charging state on the menu bar icon page: which of icon, charge and time the
 // status item shows in that state, the choice of the icon, and a preview. At least one element
@@ -39,8 +40,10 @@ public:
         const PreferenceKey<bool>* time;
     };
 
+    // `statusItem` tells the preview which host shows the item; it may be null.
     SettingsMBISectionView(BatteryChargingStatus status, ShowKeys keys, SettingsData& settings,
-                           BatteryData& battery, QWidget* parent = nullptr);
+                           BatteryData& battery, StatusItem* statusItem = nullptr,
+                           QWidget* parent = nullptr);
 
     BatteryChargingStatus status() const { return status_; }
     bool showIcon() const;

@@ -2,30 +2,26 @@
 
 #include "BatteryData.h"
 #include "IconView.h"
-#include "MockupWithChargeIconView.h"
-#include "MockupWithChargeTimeIconView.h"
-#include "MockupWithChargeTimeView.h"
-#include "MockupWithChargeView.h"
-#include "MockupWithIconView.h"
-#include "MockupWithTimeIconView.h"
-#include "MockupWithTimeView.h"
+#include "MenuBarHostFormView.h"
+#include "MenuBarItemSelectedItemView.h"
 #include "SettingsData.h"
+#include "SettingsMBIMockupView.h"
 #include "SettingsMBISample.h"
+#include "StatusItem.h"
 
 #include <QVBoxLayout>
 
-SettingsMBISelectedMockupView::SettingsMBISelectedMockupView(bool showIcon, bool showCharge,
-                                                             bool showTime,
-                                                             BatteryChargingStatus status,
-                                                             SettingsData& settings,
-                                                             BatteryData& battery, QWidget* parent)
+SettingsMBISelectedMockupView::SettingsMBISelectedMockupView(
+    bool showIcon, bool showCharge, bool showTime, BatteryChargingStatus status,
+    SettingsData& settings, BatteryData& battery, StatusItem* statusItem, QWidget* parent)
     : QWidget(parent)
     , showIcon_(showIcon)
     , showCharge_(showCharge)
     , showTime_(showTime)
     , status_(status)
     , settings_(settings)
-    , battery_(battery) {
+    , battery_(battery)
+    , statusItem_(statusItem) {
     auto* slot = new QVBoxLayout(this);
     slot->setContentsMargins(0, 0, 0, 0);
     slot->setSizeConstraint(QLayout::SetFixedSize);
@@ -46,6 +42,10 @@ SettingsMBISelectedMockupView::SettingsMBISelectedMockupView(bool showIcon, bool
     }
     connect(&battery_, &BatteryData::chargingStatusChanged, this,
             &SettingsMBISelectedMockupView::rebuild);
+    if (statusItem_ != nullptr) {
+        connect(statusItem_, &StatusItem::hostFormChanged, this,
+                &SettingsMBISelectedMockupView::rebuild);
+    }
 }
 
 void SettingsMBISelectedMockupView::setTicks(bool showIcon, bool showCharge, bool showTime) {
@@ -58,62 +58,66 @@ void SettingsMBISelectedMockupView::setTicks(bool showIcon, bool showCharge, boo
     rebuild();
 }
 
+QString SettingsMBISelectedMockupView::caption() const {
+    return caption_;
+}
+
+QString SettingsMBISelectedMockupView::leftOutNote(const MenuBarElements& shown,
+                                                   const MenuBarElements& drawn) {
+    const bool charge = shown.charge && !drawn.charge;
+    const bool time = shown.time && !drawn.time;
+    if (charge && time) {
+        return tr("The charge and the time are shown in the tool tip");
+    }
+    if (charge) {
+        return tr("The charge is shown in the tool tip");
+    }
+    if (time) {
+        return tr("The time is shown in the tool tip");
+    }
+    return {};
+}
+
 void SettingsMBISelectedMockupView::rebuild() {
     const SettingsMBISample sample = SettingsMBISample::of(status_);
-    const auto icon = [&]() -> std::unique_ptr<Drawable> {
-        Icon selected = Icon::battery1V;
-        switch (status_) {
-        case BatteryChargingStatus::discharging:
-            selected = settings_.dischargingIconSelected();
-            break;
-        case BatteryChargingStatus::charging:
-            selected = settings_.chargingIconSelected();
-            break;
-        default:
-            selected = settings_.chargedIconSelected();
-            break;
-        }
-        return std::make_unique<IconView>(selected, sample.iconCharge, battery_.chargingStatus());
-    };
-
-    SettingsMBIMockupView* next = nullptr;
-    const bool i = showIcon_;
-    const bool c = showCharge_;
-    if (sample.timeText) {
-        const QString& time = *sample.timeText;
-        const bool t = showTime_;
-        if (i && c && t) {
-            next = new MockupWithChargeTimeIconView(sample.chargeText, time, icon());
-        } else if (i && c) {
-            next = new MockupWithChargeIconView(sample.chargeText, icon());
-        } else if (i && t) {
-            next = new MockupWithTimeIconView(time, icon());
-        } else if (c && t) {
-            next = new MockupWithChargeTimeView(sample.chargeText, time);
-        } else if (i) {
-            next = new MockupWithIconView(icon());
-        } else if (c) {
-            next = new MockupWithChargeView(sample.chargeText);
-        } else {
-            next = new MockupWithTimeView(time);
-        }
-    } else if (i && c) {
-        // Fully charged: the time is never consulted.
-        next = new MockupWithChargeIconView(sample.chargeText, icon());
-    } else if (i) {
-        next = new MockupWithIconView(icon());
-    } else {
-        next = new MockupWithChargeView(sample.chargeText);
+    Icon selected = Icon::battery1V;
+    switch (status_) {
+    case BatteryChargingStatus::discharging:
+        selected = settings_.dischargingIconSelected();
+        break;
+    case BatteryChargingStatus::charging:
+        selected = settings_.chargingIconSelected();
+        break;
+    default:
+        selected = settings_.chargedIconSelected();
+        break;
     }
+    const MenuBarElements shown = MenuBarItemSelectedItemView::elementsFor(
+        status_, showIcon_, showCharge_, showTime_, sample.chargeText,
+        sample.timeText.value_or(QString()));
+    const StatusItemForm form =
+        statusItem_ != nullptr ? statusItem_->hostForm() : StatusItemForm::square;
+    const int cell =
+        statusItem_ != nullptr ? statusItem_->hostCellPixels() : StatusItem::DEFAULT_CELL_PIXELS;
+    auto itemView = std::make_unique<MenuBarHostFormView>(
+        shown, std::make_unique<IconView>(selected, sample.iconCharge, battery_.chargingStatus()),
+        form, cell);
+    const QString note = leftOutNote(shown, itemView->drawn());
 
+    auto* next = new SettingsMBIMockupView(std::move(itemView), this);
     if (mockup_ != nullptr) {
         layout()->removeWidget(mockup_);
         delete mockup_;
     }
     mockup_ = next;
-    mockup_->setParent(this);
     layout()->addWidget(mockup_);
     if (isVisible()) {
         mockup_->show();
+    }
+
+    const QString caption = note.isEmpty() ? sample.caption : sample.caption + u'\n' + note;
+    if (caption != caption_) {
+        caption_ = caption;
+        Q_EMIT captionChanged(caption_);
     }
 }

@@ -13,13 +13,15 @@ class ChargeLimitProvider;
 class LaunchAtLogin;
 class PreferenceSuite;
 class SettingsData;
+class StatusItem;
 class Updater;
 class UrlOpener;
 
 // What the settings window's pages read and change: the selected page, the preferences, the
-// status item's choices and the battery its previews sample, the login registration, the
-// desktop's power settings, the power services the battery warnings depend on, the desktop's
-// opener for links, the updater and the application-wide theme.
+// status item's choices, the battery its previews sample and the item they show, the login
+// registration, the desktop's power settings, the power services the battery warnings depend on,
+// the desktop's opener for links, the updater, the application-wide theme, the battery's charge
+// limit and its record.
 struct SettingsServices {
     AppStatus& status;
     PreferenceSuite& defaults;
@@ -38,4 +40,7 @@ struct SettingsServices {
     ChargeLimitProvider* chargeLimit = nullptr;
     // The battery's record that the General page turns off or clears; none, nothing to change.
     BatteryHistory* history = nullptr;
+    // The status item, whose host the menu bar icon page's previews show it as; none, the
+    // square of a panel's cell.
+    StatusItem* statusItem = nullptr;
 };

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "FakeStatusItem.h"
 #include "BatteryDataProvider.h"
 #include "CapturingLogSink.h"
 #include "ChooseIconButtonView.h"
+#include "DrawableStack.h"
 #include "FakePowerSourceListing.h"
 #include "FakeSmartBatterySource.h"
+#include "FakeStatusItem.h"
 #include "IconView.h"
+#include "MenuBarHostFormView.h"
 #include "MenuBarItemProvider.h"
-#include "MenuBarText.h"
-#include "MockupWithChargeIconView.h"
-#include "MockupWithChargeTimeIconView.h"
-#include "MockupWithChargeTimeView.h"
-#include "MockupWithChargeView.h"
-#include "MockupWithIconView.h"
-#include "MockupWithTimeIconView.h"
-#include "MockupWithTimeView.h"
 #include "SettingsData.h"
 #include "SettingsMBIIconsView.h"
 #include "SettingsMBIMainView.h"
+#include "SettingsMBIMockupView.h"
 #include "SettingsMBIPopoverButtonView.h"
 #include "SettingsMBISectionView.h"
 #include "StoredData.h"
@@ -50,7 +45,7 @@ struct MBIFixture {
         menuBarItem->update();
     }
 
-    void build() { page = std::make_unique<SettingsMBIMainView>(*settings, data()); }
+    void build() { page = std::make_unique<SettingsMBIMainView>(*settings, data(), &statusItem); }
 
     // Shown in an active window, as the user sees it.
     bool open() {
@@ -78,14 +73,17 @@ struct MBIFixture {
     std::unique_ptr<SettingsMBIMainView> page;
 };
 
-// What the tests read off the page: the icon and texts a layout draws, which preview is shown,
-// a section by its state, and a picker opened by its choose button.
+// What the tests read off the page: the icon a layout or a preview draws, the elements a preview
+// shows, a section by its state, and a picker opened by its choose button.
 namespace MBITest {
 
 // The icon a layout draws, wherever it sits in it.
 inline std::optional<Icon> iconIn(const Drawable& drawable) {
     if (const auto* icon = dynamic_cast<const IconView*>(&drawable)) {
         return icon->icon();
+    }
+    if (const auto* host = dynamic_cast<const MenuBarHostFormView*>(&drawable)) {
+        return host->shown().icon ? iconIn(host->icon()) : std::nullopt;
     }
     if (const auto* stack = dynamic_cast<const DrawableStack*>(&drawable)) {
         for (std::size_t index = 0; index < stack->count(); ++index) {
@@ -99,45 +97,23 @@ inline std::optional<Icon> iconIn(const Drawable& drawable) {
     return std::nullopt;
 }
 
+// The elements a preview shows, in the names of the status item's layouts.
 inline QString mockupName(const SettingsMBIMockupView* mockup) {
-    if (dynamic_cast<const MockupWithChargeTimeIconView*>(mockup)) {
-        return QStringLiteral("ChargeTimeIcon");
+    if (mockup == nullptr) {
+        return QStringLiteral("none");
     }
-    if (dynamic_cast<const MockupWithChargeIconView*>(mockup)) {
-        return QStringLiteral("ChargeIcon");
+    const MenuBarElements& shown = mockup->itemView().shown();
+    QString name;
+    if (shown.charge) {
+        name += QStringLiteral("Charge");
     }
-    if (dynamic_cast<const MockupWithTimeIconView*>(mockup)) {
-        return QStringLiteral("TimeIcon");
+    if (shown.time) {
+        name += QStringLiteral("Time");
     }
-    if (dynamic_cast<const MockupWithChargeTimeView*>(mockup)) {
-        return QStringLiteral("ChargeTime");
+    if (shown.icon) {
+        name += QStringLiteral("Icon");
     }
-    if (dynamic_cast<const MockupWithIconView*>(mockup)) {
-        return QStringLiteral("Icon");
-    }
-    if (dynamic_cast<const MockupWithChargeView*>(mockup)) {
-        return QStringLiteral("Charge");
-    }
-    if (dynamic_cast<const MockupWithTimeView*>(mockup)) {
-        return QStringLiteral("Time");
-    }
-    return QStringLiteral("none");
-}
-
-// The texts a layout shows, top to bottom and left to right.
-inline QStringList textsIn(const Drawable& drawable) {
-    if (const auto* text = dynamic_cast<const MenuBarText*>(&drawable)) {
-        return {text->text()};
-    }
-    QStringList texts;
-    if (const auto* stack = dynamic_cast<const DrawableStack*>(&drawable)) {
-        for (std::size_t index = 0; index < stack->count(); ++index) {
-            if (const Drawable* item = stack->item(index)) {
-                texts += textsIn(*item);
-            }
-        }
-    }
-    return texts;
+    return name;
 }
 
 inline SettingsMBISectionView* section(MBIFixture& fixture, BatteryChargingStatus status) {

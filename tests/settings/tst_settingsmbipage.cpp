@@ -11,13 +11,6 @@
 #include "MenuBarContentImage.h"
 #include "MenuBarItemSelectedItemView.h"
 #include "MenuBarTimeIconView.h"
-#include "MockupWithChargeIconView.h"
-#include "MockupWithChargeTimeIconView.h"
-#include "MockupWithChargeTimeView.h"
-#include "MockupWithChargeView.h"
-#include "MockupWithIconView.h"
-#include "MockupWithTimeIconView.h"
-#include "MockupWithTimeView.h"
 #include "MoreInfoPopover.h"
 #include "PreferenceKeys.h"
 #include "ScaleTextEffect.h"
@@ -170,10 +163,13 @@ private Q_SLOTS:
                      qPrintable(QString::number(shown->preview()->x() - controlsRight)));
             QVERIFY(shown->caption()->y() > shown->preview()->geometry().bottom());
         }
-        QCOMPARE(fixture.page->dischargingSection()->caption()->text(),
-                 QStringLiteral("Preview 37% and 4:29 to empty"));
+        // Every element is ticked at first, and the square of a panel's cell has no room for
+        // the time beside the icon and the charge.
+        QCOMPARE(
+            fixture.page->dischargingSection()->caption()->text(),
+            QStringLiteral("Preview 37% and 4:29 to empty\nThe time is shown in the tool tip"));
         QCOMPARE(fixture.page->chargingSection()->caption()->text(),
-                 QStringLiteral("Preview 78% and 0:52 to full"));
+                 QStringLiteral("Preview 78% and 0:52 to full\nThe time is shown in the tool tip"));
         QCOMPARE(fixture.page->chargedSection()->caption()->text(),
                  QStringLiteral("Preview 100% fully charged"));
         // The page is longer than the window: it scrolls.

@@ -12,13 +12,6 @@
 #include "MenuBarItemProvider.h"
 #include "MenuBarItemSelectedItemView.h"
 #include "MenuBarTimeIconView.h"
-#include "MockupWithChargeIconView.h"
-#include "MockupWithChargeTimeIconView.h"
-#include "MockupWithChargeTimeView.h"
-#include "MockupWithChargeView.h"
-#include "MockupWithIconView.h"
-#include "MockupWithTimeIconView.h"
-#include "MockupWithTimeView.h"
 #include "MoreInfoPopover.h"
 #include "PreferenceKeys.h"
 #include "ScaleTextEffect.h"
@@ -48,6 +41,7 @@
 
 Q_DECLARE_METATYPE(BatteryChargingStatus)
 Q_DECLARE_METATYPE(Icon)
+Q_DECLARE_METATYPE(StatusItemForm)
 
 using namespace MBITest;
 
@@ -145,19 +139,26 @@ private Q_SLOTS:
         SettingsMBISelectedMockupView preview(icon, charge, time, status, *fixture.settings,
                                               fixture.data());
         QCOMPARE(mockupName(preview.mockup()), layout);
-        const Drawable& item = preview.mockup()->itemView();
-        QCOMPARE(textsIn(item), texts);
+        const MenuBarHostFormView& item = preview.mockup()->itemView();
+        QStringList shownTexts;
+        if (item.shown().charge) {
+            shownTexts << item.shown().chargeText << QStringLiteral("%");
+        }
+        if (item.shown().time) {
+            shownTexts << item.shown().timeText;
+        }
+        QCOMPARE(shownTexts, texts);
         const std::optional<Icon> drawn = iconIn(item);
         QCOMPARE(drawn.has_value(), layout.contains(QLatin1String("Icon")));
         if (drawn) {
             QCOMPARE(*drawn,
                      status == BatteryChargingStatus::charged ? Icon::boltCircle : Icon::battery1V);
         }
-        // The same views as the status item, on the panel of the picture, 5 left of and 7 above
-        // its centre, at least 22 high.
+        // Without a host of its own, the square of a panel's 22 pixel cell at 2 points per pixel,
+        // on the panel of the picture, 5 left of and 7 above its centre.
         const QRectF at = preview.mockup()->itemRect();
         QCOMPARE(preview.mockup()->size(), QSize(200, 60));
-        QCOMPARE(at.center(), QPointF(95, 23));
+        QCOMPARE(at, QRectF(73, 1, 44, 44));
     }
 
     void previewPictureFollowsTheAppearance() {
@@ -169,10 +170,12 @@ private Q_SLOTS:
             QSvgRenderer picture(resource);
             QVERIFY(picture.isValid());
             QCOMPARE(picture.defaultSize(), QSize(200, 60));
-            // The item's text keeps its contrast on the picture's panel.
+            // The panel's foreground, which a recolouring host draws the item in, keeps its
+            // contrast on the panel.
             const QColor panel = SettingsMBIMockupView::panelColor();
             const QColor text = SettingsMBIMockupView::inkColor();
             QVERIFY(std::abs(panel.lightness() - text.lightness()) > 150);
+            QCOMPARE(panel.rgb(), dark ? qRgb(0x24, 0x24, 0x28) : qRgb(0xEB, 0xEB, 0xED));
             // The panel under the item is the colour the text was chosen for.
             QImage drawn(QSize(200, 60) * 2, QImage::Format_ARGB32_Premultiplied);
             drawn.setDevicePixelRatio(2);
@@ -222,6 +225,95 @@ private Q_SLOTS:
         }
     }
 
+    // Where the host's picture has no room for every ticked element, the caption says that the
+    // tool tip shows the rest: the square of a 22 pixel cell leaves out the time beside the icon
+    // and the charge, a 16 pixel one shows one element alone; the label shows everything.
+    void captionSaysWhereTheRestGoes_data() {
+        QTest::addColumn<StatusItemForm>("form");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<BatteryChargingStatus>("status");
+        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<QString>("note");
+        const auto dis = BatteryChargingStatus::discharging;
+        const QString time = "The time is shown in the tool tip";
+        const QString charge = "The charge is shown in the tool tip";
+        const QString both = "The charge and the time are shown in the tool tip";
+        const auto square = StatusItemForm::square;
+        QTest::newRow("square, all three") << square << 22 << dis << "ict" << time;
+        QTest::newRow("square, icon and time") << square << 22 << dis << "it" << QString();
+        QTest::newRow("square, charge and time") << square << 22 << dis << "ct" << QString();
+        QTest::newRow("square, charging, icon and charge")
+            << square << 22 << BatteryChargingStatus::charging << "ic" << QString();
+        QTest::newRow("16 px, all three") << square << 16 << dis << "ict" << both;
+        QTest::newRow("16 px, icon and charge") << square << 16 << dis << "ic" << charge;
+        QTest::newRow("16 px, icon and time") << square << 16 << dis << "it" << time;
+        QTest::newRow("16 px, charge and time") << square << 16 << dis << "ct" << time;
+        QTest::newRow("16 px, the time alone") << square << 16 << dis << "t" << QString();
+        QTest::newRow("tray of 24 px, all three")
+            << StatusItemForm::trayIcon << 24 << dis << "ict" << time;
+        QTest::newRow("tray of 16 px, all three")
+            << StatusItemForm::trayIcon << 16 << dis << "ict" << both;
+        QTest::newRow("label, all three")
+            << StatusItemForm::symbolicIconWithLabel << 16 << dis << "ict" << QString();
+        QTest::newRow("charged, square, icon and charge")
+            << square << 22 << BatteryChargingStatus::charged << "ic" << QString();
+        QTest::newRow("charged, 16 px, icon and charge")
+            << square << 16 << BatteryChargingStatus::charged << "ic" << charge;
+    }
+
+    void captionSaysWhereTheRestGoes() {
+        QFETCH(StatusItemForm, form);
+        QFETCH(int, cell);
+        QFETCH(BatteryChargingStatus, status);
+        QFETCH(QString, ticks);
+        QFETCH(QString, note);
+        MBIFixture fixture;
+        fixture.statusItem.setHost(form, cell);
+        SettingsMBISelectedMockupView preview(ticks.contains('i'), ticks.contains('c'),
+                                              ticks.contains('t'), status, *fixture.settings,
+                                              fixture.data(), &fixture.statusItem);
+        const QString sample =
+            status == BatteryChargingStatus::discharging ? "Preview 37% and 4:29 to empty"
+            : status == BatteryChargingStatus::charging  ? "Preview 78% and 0:52 to full"
+                                                         : "Preview 100% fully charged";
+        QCOMPARE(preview.caption(), note.isEmpty() ? sample : sample + "\n" + note);
+    }
+
+    // A panel restarted as another: the preview takes the new host's form at once, and the
+    // section's caption with it.
+    void previewFollowsAChangeOfHost() {
+        MBIFixture fixture;
+        QVERIFY(fixture.open());
+        SettingsMBISectionView* discharging = fixture.page->dischargingSection();
+        const auto form = [&] {
+            return discharging->preview()->mockup()->itemView().form();
+        };
+        QCOMPARE(form(), StatusItemForm::square);
+        const QImage square = discharging->preview()->mockup()->grab().toImage();
+        QCOMPARE(discharging->caption()->text(),
+                 QString("Preview 37% and 4:29 to empty\nThe time is shown in the tool tip"));
+
+        fixture.statusItem.setHost(StatusItemForm::symbolicIconWithLabel, 16);
+        QCOMPARE(form(), StatusItemForm::symbolicIconWithLabel);
+        QCOMPARE(discharging->preview()->mockup()->itemView().labelText(), QString("37% 4:29"));
+        QCOMPARE(discharging->caption()->text(), QString("Preview 37% and 4:29 to empty"));
+        QCOMPARE(discharging->preview()->accessibleName(),
+                 QString("Preview 37% and 4:29 to empty"));
+        QVERIFY(discharging->preview()->mockup()->isVisible());
+        QVERIFY(discharging->preview()->mockup()->grab().toImage() != square);
+        // On one line, centred where the square was.
+        const QRectF label = discharging->preview()->mockup()->itemRect();
+        QCOMPARE(label.center(), QPointF(95, 23));
+        QVERIFY(label.height() < 22);
+
+        fixture.statusItem.setHost(StatusItemForm::trayIcon, 16);
+        QCOMPARE(form(), StatusItemForm::trayIcon);
+        QCOMPARE(discharging->preview()->mockup()->itemRect(), QRectF(79, 7, 32, 32));
+        QCOMPARE(discharging->caption()->text(),
+                 QString("Preview 37% and 4:29 to empty\nThe charge and the time are shown in "
+                         "the tool tip"));
+    }
+
     void previewIconAtTheSampleCharge() {
         MBIFixture fixture;
         QVERIFY(fixture.open());
@@ -230,13 +322,9 @@ private Q_SLOTS:
             {fixture.page->chargingSection(), 78.0},
             {fixture.page->chargedSection(), 100.0}};
         for (const auto& [shown, charge] : samples) {
-            const auto* stack =
-                dynamic_cast<const DrawableStack*>(&shown->preview()->mockup()->itemView());
-            QVERIFY(stack != nullptr);
-            const Drawable* last = stack->item(stack->count() - 1);
-            const auto* iconView = dynamic_cast<const MenuBarIconView*>(last);
-            QVERIFY(iconView != nullptr);
-            const auto* drawn = dynamic_cast<const IconView*>(&iconView->icon());
+            const MenuBarHostFormView& item = shown->preview()->mockup()->itemView();
+            QVERIFY(item.shown().icon);
+            const auto* drawn = dynamic_cast<const IconView*>(&item.icon());
             QVERIFY(drawn != nullptr);
             QCOMPARE(drawn->charge(), charge);
             // The live status colours the glyph: the battery is discharging.

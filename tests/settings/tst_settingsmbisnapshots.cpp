@@ -2,17 +2,22 @@
 #include "MBITestSupport.h"
 #include "MoreInfoPopover.h"
 #include "ReferenceImage.h"
+#include "SettingsMBIMockupView.h"
 #include "SettingsMBIPopoverButtonView.h"
 #include "SettingsMBISectionView.h"
+#include "SettingsMBISelectedMockupView.h"
 #include "SettingsTestSupport.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 
+Q_DECLARE_METATYPE(StatusItemForm)
+
 using namespace SettingsTestSupport;
 
-// The menu bar icon page (also scrolled to its end) and each state's icon picker, light and dark,
-// at twice the size, against the references in references/ (see ReferenceImage.h).
+// The menu bar icon page (also scrolled to its end), each state's icon picker and the previews in
+// each form a host shows the item in, light and dark, at twice the size, against the references
+// in references/ (see ReferenceImage.h).
 class TestSettingsMBISnapshots : public QObject {
     Q_OBJECT
 
@@ -35,6 +40,37 @@ private Q_SLOTS:
             QVERIFY(bar->maximum() > 0);
             bar->setValue(bar->maximum());
             save(render(*fixture.page), QStringLiteral("mbi-page-end-%1").arg(appearance(dark)));
+        }
+    }
+
+    // The previews of the discharging section in each form a host shows the item in.
+    void previews_data() {
+        QTest::addColumn<StatusItemForm>("form");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("ticks");
+        QTest::newRow("square") << StatusItemForm::square << 22 << "ict";
+        QTest::newRow("square-16") << StatusItemForm::square << 16 << "ict";
+        QTest::newRow("label") << StatusItemForm::symbolicIconWithLabel << 16 << "ict";
+        QTest::newRow("label-without-icon")
+            << StatusItemForm::symbolicIconWithLabel << 16 << "ct";
+        QTest::newRow("tray-icon") << StatusItemForm::trayIcon << 24 << "it";
+    }
+
+    void previews() {
+        QFETCH(StatusItemForm, form);
+        QFETCH(int, cell);
+        QFETCH(QString, ticks);
+        for (const bool dark : {false, true}) {
+            setDarkAppearance(dark);
+            MBIFixture fixture;
+            fixture.statusItem.setHost(form, cell);
+            SettingsMBISelectedMockupView preview(
+                ticks.contains('i'), ticks.contains('c'), ticks.contains('t'),
+                BatteryChargingStatus::discharging, *fixture.settings, fixture.data(),
+                &fixture.statusItem);
+            save(render(*preview.mockup()),
+                 QStringLiteral("mbi-preview-%1-%2")
+                     .arg(QString::fromLatin1(QTest::currentDataTag()), appearance(dark)));
         }
     }
 

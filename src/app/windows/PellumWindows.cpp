@@ -82,7 +82,7 @@ SettingsWindow& PellumWindows::settingsWindow() {
             [&desktop = services_.desktop](AppColorScheme scheme) {
                 AppColorSchemeProvider::apply(scheme, desktop);
             },
-            services_.chargeLimit, services_.history});
+            services_.chargeLimit, services_.history, services_.menuBarItem.statusItem()});
         connect(settingsWindow_.get(), &SettingsWindow::quitRequested, this,
                 &AppWindows::quitRequested);
     }
