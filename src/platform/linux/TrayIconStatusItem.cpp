@@ -4,16 +4,25 @@
 #include "SquareIconEngine.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <algorithm>
-#include <cmath>
 
 TrayIconStatusItem::TrayIconStatusItem(Logger& logger, QObject* parent)
     : StatusItem(parent)
-    , logger_(logger) {}
+    , logger_(logger)
+    , cellCheck_(new QTimer(this)) {
+    cellCheck_->setInterval(CELL_CHECK_MS);
+    connect(cellCheck_, &QTimer::timeout, this, [this] {
+        // Qt has a geometry of its own for the window before the tray's reaches it, so the
+        // checks run their course rather than stop at the first that finds one.
+        if (++cellChecks_ >= MAX_CELL_CHECKS || !shown_) {
+            cellCheck_->stop();
+        }
+        checkCell();
+    });
+}
 
 TrayIconStatusItem::~TrayIconStatusItem() = default;
 
@@ -77,7 +86,21 @@ void TrayIconStatusItem::showWhenReady() {
         return;
     }
     // A tray icon without a picture would be an empty slot in the tray.
-    trayIcon_->setVisible(shown_ && !squares_.isEmpty());
+    const bool visible = shown_ && !squares_.isEmpty();
+    if (visible && !trayIcon_->isVisible()) {
+        // The tray docks the icon a moment later; its cell is looked at for a while.
+        cellChecks_ = 0;
+        cellCheck_->start();
+    }
+    trayIcon_->setVisible(visible);
+}
+
+void TrayIconStatusItem::checkCell() {
+    const int cell = hostCellPixels();
+    if (cell != cellPixels_) {
+        cellPixels_ = cell;
+        Q_EMIT hostFormChanged();
+    }
 }
 
 QIcon TrayIconStatusItem::icon() const {
@@ -89,10 +112,8 @@ int TrayIconStatusItem::hostCellPixels() const {
     if (!geometry.isValid() || geometry.isEmpty()) {
         return DEFAULT_CELL_PIXELS;
     }
-    // The icon draws the square by the window's shorter side, in the screen's pixels.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-    return int(std::lround(std::min(geometry.width(), geometry.height()) * ratio));
+    // The icon draws the square by the window's shorter side.
+    return std::min(geometry.width(), geometry.height());
 }
 
 void TrayIconStatusItem::setContent(const StatusItemContent& content) {
@@ -104,14 +125,10 @@ void TrayIconStatusItem::setContent(const StatusItemContent& content) {
         trayIcon_->setIcon(icon());
     }
     showWhenReady();
-    // The tray sizes the icon's window when it docks it, and Qt does not say so: a new picture
-    // is the moment to look (asking the X server where the window is, once per picture).
+    // The tray may size the icon's window again later, and Qt does not say so: a new picture is
+    // a moment to look (asking the X server where the window is, once per picture).
     if (shown_ && trayIcon_) {
-        const int cell = hostCellPixels();
-        if (cell != cellPixels_) {
-            cellPixels_ = cell;
-            Q_EMIT hostFormChanged();
-        }
+        checkCell();
     }
 }
 

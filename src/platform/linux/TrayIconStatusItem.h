@@ -10,6 +10,7 @@
 class Logger;
 class QMenu;
 class QSystemTrayIcon;
+class QTimer;
 
 // The status item on trays that speak only the XEmbed protocol. Such trays give every icon a
 // cell as high as the tray (and at least 22 pixels wide), so it shows the square pictures (on
@@ -50,6 +51,8 @@ public:
 private:
     void createTrayIcon();
     void showWhenReady();
+    // Tells of a new cell when the tray gave the icon one.
+    void checkCell();
     void showMenu(QPoint point);
     // The squares as the tray's icon, made only for a tray icon that exists: under a status
     // notifier host the squares would otherwise be kept twice, once as pixmaps.
@@ -58,8 +61,13 @@ private:
 
     Logger& logger_;
     bool shown_ = false;
-    // The cell last seen, to tell when the tray gives the icon another size.
+    // The cell last seen, to tell when the tray gives the icon another size, and the checks in
+    // the first seconds after the icon is shown, while the tray docks it.
     int cellPixels_ = DEFAULT_CELL_PIXELS;
+    static constexpr int CELL_CHECK_MS = 500;
+    static constexpr int MAX_CELL_CHECKS = 20;
+    QTimer* cellCheck_;
+    int cellChecks_ = 0;
     QList<QImage> squares_;
     QString title_ = QStringLiteral("Pellum");
     QString description_;

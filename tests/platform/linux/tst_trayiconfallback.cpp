@@ -91,6 +91,7 @@ private Q_SLOTS:
         LinuxStatusItem item(QDBusConnection::sessionBus(), log.logger());
         QVERIFY(item.isUsingTrayIcon());
         QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        QSignalSpy forms(&item, &StatusItem::hostFormChanged);
         item.setContent(squareContent(Qt::darkGreen));
         item.setToolTip("37% · 4:29", "Pellum");
         QSignalSpy activated(&item, &StatusItem::activated);
@@ -105,13 +106,13 @@ private Q_SLOTS:
             10'000);
         const QRect geometry = docked.constFirst();
         // The tray gives the icon a cell of its own height (16 pixels in a tray of 18), and at
-        // least 22 pixels wide; the item tells of that cell from its next picture on.
+        // least 22 pixels wide; the item tells of that cell once Qt hears of it, without
+        // waiting for a new picture, and only once.
         QCOMPARE(geometry.height(), 16);
         QCOMPARE(item.hostForm(), StatusItemForm::trayIcon);
-        // Qt hears of the cell's size after the X server has it.
         QTRY_COMPARE(item.hostCellPixels(), 16);
-        QSignalSpy forms(&item, &StatusItem::hostFormChanged);
-        item.setContent(squareContent(Qt::darkGreen));
+        QTRY_COMPARE(forms.count(), 1);
+        item.setContent(squareContent(Qt::darkBlue));
         QCOMPARE(forms.count(), 1);
 
         QVERIFY(desktop->click(geometry.center()));
