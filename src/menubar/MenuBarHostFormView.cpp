@@ -26,11 +26,12 @@ qreal deviceRatio(const QPainter& painter) {
 } // namespace
 
 MenuBarHostFormView::MenuBarHostFormView(MenuBarElements shown, std::unique_ptr<Drawable> icon,
-                                         StatusItemForm form, int cellPixels)
+                                         StatusItemForm form, int cellPixels, double hostRatio)
     : shown_(std::move(shown))
     , icon_(std::move(icon))
     , form_(form)
-    , cellPixels_(std::max(1, cellPixels)) {}
+    , cellPixels_(std::max(1, cellPixels))
+    , hostRatio_(std::max(1.0, hostRatio)) {}
 
 int MenuBarHostFormView::squarePixels(int cellPixels) {
     for (const int pixels : StatusItem::SQUARE_SIZES) {
@@ -45,7 +46,8 @@ MenuBarElements MenuBarHostFormView::drawn() const {
     if (form_ == StatusItemForm::symbolicIconWithLabel) {
         return shown_;
     }
-    return MenuBarSquareIcon::drawn(shown_, squarePixels(cellPixels_));
+    return MenuBarSquareIcon::drawn(shown_,
+                                    squarePixels(int(std::lround(cellPixels_ * hostRatio_))));
 }
 
 QString MenuBarHostFormView::labelText() const {
@@ -65,9 +67,8 @@ QFont MenuBarHostFormView::labelFont() {
 
 QSizeF MenuBarHostFormView::size() const {
     if (form_ != StatusItemForm::symbolicIconWithLabel) {
-        const int pixels = squarePixels(cellPixels_);
-        const double side = pixels >= MenuBarSquareIcon::SIZE ? MenuBarSquareIcon::SIZE : pixels;
-        return {side * SQUARE_ZOOM, side * SQUARE_ZOOM};
+        const double side = std::min(double(cellPixels_), MenuBarSquareIcon::SIZE) * SQUARE_ZOOM;
+        return {side, side};
     }
     const QString label = labelText();
     const double cell = cellPixels_;
@@ -90,7 +91,7 @@ void MenuBarHostFormView::draw(QPainter& painter, const QPointF& origin,
 
 void MenuBarHostFormView::drawSquare(QPainter& painter, const QPointF& origin) const {
     const qreal ratio = deviceRatio(painter);
-    const int picked = squarePixels(cellPixels_);
+    const int picked = squarePixels(int(std::lround(cellPixels_ * hostRatio_)));
     const int pixels = int(std::lround(size().width() * ratio));
     QImage square;
     if (picked >= MenuBarSquareIcon::SIZE) {

@@ -12,11 +12,12 @@
 // settings' previews), drawn by the code that draws the item:
 //
 // - where the host puts the squares in a cell (a status notifier host, or an XEmbed tray), the
-//   square it picks for its cell: the smallest of the item's squares that covers the cell, as
-//   hosts and Qt's tray icon pick from a list. It is shown at SQUARE_ZOOM points per pixel of
-//   the cell, so the few pixels of a panel's cell can be seen in a settings window: a square of
-//   SIZE pixels and more is the one layout at any size and is drawn anew at the larger size, a
-//   smaller one has a layout of its own in whole pixels and is magnified pixel for pixel;
+//   square it draws for its cell: the smallest of the item's squares that covers the cell at
+//   the host's pixel ratio (the item gives a host that draws the largest it is given none
+//   larger). It is shown at SQUARE_ZOOM points per point of the cell (a cell larger than SIZE
+//   as one of SIZE), so the few pixels of a panel's cell can be seen in a settings window: a
+//   square of SIZE pixels and more is the one layout at any size and is drawn anew at the larger
+//   size, a smaller one has a layout of its own in whole pixels and is magnified pixel for pixel;
 // - where the host draws a symbolic icon and a label (GNOME Shell's extension), the icon at the
 //   cell's size in the bar's foreground, then the label in the bar's font (the desktop's, bold),
 //   both centred on one line, at the panel's own size. Without the icon element the icon's room
@@ -27,8 +28,10 @@ public:
     // Between the icon and the label, as in GNOME Shell's status area.
     static constexpr double LABEL_SPACING = 2.0;
 
+    // `cellPixels` as the status item gives it, at one pixel per point; `hostRatio` the pixels
+    // per point the host draws at (the screen's).
     MenuBarHostFormView(MenuBarElements shown, std::unique_ptr<Drawable> icon, StatusItemForm form,
-                        int cellPixels);
+                        int cellPixels, double hostRatio = 1.0);
 
     const MenuBarElements& shown() const { return shown_; }
     // The icon element's picture; drawn only where the element is shown.
@@ -36,7 +39,7 @@ public:
     StatusItemForm form() const { return form_; }
     int cellPixels() const { return cellPixels_; }
 
-    // The square a host picks for a cell of that side.
+    // The square a host draws in a cell of that side in its own pixels.
     static int squarePixels(int cellPixels);
     // What the host's picture draws of the shown elements; the others are only in the tool tip.
     MenuBarElements drawn() const;
@@ -58,4 +61,5 @@ private:
     std::unique_ptr<Drawable> icon_;
     StatusItemForm form_;
     int cellPixels_;
+    double hostRatio_;
 };

@@ -69,9 +69,10 @@ public:
     // and saves drawing and encoding it. formsChanged() tells when it changes.
     virtual bool showsSymbolicIcon() const { return true; }
     virtual void setContent(const StatusItemContent& content) = 0;
-    // How the host shows the item, and the side in pixels of the cell it draws the square (or
-    // the symbolic icon) in; hostFormChanged() tells when either changes, a new host replacing
-    // the old one included.
+    // How the host shows the item, and the side of the cell it draws the square (or the symbolic
+    // icon) in, in pixels at one pixel per point (a host on a screen of a higher ratio draws the
+    // square of that many times the pixels); hostFormChanged() tells when either changes, a new
+    // host replacing the old one included.
     virtual StatusItemForm hostForm() const { return StatusItemForm::square; }
     virtual int hostCellPixels() const { return DEFAULT_CELL_PIXELS; }
     virtual void setToolTip(const QString& title, const QString& description) = 0;

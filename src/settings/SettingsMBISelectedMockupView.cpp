@@ -101,7 +101,7 @@ void SettingsMBISelectedMockupView::rebuild() {
         statusItem_ != nullptr ? statusItem_->hostCellPixels() : StatusItem::DEFAULT_CELL_PIXELS;
     auto itemView = std::make_unique<MenuBarHostFormView>(
         shown, std::make_unique<IconView>(selected, sample.iconCharge, battery_.chargingStatus()),
-        form, cell);
+        form, cell, devicePixelRatioF());
     const QString note = leftOutNote(shown, itemView->drawn());
 
     auto* next = new SettingsMBIMockupView(std::move(itemView), this);

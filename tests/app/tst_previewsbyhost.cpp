@@ -145,10 +145,19 @@ class PreviewsByHostTest : public QObject {
                 return QImage();
             };
             if (host == "waybar") {
-                // The 16 pixel square, each pixel two points across.
-                painter.drawImage(QPoint(79, 7), magnified(ofWidth(16), 2));
+                // waybar draws the largest pixmap it is given, shrunk to its 16 pixel cell (as
+                // measured); each pixel two points across.
+                int largest = 0;
+                for (const StatusNotifierImage& pixmap : pixmaps) {
+                    largest = std::max(largest, pixmap.width);
+                }
+                const QImage drawn = ofWidth(largest).scaled(16, 16, Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation);
+                painter.drawImage(QPoint(79, 7), magnified(drawn, 2));
             } else {
-                // The 22 pixel cell at two points per pixel: the 44 pixel square.
+                // The other panels draw the square for their 22 pixel cell (lxqt-panel the one
+                // that covers it, xfce4-panel the largest shrunk to it: the same layout); at
+                // two points per pixel, the 44 pixel square.
                 painter.drawImage(QPoint(73, 1), ofWidth(44));
             }
         }
@@ -206,6 +215,7 @@ private Q_SLOTS:
         QTest::addColumn<StatusItemForm>("form");
         QTest::addColumn<int>("cell");
         QTest::newRow("square, xfce4-panel") << "xfce4-panel" << StatusItemForm::square << 22;
+        QTest::newRow("square, lxqt-panel") << "lxqt-panel" << StatusItemForm::square << 22;
         QTest::newRow("16 px square, waybar") << "waybar" << StatusItemForm::square << 16;
         QTest::newRow("label, gnome-shell")
             << "gnome-shell" << StatusItemForm::symbolicIconWithLabel << 16;

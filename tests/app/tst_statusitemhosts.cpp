@@ -37,7 +37,7 @@ private Q_SLOTS:
             {"I", true, false, false, ""},         {"C", false, true, false, "37%"},
             {"T", false, false, true, "4:29"},     {"none", false, false, false, "4:29"}};
         for (const char* host :
-             {"gnome-shell", "panel-1-systray", "xfce4-panel", "lxqt-panel", "kded5"}) {
+             {"gnome-shell", "panel-1-systray", "xfce4-panel", "lxqt-panel", "kded5", "waybar"}) {
             for (const auto& [name, icon, charge, time, label] : choices) {
                 QTest::addRow("%s %s", host, name) << host << icon << charge << time << label;
             }
@@ -85,7 +85,10 @@ private Q_SLOTS:
                 QCOMPARE(pixmap.width, pixmap.height);
                 sizes << pixmap.width;
             }
-            QCOMPARE(sizes, (QList<int>{16, 22, 24, 32, 44, 48, 64}));
+            // waybar draws the largest it is given in its 16 pixel cell: it gets that one alone.
+            const QList<int> expected =
+                host == "waybar" ? QList<int>{16} : QList<int>{16, 22, 24, 32, 44, 48, 64};
+            QCOMPARE(sizes, expected);
         }
     }
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace {
 std::atomic_int itemCounter{0};
@@ -33,6 +34,24 @@ QString processName(uint pid) {
         return {};
     }
     return QString::fromUtf8(comm.read(64)).trimmed();
+}
+
+// The squares no larger than the side, or the smallest where none is that small.
+QList<QImage> squaresUpTo(const QList<QImage>& squares, int side) {
+    QList<QImage> kept;
+    const QImage* smallest = nullptr;
+    for (const QImage& square : squares) {
+        if (square.width() <= side) {
+            kept.append(square);
+        }
+        if (smallest == nullptr || square.width() < smallest->width()) {
+            smallest = &square;
+        }
+    }
+    if (kept.isEmpty() && smallest != nullptr) {
+        kept.append(*smallest);
+    }
+    return kept;
 }
 
 // Hosts send the click's screen coordinates, (0, 0) when they have none, but any peer may send
@@ -169,6 +188,10 @@ StatusNotifierItem::Host StatusNotifierItem::hostFromProcessName(const QString& 
 StatusItemForm StatusNotifierItem::hostForm() const {
     return host_ == Host::gnomeShell ? StatusItemForm::symbolicIconWithLabel
                                      : StatusItemForm::square;
+}
+
+bool StatusNotifierItem::drawsLargestPixmap(const QString& processName) {
+    return processName == QLatin1String("waybar");
 }
 
 int StatusNotifierItem::cellPixels(const QString& processName) {
@@ -361,6 +384,13 @@ void StatusNotifierItem::publish() {
     }
     if (content_.needsAttention && (host_ != Host::gnomeShell || attention.iconName.isEmpty())) {
         attention.squares = content_.attentionSquares;
+    }
+    if (drawsLargestPixmap(hostProcessName_)) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+        const int side = int(std::lround(hostCellPixels() * ratio));
+        icon.squares = squaresUpTo(icon.squares, side);
+        attention.squares = squaresUpTo(attention.squares, side);
     }
     const QString themePath =
         icon.iconName.isEmpty() && attention.iconName.isEmpty() ? QString() : iconFolder_->path();

@@ -63,6 +63,11 @@ public:
     // as they come: GNOME Shell's extension draws its icons at 16 pixels, and so does waybar's
     // tray; the other panels give the item 22.
     static int cellPixels(const QString& processName);
+    // Whether the host draws the largest of the pixmaps it is given, shrunk to its cell, rather
+    // than the one that suits the cell (waybar, measured): it is given none larger than its cell
+    // at the screen's ratio, or it would shrink the 22 pixel layout to 16 pixels instead of
+    // drawing the 16 pixel square, whose layout reads at that size.
+    static bool drawsLargestPixmap(const QString& processName);
     void setToolTip(const QString& title, const QString& description) override;
 
     // What the host reads.
