@@ -26,12 +26,14 @@ qreal deviceRatio(const QPainter& painter) {
 } // namespace
 
 MenuBarHostFormView::MenuBarHostFormView(MenuBarElements shown, std::unique_ptr<Drawable> icon,
-                                         StatusItemForm form, int cellPixels, double hostRatio)
+                                         StatusItemForm form, int cellPixels, double hostRatio,
+                                         std::optional<QFont> labelFont)
     : shown_(std::move(shown))
     , icon_(std::move(icon))
     , form_(form)
     , cellPixels_(std::max(1, cellPixels))
-    , hostRatio_(std::max(1.0, hostRatio)) {}
+    , hostRatio_(std::max(1.0, hostRatio))
+    , labelFont_(labelFont ? *labelFont : desktopLabelFont()) {}
 
 int MenuBarHostFormView::squarePixels(int cellPixels) {
     for (const int pixels : StatusItem::SQUARE_SIZES) {
@@ -55,7 +57,7 @@ QString MenuBarHostFormView::labelText() const {
                                                           : QString();
 }
 
-QFont MenuBarHostFormView::labelFont() {
+QFont MenuBarHostFormView::desktopLabelFont() {
     const QFont desktop = QGuiApplication::font();
     QFont font(desktop.family());
     // The shell sizes its texts in points at 96 dots per inch.
@@ -75,7 +77,7 @@ QSizeF MenuBarHostFormView::size() const {
     if (label.isEmpty()) {
         return {cell, cell};
     }
-    const QFontMetricsF metrics(labelFont());
+    const QFontMetricsF metrics(labelFont_);
     return {cell + LABEL_SPACING + metrics.horizontalAdvance(label),
             std::max(cell, metrics.height())};
 }
@@ -119,10 +121,9 @@ void MenuBarHostFormView::drawLabelled(QPainter& painter, const QPointF& origin,
     if (label.isEmpty()) {
         return;
     }
-    const QFont font = labelFont();
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(labelFont_);
     painter.save();
-    painter.setFont(font);
+    painter.setFont(labelFont_);
     painter.setPen(ink);
     const double top = (whole.height() - metrics.height()) / 2;
     painter.drawText(origin + QPointF(cell + LABEL_SPACING, top + metrics.ascent()), label);

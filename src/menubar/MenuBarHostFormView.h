@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <memory>
+#include <optional>
 
 // The status item as the desktop's host draws it, for a picture of the panel elsewhere (the
 // settings' previews), drawn by the code that draws the item:
@@ -30,8 +31,10 @@ public:
 
     // `cellPixels` as the status item gives it, at one pixel per point; `hostRatio` the pixels
     // per point the host draws at (the screen's).
+    // `labelFont` is the host's, where it is known.
     MenuBarHostFormView(MenuBarElements shown, std::unique_ptr<Drawable> icon, StatusItemForm form,
-                        int cellPixels, double hostRatio = 1.0);
+                        int cellPixels, double hostRatio = 1.0,
+                        std::optional<QFont> labelFont = std::nullopt);
 
     const MenuBarElements& shown() const { return shown_; }
     // The icon element's picture; drawn only where the element is shown.
@@ -45,8 +48,10 @@ public:
     MenuBarElements drawn() const;
     // The label's text ("37% 4:29"), empty in the square forms.
     QString labelText() const;
-    // The desktop's font in bold at its own size, as GNOME Shell's panel draws it.
-    static QFont labelFont();
+    // The label's font: the host's, or else the desktop's font as Qt knows it in bold at its own
+    // size, as GNOME Shell's panel draws it.
+    const QFont& labelFont() const { return labelFont_; }
+    static QFont desktopLabelFont();
 
     QSizeF size() const override;
     // The square forms keep their own plate and ink; the labelled form is drawn in the context's
@@ -62,4 +67,5 @@ private:
     StatusItemForm form_;
     int cellPixels_;
     double hostRatio_;
+    QFont labelFont_;
 };

@@ -4,6 +4,7 @@
 #include "StatusItemForm.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -75,6 +76,9 @@ public:
     // host replacing the old one included.
     virtual StatusItemForm hostForm() const { return StatusItemForm::square; }
     virtual int hostCellPixels() const { return DEFAULT_CELL_PIXELS; }
+    // The font a host that draws a label draws it in, where the desktop's settings tell;
+    // absent otherwise. hostFormChanged() tells of a change too.
+    virtual std::optional<QFont> hostLabelFont() const { return std::nullopt; }
     virtual void setToolTip(const QString& title, const QString& description) = 0;
 
     // The label of the item's one menu entry.

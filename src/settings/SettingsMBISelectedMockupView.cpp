@@ -101,7 +101,8 @@ void SettingsMBISelectedMockupView::rebuild() {
         statusItem_ != nullptr ? statusItem_->hostCellPixels() : StatusItem::DEFAULT_CELL_PIXELS;
     auto itemView = std::make_unique<MenuBarHostFormView>(
         shown, std::make_unique<IconView>(selected, sample.iconCharge, battery_.chargingStatus()),
-        form, cell, devicePixelRatioF());
+        form, cell, devicePixelRatioF(),
+        statusItem_ != nullptr ? statusItem_->hostLabelFont() : std::nullopt);
     const QString note = leftOutNote(shown, itemView->drawn());
 
     auto* next = new SettingsMBIMockupView(std::move(itemView), this);

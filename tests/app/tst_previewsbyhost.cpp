@@ -127,7 +127,7 @@ class PreviewsByHostTest : public QObject {
                 painter.drawImage(icon, filled(mask, 16, colour));
             }
             const QString label = property("XAyatanaLabel").toString();
-            const QFont font = MenuBarHostFormView::labelFont();
+            const QFont font = preview.itemView().labelFont();
             const QFontMetricsF metrics(font);
             painter.setFont(font);
             painter.setPen(PANEL_INK);

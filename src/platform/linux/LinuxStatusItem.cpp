@@ -1,19 +1,26 @@
 #include "LinuxStatusItem.h"
 
 #include "Logger.h"
+#include "PortalInterfaceFont.h"
 #include "StatusNotifierItem.h"
 #include "TrayIconStatusItem.h"
 
 LinuxStatusItem::LinuxStatusItem(QDBusConnection sessionBus, Logger& logger, QObject* parent)
     : StatusItem(parent)
     , logger_(logger)
-    , notifier_(new StatusNotifierItem(std::move(sessionBus), logger, this))
-    , trayIcon_(new TrayIconStatusItem(logger, this)) {
+    , notifier_(new StatusNotifierItem(sessionBus, logger, this))
+    , trayIcon_(new TrayIconStatusItem(logger, this))
+    , interfaceFont_(new PortalInterfaceFont(std::move(sessionBus), this)) {
     follow(*notifier_);
     follow(*trayIcon_);
     connect(notifier_, &StatusNotifierItem::watcherPresenceChanged, this,
             &LinuxStatusItem::useWatcher);
     trayIcon_->setShown(!notifier_->isWatcherPresent());
+    connect(interfaceFont_, &PortalInterfaceFont::fontChanged, this, [this] {
+        if (hostForm() == StatusItemForm::symbolicIconWithLabel) {
+            Q_EMIT hostFormChanged();
+        }
+    });
 }
 
 LinuxStatusItem::~LinuxStatusItem() = default;
@@ -47,6 +54,15 @@ StatusItemForm LinuxStatusItem::hostForm() const {
 
 int LinuxStatusItem::hostCellPixels() const {
     return isUsingTrayIcon() ? trayIcon_->hostCellPixels() : notifier_->hostCellPixels();
+}
+
+std::optional<QFont> LinuxStatusItem::hostLabelFont() const {
+    std::optional<QFont> font = interfaceFont_->font();
+    if (hostForm() != StatusItemForm::symbolicIconWithLabel || !font) {
+        return std::nullopt;
+    }
+    font->setWeight(QFont::Bold);
+    return font;
 }
 
 bool LinuxStatusItem::showsSymbolicIcon() const {

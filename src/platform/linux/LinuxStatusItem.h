@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 
 class Logger;
+class PortalInterfaceFont;
 class StatusNotifierItem;
 class TrayIconStatusItem;
 
@@ -30,6 +31,8 @@ public:
     // The live part's.
     StatusItemForm hostForm() const override;
     int hostCellPixels() const override;
+    // GNOME Shell's panel draws the label in the desktop's interface font, bold.
+    std::optional<QFont> hostLabelFont() const override;
 
 private:
     void follow(StatusItem& part);
@@ -38,4 +41,5 @@ private:
     Logger& logger_;
     StatusNotifierItem* notifier_;
     TrayIconStatusItem* trayIcon_;
+    PortalInterfaceFont* interfaceFont_;
 };
