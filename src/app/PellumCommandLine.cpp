@@ -7,6 +7,7 @@
 #include "HistoryExport.h"
 #include "HistoryStore.h"
 #include "LogCategory.h"
+#include "BundleInfo.h"
 #include "Logger.h"
 #include "PlatformBatterySources.h"
 #include "PlatformPowerReport.h"
@@ -43,7 +44,9 @@ QString PellumCommandLine::usage() {
         "                                print the battery's record: the samples\n"
         "                                of the last day, or of DURATION (90m, 36h,\n"
         "                                7d, 2w), or every daily health sample\n"
-        "       pellum --power-report    print the power report\n");
+        "       pellum --power-report    print the power report\n"
+        "       pellum --help            print this summary\n"
+        "       pellum --version         print the version and build number\n");
 }
 
 std::optional<PellumCommandLine::TrayStart>
@@ -83,9 +86,19 @@ std::optional<int> PellumCommandLine::run(const QStringList& arguments) {
         print(stdout, usage());
         return 0;
     }
+    if (options == QStringList{QStringLiteral("--version")}) {
+        print(stdout, version() + QLatin1Char('\n'));
+        return 0;
+    }
     print(stderr, QStringLiteral("pellum: unknown arguments: ") + options.join(QLatin1Char(' ')) +
                       QLatin1Char('\n') + usage());
     return USAGE_ERROR;
+}
+
+QString PellumCommandLine::version() {
+    return QStringLiteral("%1 %2 (build %3)")
+        .arg(QLatin1String(BundleInfo::NAME), QLatin1String(BundleInfo::VERSION),
+             QLatin1String(BundleInfo::BUILD_NUMBER));
 }
 
 int PellumCommandLine::printPowerReport() {

@@ -10,6 +10,7 @@
 //   pellum status [--json]    prints the battery model after one refresh
 //   pellum history [--since DURATION] [--health] [--json | --csv]
 //                             prints the battery's record
+//   pellum --help, --version  print the usage, and the version with the build number
 class PELLUM_EXPORT PellumCommandLine {
 public:
     static constexpr int USAGE_ERROR = 2;
@@ -35,4 +36,6 @@ public:
     // A duration such as 90m, 36h, 2d12h or 1w, in seconds; absent when it is not one.
     static std::optional<qint64> durationSeconds(const QString& text);
     static QString usage();
+    // "Pellum 0.1.0 (build 42)".
+    static QString version();
 };

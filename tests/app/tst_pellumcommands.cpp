@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimeZone>
 #include <algorithm>
@@ -722,6 +723,25 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errors, QByteArray("pellum history: battery history is off (Settings, "
                                         "General, Keep battery history)\n"));
+
+    // The version line that packages, bug reports and the manual page quote, and the usage on
+    // request: on standard output, with status 0.
+    void versionAndHelp() {
+        const Run version = pellum({QStringLiteral("--version")});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.errors.isEmpty());
+        QVERIFY2(QRegularExpression(QStringLiteral("^Pellum 0\\.1\\.0 \\(build [0-9]+\\)\n$"))
+                     .match(QString::fromUtf8(version.output))
+                     .hasMatch(),
+                 version.output.constData());
+
+        const Run help = pellum({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.output.startsWith("usage: pellum"));
+        for (const char* option :
+             {"--settings", "--demo", "status [--json]", "--power-report", "--help", "--version"}) {
+            QVERIFY2(help.output.contains(option), option);
+        }
     }
 
     void unknownOptionsGetTheUsage_data() {
@@ -741,6 +761,8 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("--settings"), QStringLiteral("status")};
         QTest::newRow("extra argument")
             << QStringList{QStringLiteral("--power-report"), QStringLiteral("now")};
+        QTest::newRow("--version with an argument")
+            << QStringList{QStringLiteral("--version"), QStringLiteral("--json")};
     }
 
     void unknownOptionsGetTheUsage() {
