@@ -218,13 +218,13 @@ private Q_SLOTS:
     void licencesAreCarried_data() {
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("licence");
-        const QString modules = PELLUM_SOURCE_DIR "/node_modules/";
-        QTest::newRow("Tabler Icons")
-            << "status-item" << readFile(modules + "@tabler/icons/LICENSE");
+        // The licences as the npm packages give them, copied into assets/ with the files.
+        const QString assets = PELLUM_SOURCE_DIR "/assets/";
+        QTest::newRow("Tabler Icons") << "status-item" << readFile(assets + "tabler-icons/LICENSE");
         QTest::newRow("Bootstrap Icons")
-            << "status-item" << readFile(modules + "bootstrap-icons/LICENSE");
+            << "status-item" << readFile(assets + "bootstrap-icons/LICENSE");
         QTest::newRow("Nunito Sans")
-            << "status-item" << readFile(modules + "@expo-google-fonts/nunito-sans/LICENSE_FONT");
+            << "status-item" << readFile(assets + "nunito-sans/LICENSE_FONT");
         QTest::newRow("Qt: LGPL 3")
             << "status-item" << readFile("/usr/share/common-licenses/LGPL-3");
         QTest::newRow("Qt: GPL 3") << "status-item" << readFile("/usr/share/common-licenses/GPL-3");
