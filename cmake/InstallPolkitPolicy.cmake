@@ -19,6 +19,8 @@ if("$ENV{DESTDIR}" STREQUAL "" AND CMAKE_INSTALL_PREFIX STREQUAL "/usr/local"
          RESULT pellum_copied)
     if(pellum_copied EQUAL 0)
         message(STATUS "Installing: ${pellum_polkit_actions}/${pellum_policy_name}")
+        # Listed for the uninstall; the updater's list keeps only the files in the prefix.
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${pellum_polkit_actions}/${pellum_policy_name}")
     else()
         message(STATUS "Not registered with polkit (${pellum_copied}): install as root to set "
                        "the charge limit from Pellum")
