@@ -1,4 +1,5 @@
 #include "AppStatus.h"
+#include "AppTranslations.h"
 #include "BatteryDataProvider.h"
 #include "BatteryWarnings.h"
 #include "BundleInfo.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     const std::optional<PellumCommandLine::TrayStart> tray = PellumCommandLine::trayStart(options);
     if (!tray) {
         QCoreApplication application(argc, argv);
+        AppTranslations::install(application, AppTranslations::localeFromEnvironment());
         return PellumCommandLine::run(application.arguments()).value_or(0);
     }
     const GraphicalSession::Choice display = GraphicalSession::choose();
@@ -45,6 +47,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    AppTranslations::install(application, AppTranslations::localeFromEnvironment());
     if (display.setPlatformVariable) {
         qunsetenv("QT_QPA_PLATFORM");
     }

@@ -11,6 +11,38 @@
 
 namespace {
 
+QString translated(const char* text) {
+    return QCoreApplication::translate("BatteryStatusText", text);
+}
+
+// The model's case names, as the plain words show them.
+[[maybe_unused]] constexpr const char* CASE_NAMES[] = {
+    QT_TRANSLATE_NOOP("BatteryStatusText", "battery"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "charged"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "charging"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "discharging"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "estimated"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "external"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "finishingCharge"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "frozen"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "good"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "normal"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "real"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "reducedCycles"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "reducedMaxCap"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "reducedMaxCapAndCycles"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "service"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "unknown"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "none"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "low"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "critical"),
+    QT_TRANSLATE_NOOP("BatteryStatusText", "action"),
+};
+
+template <typename Case> QString caseWords(Case value) {
+    return translated(caseName(value).toUtf8().constData());
+}
+
 // Floats as their shortest decimal form, so that 0.1f prints as 0.1.
 QJsonValue number(float value) {
     return QString::number(value, 'g', 7).toDouble();
@@ -29,10 +61,11 @@ template <typename Value> QJsonValue orNull(const std::optional<Value>& value) {
 
 template <typename Value> QString words(const std::optional<Value>& value, const char* unit = "") {
     if (!value) {
-        return QStringLiteral("unknown");
+        return translated("unknown");
     }
     if constexpr (std::is_same_v<Value, QString>) {
-        return value->isEmpty() ? QStringLiteral("(empty)") : *value;
+        return value->isEmpty() ? QCoreApplication::translate("BatteryStatusText", "(empty)")
+                                : *value;
     } else {
         return QString::number(*value) + QLatin1String(unit);
     }
@@ -48,14 +81,18 @@ std::optional<QString> adapterDetails(const std::optional<qint64>& watts,
     if (!watts && !volts && !amps && !name && !manufacturer) {
         return std::nullopt;
     }
-    const auto labelled = [](const char* label, const std::optional<QString>& text) {
-        return text ? QLatin1String(label) + QStringLiteral(": ") + words(text)
-                    : QLatin1String(label) + QStringLiteral(" unknown");
-    };
-    return QStringList{watts ? words(watts, " W") : QStringLiteral("power unknown"),
-                       volts ? words(volts, " V") : QStringLiteral("voltage unknown"),
-                       amps ? words(amps, " A") : QStringLiteral("current unknown"),
-                       labelled("name", name), labelled("manufacturer", manufacturer)}
+    return QStringList{
+        watts ? words(watts, " W")
+              : QCoreApplication::translate("BatteryStatusText", "power unknown"),
+        volts ? words(volts, " V")
+              : QCoreApplication::translate("BatteryStatusText", "voltage unknown"),
+        amps ? words(amps, " A")
+             : QCoreApplication::translate("BatteryStatusText", "current unknown"),
+        name ? QCoreApplication::translate("BatteryStatusText", "name: %1").arg(words(name))
+             : QCoreApplication::translate("BatteryStatusText", "name unknown"),
+        manufacturer ? QCoreApplication::translate("BatteryStatusText", "manufacturer: %1")
+                           .arg(words(manufacturer))
+                     : QCoreApplication::translate("BatteryStatusText", "manufacturer unknown")}
         .join(QStringLiteral(", "));
 }
 
@@ -74,25 +111,31 @@ QString authorityName(ChargeLimitAuthority authority) {
 // "80 % (starts below 75 %)", "none (charges to 100 %)", "not supported".
 QString chargeLimitWords(const ChargeLimitState& state) {
     if (!state.supported()) {
-        return QStringLiteral("not supported");
+        return QCoreApplication::translate("BatteryStatusText", "not supported");
     }
     const auto range = [&] {
         QString text = words(state.end, " %");
         if (state.start && state.end && *state.start < *state.end) {
-            text += QStringLiteral(" (starts below %1 %)").arg(*state.start);
+            text += QCoreApplication::translate("BatteryStatusText", " (starts below %1 %)")
+                        .arg(*state.start);
         }
         return text;
     };
     QString text;
     if (state.authority == ChargeLimitAuthority::upower) {
-        text = state.enabled
-                   ? range() + QStringLiteral(", set by UPower")
-                   : QStringLiteral("off (UPower would keep ") + range() + QLatin1Char(')');
+        text =
+            state.enabled
+                ? QCoreApplication::translate("BatteryStatusText", "%1, set by UPower").arg(range())
+                : QCoreApplication::translate("BatteryStatusText", "off (UPower would keep %1)")
+                      .arg(range());
     } else {
-        text = state.limiting() ? range() : QStringLiteral("none (charges to 100 %)");
+        text = state.limiting()
+                   ? range()
+                   : QCoreApplication::translate("BatteryStatusText", "none (charges to 100 %)");
     }
     if (!state.behaviour.isEmpty() && state.behaviour != QLatin1String("auto")) {
-        text += QStringLiteral(", charging: ") + state.behaviour;
+        text +=
+            QCoreApplication::translate("BatteryStatusText", ", charging: %1").arg(state.behaviour);
     }
     return text;
 }
@@ -163,38 +206,41 @@ QString BatteryStatusText::plain() const {
     const PreferenceSuite& stored = storedDetails_;
     QString text;
     QTextStream out(&text);
-    out << "Battery: " << (provider_.batteryIOService().connected() ? "found" : "not found")
-        << '\n';
-    out << "Charge: " << words(data.charge(), "%") << '\n';
-    out << "Charging status: " << caseName(data.chargingStatus()) << '\n';
-    out << "Power source: " << caseName(data.powerSource()) << '\n';
-    out << "Time remaining: " << data.hoursText() << ':' << data.minutesText() << " ("
-        << caseName(data.timeRemainingQuality()) << ")\n";
-    out << "Health: " << caseName(data.health()) << '\n';
-    out << "Maximum capacity: " << words(data.maxCapacity(), "%") << '\n';
-    out << "Charge cycles: " << words(data.chargeCycles())
-        << ", design cycles: " << words(data.designCycles()) << '\n';
-    out << "Lifespan: " << caseName(data.lifespan()) << '\n';
-    out << "Warning: " << caseName(warning_) << '\n';
-    out << "Full charge capacity: " << words(data.rawMaxCapacity(), " mAh") << '\n';
-    out << "Charge limit: " << chargeLimitWords(chargeLimitOf(provider_)) << '\n';
+    const auto line = [&out](const QString& label, const QString& value) {
+        out << label << ": " << value << '\n';
+    };
+    line(tr("Battery"), provider_.batteryIOService().connected() ? tr("found") : tr("not found"));
+    line(tr("Charge"), words(data.charge(), "%"));
+    line(tr("Charging status"), caseWords(data.chargingStatus()));
+    line(tr("Power source"), caseWords(data.powerSource()));
+    line(tr("Time remaining"), data.hoursText() + QLatin1Char(':') + data.minutesText() +
+                                   QStringLiteral(" (") + caseWords(data.timeRemainingQuality()) +
+                                   QLatin1Char(')'));
+    line(tr("Health"), caseWords(data.health()));
+    line(tr("Maximum capacity"), words(data.maxCapacity(), "%"));
+    line(tr("Charge cycles"),
+         tr("%1, design cycles: %2").arg(words(data.chargeCycles()), words(data.designCycles())));
+    line(tr("Lifespan"), caseWords(data.lifespan()));
+    line(tr("Warning"), caseWords(warning_));
+    line(tr("Full charge capacity"), words(data.rawMaxCapacity(), " mAh"));
+    line(tr("Charge limit"), chargeLimitWords(chargeLimitOf(provider_)));
     const std::optional<QString> adapter =
         adapterDetails(data.adapterWatts(), data.adapterVoltage(), data.adapterCurrent(),
                        data.adapterName(), data.adapterManufacturer());
-    QString adapterState = QStringLiteral("unknown");
+    QString adapterState = tr("unknown");
     if (adapter) {
         adapterState = *adapter;
     } else if (data.powerSource() == PowerSource::external) {
-        adapterState = QStringLiteral("connected, no details");
+        adapterState = tr("connected, no details");
     } else if (data.powerSource() == PowerSource::battery) {
-        adapterState = QStringLiteral("not connected");
+        adapterState = tr("not connected");
     }
-    out << "Adapter: " << adapterState << '\n';
+    line(tr("Adapter"), adapterState);
     const std::optional<QString> lastAdapter = adapterDetails(
         stored.read(Keys::adapterWattsStored), stored.read(Keys::adapterVoltageStored),
         stored.read(Keys::adapterCurrentStored), stored.read(Keys::adapterNameStored),
         stored.read(Keys::adapterManufacturerStored));
-    out << "Last adapter: " << lastAdapter.value_or(QStringLiteral("none stored")) << '\n';
+    line(tr("Last adapter"), lastAdapter.value_or(tr("none stored")));
     out.flush();
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "BatteryWarningLevel.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 
@@ -9,8 +10,11 @@ class BatteryDataProvider;
 class PreferenceSuite;
 
 // What `pellum status` prints: the battery model, whether the battery service was found, the
-// warning level, and the stored adapter details as the preference suite holds them.
+// warning level, and the stored adapter details as the preference suite holds them. The plain
+// words are in the user's language; the JSON keys and values stay as they are, for scripts.
 class BatteryStatusText {
+    Q_DECLARE_TR_FUNCTIONS(BatteryStatusText)
+
 public:
     BatteryStatusText(const BatteryDataProvider& provider, const PreferenceSuite& storedDetails,
                       BatteryWarningLevel warning = BatteryWarningLevel::none);

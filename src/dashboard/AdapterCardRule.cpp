@@ -10,10 +10,6 @@ namespace {
 
 const CardColor UNKNOWN = CardColor::named(QStringLiteral("unknownColor"));
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("AdapterCardRule", text);
-}
-
 } // namespace
 
 StoredValueState AdapterCardRule::stateOf(const std::optional<QString>& text) {
@@ -60,10 +56,13 @@ QWidget* AdapterCardRule::textView(PowerSource powerSource, StoredValueState sta
     const bool connected = powerSource == PowerSource::external;
     switch (state) {
     case StoredValueState::absent:
-        return connected ? new GenericTextView(translated("Getting info..."), UNKNOWN)
-                         : new GenericTextView(translated("Not connected"), UNKNOWN);
+        return connected
+                   ? new GenericTextView(
+                         QCoreApplication::translate("AdapterCardRule", "Getting info..."), UNKNOWN)
+                   : new GenericTextView(
+                         QCoreApplication::translate("AdapterCardRule", "Not connected"), UNKNOWN);
     case StoredValueState::empty:
-        return new GenericTextView(translated("Not available"),
+        return new GenericTextView(QCoreApplication::translate("AdapterCardRule", "Not available"),
                                    connected ? std::nullopt : std::optional(UNKNOWN));
     case StoredValueState::present:
         break;

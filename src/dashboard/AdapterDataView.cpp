@@ -8,7 +8,7 @@
 
 AdapterDataView::AdapterDataView(std::optional<float> voltage, std::optional<float> current,
                                  PowerSource powerSource, QWidget* parent)
-    : CardView(QStringLiteral("Volts & amps"),
+    : CardView(tr("Volts & amps"),
                AdapterCardRule::imageView(powerSource, CardColor::named(QStringLiteral("blueIcon")),
                                           [](const CardColor& color) {
                                               return new SymbolImageView(QStringLiteral("waveform"),

@@ -14,7 +14,7 @@ bool isApple(const QString& name) {
 
 AdapterManufacturerView::AdapterManufacturerView(const std::optional<QString>& name,
                                                  PowerSource powerSource, QWidget* parent)
-    : CardView(QStringLiteral("Manufacturer"),
+    : CardView(tr("Manufacturer"),
                AdapterCardRule::imageView(
                    // White on a dark card, as the maker's logo is usually shown; the card's text
                    // colour keeps it visible on a light one.

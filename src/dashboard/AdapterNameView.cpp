@@ -6,7 +6,7 @@
 
 AdapterNameView::AdapterNameView(const std::optional<QString>& name, PowerSource powerSource,
                                  QWidget* parent)
-    : CardView(QStringLiteral("Description"),
+    : CardView(tr("Description"),
                AdapterCardRule::imageView(
                    powerSource, CardColor::named(QStringLiteral("greenIcon")),
                    [](const CardColor& color) {

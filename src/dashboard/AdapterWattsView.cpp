@@ -7,7 +7,7 @@
 
 AdapterWattsView::AdapterWattsView(std::optional<qint64> amount, PowerSource powerSource,
                                    QWidget* parent)
-    : CardView(QStringLiteral("Power"),
+    : CardView(tr("Power"),
                AdapterCardRule::imageView(
                    powerSource, CardColor::named(QStringLiteral("yellowIcon")),
                    [](const CardColor& color) {

@@ -7,7 +7,7 @@
 #include "UnknownTextView.h"
 
 ChargeNowView::ChargeNowView(std::optional<qint64> percent, QWidget* parent)
-    : CardView(QStringLiteral("Charge now"),
+    : CardView(tr("Charge now"),
                percent ? static_cast<QWidget*>(new ChargeNowImageView(*percent))
                        : new UnknownImageView,
                percent ? static_cast<QWidget*>(textView(*percent)) : new UnknownTextView, nullptr,

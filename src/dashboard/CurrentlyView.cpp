@@ -13,8 +13,8 @@ constexpr double SYMBOL_SIZE = 18;
 
 CurrentlyView::CurrentlyView(BatteryChargingStatus chargingStatus, std::optional<int> heldAt,
                              QWidget* parent)
-    : CardView(QStringLiteral("Battery is"), imageView(chargingStatus),
-               textView(chargingStatus, heldAt), nullptr, parent) {}
+    : CardView(tr("Battery is"), imageView(chargingStatus), textView(chargingStatus, heldAt),
+               nullptr, parent) {}
 
 QWidget* CurrentlyView::imageView(BatteryChargingStatus chargeStatus) {
     const CardColor green = CardColor::named(QStringLiteral("greenIcon"));

@@ -12,7 +12,7 @@
 // alone, with nothing to explain it against.
 CyclesView::CyclesView(std::optional<qint64> currentCycles, std::optional<qint64> designCycles,
                        QWidget* parent)
-    : CardView(QStringLiteral("Charge cycles"),
+    : CardView(tr("Charge cycles"),
                currentCycles ? new SymbolImageView(QStringLiteral("arrow.clockwise"), 21,
                                                    CardColor::named(QStringLiteral("yellowIcon")))
                              : static_cast<QWidget*>(new UnknownImageView),

@@ -8,7 +8,7 @@
 #include "UnknownTextView.h"
 
 HealthStatusView::HealthStatusView(BatteryHealth status, QWidget* parent)
-    : CardView(QStringLiteral("Health"), imageView(status), textView(status),
+    : CardView(tr("Health"), imageView(status), textView(status),
                status == BatteryHealth::unknown ? nullptr : moreInfoView(status), parent) {}
 
 QWidget* HealthStatusView::imageView(BatteryHealth status) {

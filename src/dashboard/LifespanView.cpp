@@ -11,7 +11,7 @@ LifespanView::LifespanView(BatteryLifespan lifespan, std::optional<qint64> curre
                            std::optional<qint64> designCycles, std::optional<qint64> maxCapacity,
                            QWidget* parent)
     : CardView(
-          QStringLiteral("Lifespan"),
+          tr("Lifespan"),
           !known(lifespan, currentCycles, designCycles, maxCapacity)
               ? static_cast<QWidget*>(new UnknownImageView)
           : reduced(lifespan)

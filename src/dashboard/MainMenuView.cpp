@@ -16,11 +16,13 @@ struct Entry {
 };
 
 constexpr std::array<Entry, 5> ENTRIES{{
-    {DashboardMenuButton::status, QT_TR_NOOP("STATUS"), "chart.bar.fill", 0},
-    {DashboardMenuButton::health, QT_TR_NOOP("HEALTH"), "heart.fill", 0},
-    {DashboardMenuButton::adapter, QT_TR_NOOP("POWER ADAPTER"), "bolt.fill", 0},
-    {DashboardMenuButton::history, QT_TR_NOOP("HISTORY"), "chart.xyaxis.line", 0},
-    {DashboardMenuButton::settings, QT_TR_NOOP("SETTINGS"), "switch.2", 2},
+    {DashboardMenuButton::status, QT_TRANSLATE_NOOP("MainMenuView", "STATUS"), "chart.bar.fill", 0},
+    {DashboardMenuButton::health, QT_TRANSLATE_NOOP("MainMenuView", "HEALTH"), "heart.fill", 0},
+    {DashboardMenuButton::adapter, QT_TRANSLATE_NOOP("MainMenuView", "POWER ADAPTER"), "bolt.fill",
+     0},
+    {DashboardMenuButton::history, QT_TRANSLATE_NOOP("MainMenuView", "HISTORY"),
+     "chart.xyaxis.line", 0},
+    {DashboardMenuButton::settings, QT_TRANSLATE_NOOP("MainMenuView", "SETTINGS"), "switch.2", 2},
 }};
 
 } // namespace

@@ -14,7 +14,7 @@
 MaxCapacityView::MaxCapacityView(std::optional<qint64> percent, const QList<HealthMonth>& months,
                                  QWidget* parent)
     : CardView(
-          QStringLiteral("Max capacity"),
+          tr("Max capacity"),
           percent ? static_cast<QWidget*>(new ChargeNowImageView(*percent)) : new UnknownImageView,
           percent ? static_cast<QWidget*>(ChargeNowView::textView(*percent)) : new UnknownTextView,
           moreInfoView(percent, months), parent) {}

@@ -9,8 +9,8 @@
 #include "UnknownTextView.h"
 
 PowerSourceView::PowerSourceView(PowerSource powerSource, QWidget* parent)
-    : CardView(QStringLiteral("Power source"), imageView(powerSource), textView(powerSource),
-               nullptr, parent) {}
+    : CardView(tr("Power source"), imageView(powerSource), textView(powerSource), nullptr, parent) {
+}
 
 QWidget* PowerSourceView::imageView(PowerSource powerSource) {
     switch (powerSource) {

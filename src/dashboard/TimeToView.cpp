@@ -32,20 +32,20 @@ bool TimeToView::known(BatteryChargingStatus chargeStatus, const BatteryTime& ti
 
 QString TimeToView::titleFor(BatteryChargingStatus chargeStatus, const BatteryTime& time) {
     if (!known(chargeStatus, time)) {
-        return QStringLiteral("Time");
+        return tr("Time");
     }
     switch (chargeStatus) {
     case BatteryChargingStatus::charging:
-        return QStringLiteral("Time to full");
+        return tr("Time to full");
     case BatteryChargingStatus::discharging:
-        return QStringLiteral("Time to empty");
+        return tr("Time to empty");
     case BatteryChargingStatus::charged:
     case BatteryChargingStatus::finishingCharge:
-        return QStringLiteral("Time available");
+        return tr("Time available");
     case BatteryChargingStatus::unknown:
         break;
     }
-    return QStringLiteral("Time");
+    return tr("Time");
 }
 
 QWidget* TimeToView::textView(qint64 hours, qint64 minutes) {

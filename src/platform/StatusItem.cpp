@@ -1,9 +1,10 @@
 #include "StatusItem.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 QString StatusItem::quitTitle() {
-    return QStringLiteral("Quit Pellum");
+    return QCoreApplication::translate("StatusItem", "Quit Pellum");
 }
 
 std::unique_ptr<QMenu> StatusItem::createQuitMenu() {

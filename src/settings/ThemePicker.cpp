@@ -7,10 +7,26 @@
 #include "TextStyles.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace {
+// The scheme's name in the user's language; the stored value stays the English one.
+QString schemeLabel(AppColorScheme scheme) {
+    switch (scheme) {
+    case AppColorScheme::system:
+        return QCoreApplication::translate("ThemePicker", "System");
+    case AppColorScheme::light:
+        return QCoreApplication::translate("ThemePicker", "Light");
+    case AppColorScheme::dark:
+        return QCoreApplication::translate("ThemePicker", "Dark");
+    }
+    Q_UNREACHABLE();
+}
+} // namespace
 
 ThemePicker::ThemePicker(PreferenceSuite& defaults, Apply apply, QWidget* parent)
     : MakeBackgroundRectangle(new QVBoxLayout, parent)
@@ -39,7 +55,7 @@ ThemePicker::ThemePicker(PreferenceSuite& defaults, Apply apply, QWidget* parent
                               : index + 1 == allAppColorSchemes.size()
                                   ? SegmentButton::Position::last
                                   : SegmentButton::Position::middle;
-        auto* segment = new SegmentButton(rawValue(scheme), position, picker_);
+        auto* segment = new SegmentButton(schemeLabel(scheme), position, picker_);
         segment->setAccessibleDescription(tr("Pick a theme"));
         segments_->addButton(segment, static_cast<int>(index));
         bar->addWidget(segment);

@@ -1,5 +1,6 @@
 #include "DBusMenuExporter.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSet>
@@ -46,7 +47,7 @@ void DBusMenuExporter::setOpenEntryShown(bool shown) {
 QList<DBusMenuExporter::Entry> DBusMenuExporter::entries() const {
     QList<Entry> shown;
     if (openEntryShown_) {
-        shown.append({OPEN_ID, QStringLiteral("Open Pellum")});
+        shown.append({OPEN_ID, QCoreApplication::translate("DBusMenuExporter", "Open Pellum")});
     }
     shown.append({QUIT_ID, quitLabel_});
     return shown;

@@ -15,10 +15,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ChargeLimitControl", text);
-}
-
 std::optional<int> percent(std::optional<qint64> value) {
     return value && *value >= 0 && *value <= 100 ? std::optional(int(*value)) : std::nullopt;
 }
@@ -81,13 +77,17 @@ std::optional<int> number(const QByteArray& text) {
 
 QString kept(std::optional<int> start, std::optional<int> end) {
     if (!end) {
-        return tr("an unknown limit");
+        return QCoreApplication::translate("LinuxChargeLimitControl", "an unknown limit");
     }
     if (*end >= 100) {
-        return tr("no limit");
+        return QCoreApplication::translate("LinuxChargeLimitControl", "no limit");
     }
-    return start ? tr("charging from below %1 % up to %2 %").arg(*start).arg(*end)
-                 : tr("charging up to %1 %").arg(*end);
+    return start ? QCoreApplication::translate("LinuxChargeLimitControl",
+                                               "charging from below %1 % up to %2 %")
+                       .arg(*start)
+                       .arg(*end)
+                 : QCoreApplication::translate("LinuxChargeLimitControl", "charging up to %1 %")
+                       .arg(*end);
 }
 
 } // namespace
@@ -112,11 +112,18 @@ LinuxChargeLimitControl::LinuxChargeLimitControl(std::shared_ptr<SysfsBatteryRea
                     if (error.isEmpty()) {
                         finish({true,
                                 pending_.limit
-                                    ? tr("UPower limits the charge as the system sets it.")
-                                    : tr("UPower no longer limits the charge."),
+                                    ? QCoreApplication::translate(
+                                          "LinuxChargeLimitControl",
+                                          "UPower limits the charge as the system sets it.")
+                                    : QCoreApplication::translate(
+                                          "LinuxChargeLimitControl",
+                                          "UPower no longer limits the charge."),
                                 std::nullopt, std::nullopt});
                     } else {
-                        finish({false, tr("UPower did not change the limit: %1").arg(error),
+                        finish({false,
+                                QCoreApplication::translate("LinuxChargeLimitControl",
+                                                            "UPower did not change the limit: %1")
+                                    .arg(error),
                                 std::nullopt, std::nullopt});
                     }
                 });
@@ -163,15 +170,21 @@ QString LinuxChargeLimitControl::unavailableReason() const {
     const QString helper = QFileInfo(paths_.helper).canonicalFilePath();
     if (helper.isEmpty() || policyHelper(paths_.policyFolder + QLatin1Char('/') +
                                          QLatin1String(POLICY_NAME)) != helper) {
-        return tr("Setting the charge limit needs Pellum installed system-wide, with its helper "
-                  "and its polkit policy (a user's own install cannot register one).");
+        return QCoreApplication::translate(
+            "LinuxChargeLimitControl",
+            "Setting the charge limit needs Pellum installed system-wide, with its helper "
+            "and its polkit policy (a user's own install cannot register one).");
     }
     if (!onlyRootWrites(helper)) {
-        return tr("The charge limit helper can be changed by others than root: Pellum will not "
-                  "run it as root.");
+        return QCoreApplication::translate(
+            "LinuxChargeLimitControl",
+            "The charge limit helper can be changed by others than root: Pellum will not "
+            "run it as root.");
     }
     if (!QFileInfo(paths_.pkexec).isExecutable()) {
-        return tr("Setting the charge limit needs pkexec (Debian's package \"pkexec\").");
+        return QCoreApplication::translate(
+            "LinuxChargeLimitControl",
+            "Setting the charge limit needs pkexec (Debian's package \"pkexec\").");
     }
     return QString();
 }
@@ -217,8 +230,12 @@ void LinuxChargeLimitControl::runHelper(const QString& battery, const ChargeLimi
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             process->deleteLater();
-            finish(
-                {false, tr("pkexec could not be started: %1").arg(process->errorString()), {}, {}});
+            finish({false,
+                    QCoreApplication::translate("LinuxChargeLimitControl",
+                                                "pkexec could not be started: %1")
+                        .arg(process->errorString()),
+                    {},
+                    {}});
         }
     });
     process->start(paths_.pkexec, arguments);
@@ -235,38 +252,55 @@ ChargeLimitOutcome LinuxChargeLimitControl::outcomeOf(int status, const QByteArr
     case int(Status::done): {
         outcome.done = true;
         const int asked = request.limit ? request.end : 100;
-        outcome.message = tr("The firmware keeps %1.").arg(kept(outcome.start, outcome.end));
+        outcome.message =
+            QCoreApplication::translate("LinuxChargeLimitControl", "The firmware keeps %1.")
+                .arg(kept(outcome.start, outcome.end));
         if (outcome.end && *outcome.end != asked) {
             outcome.message +=
-                QLatin1Char(' ') + tr("It rounds %1 % to %2 %.").arg(asked).arg(*outcome.end);
+                QLatin1Char(' ') +
+                QCoreApplication::translate("LinuxChargeLimitControl", "It rounds %1 % to %2 %.")
+                    .arg(asked)
+                    .arg(*outcome.end);
         }
         break;
     }
     case 126:
-        outcome.message = tr("The authorisation was dismissed: the charge limit is as it was.");
+        outcome.message = QCoreApplication::translate(
+            "LinuxChargeLimitControl",
+            "The authorisation was dismissed: the charge limit is as it was.");
         break;
     case 127:
-        outcome.message = tr("Not authorised to change the charge limit.");
+        outcome.message = QCoreApplication::translate("LinuxChargeLimitControl",
+                                                      "Not authorised to change the charge limit.");
         break;
     case int(Status::outOfRange):
-        outcome.message = tr("The battery needs the start below the end.");
+        outcome.message = QCoreApplication::translate("LinuxChargeLimitControl",
+                                                      "The battery needs the start below the end.");
         break;
     case int(Status::badName):
     case int(Status::notABattery):
-        outcome.message = tr("The battery is no longer there.");
+        outcome.message = QCoreApplication::translate("LinuxChargeLimitControl",
+                                                      "The battery is no longer there.");
         break;
     case int(Status::unsupported):
-        outcome.message = tr("This battery does not offer that charge limit.");
+        outcome.message = QCoreApplication::translate(
+            "LinuxChargeLimitControl", "This battery does not offer that charge limit.");
         break;
     case int(Status::refused):
-        outcome.message = tr("The firmware refused the limit (%1) and keeps %2.")
-                              .arg(error, kept(outcome.start, outcome.end));
+        outcome.message =
+            QCoreApplication::translate("LinuxChargeLimitControl",
+                                        "The firmware refused the limit (%1) and keeps %2.")
+                .arg(error, kept(outcome.start, outcome.end));
         break;
     case int(Status::ioError):
-        outcome.message = tr("The charge limit could not be written (%1).").arg(error);
+        outcome.message = QCoreApplication::translate("LinuxChargeLimitControl",
+                                                      "The charge limit could not be written (%1).")
+                              .arg(error);
         break;
     default:
-        outcome.message = tr("The charge limit helper failed (status %1).").arg(status);
+        outcome.message = QCoreApplication::translate("LinuxChargeLimitControl",
+                                                      "The charge limit helper failed (status %1).")
+                              .arg(status);
         break;
     }
     return outcome;
