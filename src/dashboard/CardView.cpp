@@ -13,15 +13,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace {
-
-QFont titleFont() {
+QFont CardView::titleFont() {
     QFont font = TextStyles::dashboardFontSemibold10();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     return font;
 }
-
-} // namespace
 
 CardView::CardView(QString title, QWidget* imageView, QWidget* textView, QWidget* moreInfoView,
                    QWidget* parent)

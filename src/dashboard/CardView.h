@@ -47,6 +47,8 @@ public:
 
     // The height of the title with the padding above it.
     static int titleHeight();
+    // The title's face, drawn centred across the whole width of the card.
+    static QFont titleFont();
     // The popover's anchor in global coordinates.
     QPoint popoverAnchor() const;
 

@@ -3,9 +3,6 @@
 #include "SettingsTilePainter.h"
 #include "TextStyles.h"
 
-#include <QFontMetricsF>
-#include <cmath>
-
 namespace {
 
 MenuRow::Look look(bool hasTile) {
@@ -25,12 +22,6 @@ SettingsMenuItemView::SettingsMenuItemView(SettingsMenuButton button, std::optio
     , color_(std::move(color)) {
     setAction(std::move(customOnTap));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-QSize SettingsMenuItemView::sizeHint() const {
-    const QFontMetricsF metrics(font());
-    return {static_cast<int>(std::ceil(labelX() + metrics.horizontalAdvance(text()) + PADDING)),
-            rowHeight()};
 }
 
 QRectF SettingsMenuItemView::tileRect() const {

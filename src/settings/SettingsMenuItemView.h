@@ -29,8 +29,6 @@ public:
     // The tile's square, in the entry's coordinates; empty without a tile.
     QRectF tileRect() const;
 
-    QSize sizeHint() const override;
-
 protected:
     void paintSymbol(QPainter& painter, const QRectF& column) const override;
 

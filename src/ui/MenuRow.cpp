@@ -33,6 +33,12 @@ int MenuRow::rowHeight() const {
     return static_cast<int>(std::ceil(row)) + 2 * PADDING;
 }
 
+QSize MenuRow::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    return {static_cast<int>(std::ceil(labelX() + metrics.horizontalAdvance(text()) + PADDING)),
+            rowHeight()};
+}
+
 double MenuRow::labelX() const {
     return PADDING + (look_.symbolWidth > 0 ? look_.symbolWidth + ROW_SPACING : 0.0);
 }

@@ -47,6 +47,8 @@ public:
     QRectF symbolColumn() const;
     // The height that holds the symbol or the label, whichever is taller, with the padding.
     int rowHeight() const;
+    // The size that shows the whole label beside the symbol.
+    QSize sizeHint() const override;
 
 Q_SIGNALS:
     void hoverChanged(bool inside);

@@ -1111,15 +1111,15 @@ Weitere Einzelheiten finden Sie im Bereich „Häufige Fragen“ auf unserer Web
     <name>SettingsMBISample</name>
     <message>
         <source>Preview 37% and 4:29 to empty</source>
-        <translation>Vorschau 37 % und 4:29 bis leer</translation>
+        <translation>Vorschau 37 %, 4:29 bis leer</translation>
     </message>
     <message>
         <source>Preview 78% and 0:52 to full</source>
-        <translation>Vorschau 78 % und 0:52 bis voll</translation>
+        <translation>Vorschau 78 %, 0:52 bis voll</translation>
     </message>
     <message>
         <source>Preview 100% fully charged</source>
-        <translation>Vorschau 100 % voll geladen</translation>
+        <translation>Vorschau 100 %, voll geladen</translation>
     </message>
 </context>
 <context>
@@ -1142,7 +1142,7 @@ Weitere Einzelheiten finden Sie im Bereich „Häufige Fragen“ auf unserer Web
     </message>
     <message>
         <source>At least one element must be selected</source>
-        <translation>Mindestens ein Element muss gewählt sein</translation>
+        <translation>Mindestens eines muss gewählt sein</translation>
     </message>
     <message>
         <source>When discharging</source>

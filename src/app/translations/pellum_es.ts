@@ -1111,15 +1111,15 @@ Encontrará más detalles en la sección de preguntas frecuentes de nuestra pág
     <name>SettingsMBISample</name>
     <message>
         <source>Preview 37% and 4:29 to empty</source>
-        <translation>Vista previa 37 % y 4:29 hasta vaciarse</translation>
+        <translation>Ejemplo: 37 %, vacía en 4:29</translation>
     </message>
     <message>
         <source>Preview 78% and 0:52 to full</source>
-        <translation>Vista previa 78 % y 0:52 hasta llenarse</translation>
+        <translation>Ejemplo: 78 %, llena en 0:52</translation>
     </message>
     <message>
         <source>Preview 100% fully charged</source>
-        <translation>Vista previa 100 % carga completa</translation>
+        <translation>Ejemplo: 100 %, carga completa</translation>
     </message>
 </context>
 <context>
@@ -1134,15 +1134,15 @@ Encontrará más detalles en la sección de preguntas frecuentes de nuestra pág
     </message>
     <message>
         <source>Show time to empty</source>
-        <translation>Mostrar el tiempo hasta vaciarse</translation>
+        <translation>Mostrar tiempo hasta vacía</translation>
     </message>
     <message>
         <source>Show time to full</source>
-        <translation>Mostrar el tiempo hasta llenarse</translation>
+        <translation>Mostrar tiempo hasta llena</translation>
     </message>
     <message>
         <source>At least one element must be selected</source>
-        <translation>Debe seleccionarse al menos un elemento</translation>
+        <translation>Elija al menos un elemento</translation>
     </message>
     <message>
         <source>When discharging</source>

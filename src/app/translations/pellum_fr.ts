@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Power source</source>
-        <translation>Source d’alimentation</translation>
+        <translation>Alimentation</translation>
     </message>
     <message>
         <source>Time remaining</source>
@@ -1025,7 +1025,7 @@ Vous trouverez plus de détails dans la foire aux questions de notre site web.</
     <name>PowerSourceView</name>
     <message>
         <source>Power source</source>
-        <translation>Source d’alimentation</translation>
+        <translation>Alimentation</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -1111,15 +1111,15 @@ Vous trouverez plus de détails dans la foire aux questions de notre site web.</
     <name>SettingsMBISample</name>
     <message>
         <source>Preview 37% and 4:29 to empty</source>
-        <translation>Aperçu 37 % et 4:29 avant d’être vide</translation>
+        <translation>Aperçu 37 %, vide dans 4:29</translation>
     </message>
     <message>
         <source>Preview 78% and 0:52 to full</source>
-        <translation>Aperçu 78 % et 0:52 avant d’être pleine</translation>
+        <translation>Aperçu 78 %, pleine dans 0:52</translation>
     </message>
     <message>
         <source>Preview 100% fully charged</source>
-        <translation>Aperçu 100 % entièrement chargée</translation>
+        <translation>Aperçu 100 %, chargée</translation>
     </message>
 </context>
 <context>
@@ -1134,15 +1134,15 @@ Vous trouverez plus de détails dans la foire aux questions de notre site web.</
     </message>
     <message>
         <source>Show time to empty</source>
-        <translation>Afficher le temps avant d’être vide</translation>
+        <translation>Afficher l’autonomie</translation>
     </message>
     <message>
         <source>Show time to full</source>
-        <translation>Afficher le temps avant d’être pleine</translation>
+        <translation>Afficher le temps de charge</translation>
     </message>
     <message>
         <source>At least one element must be selected</source>
-        <translation>Au moins un élément doit être sélectionné</translation>
+        <translation>Choisissez au moins un élément</translation>
     </message>
     <message>
         <source>When discharging</source>
@@ -1241,7 +1241,7 @@ Vous trouverez plus de détails dans la foire aux questions de notre site web.</
     </message>
     <message>
         <source>Pick a theme</source>
-        <translation>Choisir un thème</translation>
+        <translation>Thème</translation>
     </message>
 </context>
 <context>
