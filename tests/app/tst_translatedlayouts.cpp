@@ -18,6 +18,7 @@
 #include "UpdateAvailableWindow.h"
 #include "UpdateMessageWindow.h"
 #include "UpdateProgressWindow.h"
+#include "UpdateReadyWindow.h"
 #include "Updater.h"
 
 #include <QComboBox>
@@ -326,16 +327,7 @@ private Q_SLOTS:
         UpdateProgressWindow progress(
             QCoreApplication::translate("UpdateWindows", "Downloading update…"), true);
         found << shownCuts(progress, QStringLiteral("update progress"));
-        UpdateMessageWindow ready(
-            QCoreApplication::translate("UpdateWindows", "Ready to Install"),
-            QCoreApplication::translate("UpdateWindows",
-                                        "Pellum %1 has been downloaded and checked. Install it "
-                                        "and relaunch Pellum now, or it is installed when you "
-                                        "quit Pellum.")
-                .arg(QStringLiteral("0.2.0")),
-            {},
-            {QCoreApplication::translate("UpdateWindows", "Install on Quit"),
-             QCoreApplication::translate("UpdateWindows", "Install and Relaunch")});
+        UpdateReadyWindow ready(item);
         found << shownCuts(ready, QStringLiteral("ready to install"));
         UpdateMessageWindow failed(
             QCoreApplication::translate("UpdateWindows", "Update Error!"),

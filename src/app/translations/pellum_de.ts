@@ -1037,6 +1037,25 @@ Weitere Einzelheiten finden Sie im Bereich „Häufige Fragen“ auf unserer Web
     </message>
 </context>
 <context>
+    <name>PreferenceFileNotice</name>
+    <message>
+        <source>Pellum cannot start</source>
+        <translation>Pellum kann nicht starten</translation>
+    </message>
+    <message>
+        <source>Pellum cannot use its settings file %1: %2.</source>
+        <translation>Pellum kann seine Einstellungsdatei %1 nicht verwenden: %2.</translation>
+    </message>
+    <message>
+        <source>Pellum cannot save its settings</source>
+        <translation>Pellum kann seine Einstellungen nicht speichern</translation>
+    </message>
+    <message>
+        <source>Pellum cannot use its settings file %1: %2. It started with the default settings and saves them as soon as the file can be written.</source>
+        <translation>Pellum kann seine Einstellungsdatei %1 nicht verwenden: %2. Es wurde mit den Standardeinstellungen gestartet und speichert sie, sobald die Datei geschrieben werden kann.</translation>
+    </message>
+</context>
+<context>
     <name>QuitPopoverView</name>
     <message>
         <source>Do you want quit Pellum?</source>
@@ -1206,6 +1225,10 @@ Weitere Einzelheiten finden Sie im Bereich „Häufige Fragen“ auf unserer Web
         <source>Updates</source>
         <translation>Updates</translation>
     </message>
+    <message>
+        <source>This build of Pellum does not check for updates: it was built without an update feed and the key that its releases are signed with.</source>
+        <translation>Diese Version von Pellum sucht nicht nach Updates: Sie wurde ohne Update-Feed und ohne den Schlüssel gebaut, mit dem ihre Versionen signiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1329,6 +1352,29 @@ Weitere Einzelheiten finden Sie im Bereich „Häufige Fragen“ auf unserer Web
     </message>
 </context>
 <context>
+    <name>UpdateReadyWindow</name>
+    <message>
+        <source>Ready to Install</source>
+        <translation>Bereit zur Installation</translation>
+    </message>
+    <message>
+        <source>Pellum %1 has been downloaded and checked. Install it and relaunch Pellum now, or it is installed when you quit Pellum.</source>
+        <translation>Pellum %1 wurde geladen und geprüft. Installieren Sie es jetzt und starten Sie Pellum neu, oder es wird beim Beenden von Pellum installiert.</translation>
+    </message>
+    <message>
+        <source>Install on Quit</source>
+        <translation>Beim Beenden installieren</translation>
+    </message>
+    <message>
+        <source>Install and Relaunch</source>
+        <translation>Installieren und neu starten</translation>
+    </message>
+    <message>
+        <source>Release Notes:</source>
+        <translation>Versionshinweise:</translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1356,22 +1402,6 @@ Weitere Einzelheiten finden Sie im Bereich „Häufige Fragen“ auf unserer Web
     <message>
         <source>Downloading update…</source>
         <translation>Update wird geladen…</translation>
-    </message>
-    <message>
-        <source>Install on Quit</source>
-        <translation>Beim Beenden installieren</translation>
-    </message>
-    <message>
-        <source>Install and Relaunch</source>
-        <translation>Installieren und neu starten</translation>
-    </message>
-    <message>
-        <source>Ready to Install</source>
-        <translation>Bereit zur Installation</translation>
-    </message>
-    <message>
-        <source>Pellum %1 has been downloaded and checked. Install it and relaunch Pellum now, or it is installed when you quit Pellum.</source>
-        <translation>Pellum %1 wurde geladen und geprüft. Installieren Sie es jetzt und starten Sie Pellum neu, oder es wird beim Beenden von Pellum installiert.</translation>
     </message>
     <message>
         <source>Installing update…</source>
@@ -1439,6 +1469,10 @@ Weitere Einzelheiten finden Sie im Bereich „Häufige Fragen“ auf unserer Web
     <message>
         <source>The new version did not start, so the previous version was put back.</source>
         <translation>Die neue Version ist nicht gestartet, daher wurde die vorherige Version wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Pellum %1 is available, but it cannot be installed from the address that the update information gives for it.</source>
+        <translation>Pellum %1 ist verfügbar, kann aber nicht von der Adresse installiert werden, die die Updateinformationen dafür angeben.</translation>
     </message>
 </context>
 <context>

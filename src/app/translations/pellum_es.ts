@@ -1037,6 +1037,25 @@ Encontrará más detalles en la sección de preguntas frecuentes de nuestra pág
     </message>
 </context>
 <context>
+    <name>PreferenceFileNotice</name>
+    <message>
+        <source>Pellum cannot start</source>
+        <translation>Pellum no puede iniciarse</translation>
+    </message>
+    <message>
+        <source>Pellum cannot use its settings file %1: %2.</source>
+        <translation>Pellum no puede usar su archivo de ajustes %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pellum cannot save its settings</source>
+        <translation>Pellum no puede guardar sus ajustes</translation>
+    </message>
+    <message>
+        <source>Pellum cannot use its settings file %1: %2. It started with the default settings and saves them as soon as the file can be written.</source>
+        <translation>Pellum no puede usar su archivo de ajustes %1: %2. Se inició con los ajustes predeterminados y los guardará en cuanto se pueda escribir el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>QuitPopoverView</name>
     <message>
         <source>Do you want quit Pellum?</source>
@@ -1206,6 +1225,10 @@ Encontrará más detalles en la sección de preguntas frecuentes de nuestra pág
         <source>Updates</source>
         <translation>Actualizaciones</translation>
     </message>
+    <message>
+        <source>This build of Pellum does not check for updates: it was built without an update feed and the key that its releases are signed with.</source>
+        <translation>Esta compilación de Pellum no busca actualizaciones: se compiló sin una fuente de actualizaciones ni la clave con la que se firman sus versiones.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1329,6 +1352,29 @@ Encontrará más detalles en la sección de preguntas frecuentes de nuestra pág
     </message>
 </context>
 <context>
+    <name>UpdateReadyWindow</name>
+    <message>
+        <source>Ready to Install</source>
+        <translation>Lista para instalar</translation>
+    </message>
+    <message>
+        <source>Pellum %1 has been downloaded and checked. Install it and relaunch Pellum now, or it is installed when you quit Pellum.</source>
+        <translation>Pellum %1 se ha descargado y comprobado. Instálelo y reinicie Pellum ahora, o se instalará cuando salga de Pellum.</translation>
+    </message>
+    <message>
+        <source>Install on Quit</source>
+        <translation>Instalar al salir</translation>
+    </message>
+    <message>
+        <source>Install and Relaunch</source>
+        <translation>Instalar y reiniciar</translation>
+    </message>
+    <message>
+        <source>Release Notes:</source>
+        <translation>Notas de la versión:</translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1356,22 +1402,6 @@ Encontrará más detalles en la sección de preguntas frecuentes de nuestra pág
     <message>
         <source>Downloading update…</source>
         <translation>Descargando la actualización…</translation>
-    </message>
-    <message>
-        <source>Install on Quit</source>
-        <translation>Instalar al salir</translation>
-    </message>
-    <message>
-        <source>Install and Relaunch</source>
-        <translation>Instalar y reiniciar</translation>
-    </message>
-    <message>
-        <source>Ready to Install</source>
-        <translation>Lista para instalar</translation>
-    </message>
-    <message>
-        <source>Pellum %1 has been downloaded and checked. Install it and relaunch Pellum now, or it is installed when you quit Pellum.</source>
-        <translation>Pellum %1 se ha descargado y comprobado. Instálelo y reinicie Pellum ahora, o se instalará cuando salga de Pellum.</translation>
     </message>
     <message>
         <source>Installing update…</source>
@@ -1439,6 +1469,10 @@ Encontrará más detalles en la sección de preguntas frecuentes de nuestra pág
     <message>
         <source>The new version did not start, so the previous version was put back.</source>
         <translation>La nueva versión no se inició, así que se restauró la versión anterior.</translation>
+    </message>
+    <message>
+        <source>Pellum %1 is available, but it cannot be installed from the address that the update information gives for it.</source>
+        <translation>Pellum %1 está disponible, pero no se puede instalar desde la dirección que indica la información de actualización.</translation>
     </message>
 </context>
 <context>

@@ -1037,6 +1037,25 @@ Vous trouverez plus de détails dans la foire aux questions de notre site web.</
     </message>
 </context>
 <context>
+    <name>PreferenceFileNotice</name>
+    <message>
+        <source>Pellum cannot start</source>
+        <translation>Pellum ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>Pellum cannot use its settings file %1: %2.</source>
+        <translation>Pellum ne peut pas utiliser son fichier de réglages %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Pellum cannot save its settings</source>
+        <translation>Pellum ne peut pas enregistrer ses réglages</translation>
+    </message>
+    <message>
+        <source>Pellum cannot use its settings file %1: %2. It started with the default settings and saves them as soon as the file can be written.</source>
+        <translation>Pellum ne peut pas utiliser son fichier de réglages %1 : %2. Il a démarré avec les réglages par défaut et les enregistrera dès que le fichier pourra être écrit.</translation>
+    </message>
+</context>
+<context>
     <name>QuitPopoverView</name>
     <message>
         <source>Do you want quit Pellum?</source>
@@ -1206,6 +1225,10 @@ Vous trouverez plus de détails dans la foire aux questions de notre site web.</
         <source>Updates</source>
         <translation>Mises à jour</translation>
     </message>
+    <message>
+        <source>This build of Pellum does not check for updates: it was built without an update feed and the key that its releases are signed with.</source>
+        <translation>Cette version de Pellum ne recherche pas de mises à jour : elle a été compilée sans flux de mises à jour ni la clé qui signe ses versions.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1329,6 +1352,29 @@ Vous trouverez plus de détails dans la foire aux questions de notre site web.</
     </message>
 </context>
 <context>
+    <name>UpdateReadyWindow</name>
+    <message>
+        <source>Ready to Install</source>
+        <translation>Prête à installer</translation>
+    </message>
+    <message>
+        <source>Pellum %1 has been downloaded and checked. Install it and relaunch Pellum now, or it is installed when you quit Pellum.</source>
+        <translation>Pellum %1 a été téléchargé et vérifié. Installez-le et relancez Pellum maintenant, ou il sera installé quand vous quitterez Pellum.</translation>
+    </message>
+    <message>
+        <source>Install on Quit</source>
+        <translation>Installer en quittant</translation>
+    </message>
+    <message>
+        <source>Install and Relaunch</source>
+        <translation>Installer et relancer</translation>
+    </message>
+    <message>
+        <source>Release Notes:</source>
+        <translation>Notes de version :</translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1356,22 +1402,6 @@ Vous trouverez plus de détails dans la foire aux questions de notre site web.</
     <message>
         <source>Downloading update…</source>
         <translation>Téléchargement de la mise à jour…</translation>
-    </message>
-    <message>
-        <source>Install on Quit</source>
-        <translation>Installer en quittant</translation>
-    </message>
-    <message>
-        <source>Install and Relaunch</source>
-        <translation>Installer et relancer</translation>
-    </message>
-    <message>
-        <source>Ready to Install</source>
-        <translation>Prête à installer</translation>
-    </message>
-    <message>
-        <source>Pellum %1 has been downloaded and checked. Install it and relaunch Pellum now, or it is installed when you quit Pellum.</source>
-        <translation>Pellum %1 a été téléchargé et vérifié. Installez-le et relancez Pellum maintenant, ou il sera installé quand vous quitterez Pellum.</translation>
     </message>
     <message>
         <source>Installing update…</source>
@@ -1439,6 +1469,10 @@ Vous trouverez plus de détails dans la foire aux questions de notre site web.</
     <message>
         <source>The new version did not start, so the previous version was put back.</source>
         <translation>La nouvelle version n’a pas démarré : la version précédente a été rétablie.</translation>
+    </message>
+    <message>
+        <source>Pellum %1 is available, but it cannot be installed from the address that the update information gives for it.</source>
+        <translation>Pellum %1 est disponible, mais ne peut pas être installé depuis l’adresse que donnent les informations de mise à jour.</translation>
     </message>
 </context>
 <context>
