@@ -284,6 +284,26 @@
         <source>none stored</source>
         <translation>keines gespeichert</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <translation>kritisch</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>BatteryTileButton</name>
@@ -294,6 +314,160 @@
     <message>
         <source>Open System Settings battery section</source>
         <translation>Energieeinstellungen des Systems öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryWarningMessages</name>
+    <message>
+        <source>Open Pellum</source>
+        <translation>Pellum öffnen</translation>
+    </message>
+    <message>
+        <source>Battery critically low</source>
+        <translation>Akku kritisch schwach</translation>
+    </message>
+    <message>
+        <source>%1% left, %2:%3 to empty.</source>
+        <translation>Noch %1 %, %2:%3 bis leer.</translation>
+    </message>
+    <message>
+        <source>%1% left.</source>
+        <translation>Noch %1 %.</translation>
+    </message>
+    <message>
+        <source>Plug in soon to keep working.</source>
+        <translation>Schließen Sie bald das Netzteil an, um weiterzuarbeiten.</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Akku schwach</translation>
+    </message>
+    <message>
+        <source>The computer will hibernate soon unless it is plugged in.</source>
+        <translation>Der Computer geht bald in den Ruhezustand, wenn er nicht angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The computer will sleep soon unless it is plugged in.</source>
+        <translation>Der Computer schläft bald ein, wenn er nicht angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The computer will suspend soon unless it is plugged in.</source>
+        <translation>Der Computer geht bald in Bereitschaft, wenn er nicht angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The computer will power off soon unless it is plugged in.</source>
+        <translation>Der Computer schaltet sich bald aus, wenn er nicht angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Plug in now to keep working.</source>
+        <translation>Schließen Sie jetzt das Netzteil an, um weiterzuarbeiten.</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>The computer will suspend in %1 unless it is plugged in.</source>
+        <translation>Der Computer geht in %1 in Bereitschaft, wenn er nicht angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The computer will hibernate in %1 unless it is plugged in.</source>
+        <translation>Der Computer geht in %1 in den Ruhezustand, wenn er nicht angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The computer will sleep in %1 unless it is plugged in.</source>
+        <translation>Der Computer schläft in %1 ein, wenn er nicht angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The computer will power off in %1 unless it is plugged in.</source>
+        <translation>Der Computer schaltet sich in %1 aus, wenn er nicht angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Battery fully charged</source>
+        <translation>Akku vollständig geladen</translation>
+    </message>
+    <message>
+        <source>Charged to %1%.</source>
+        <translation>Auf %1 % geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryWarningsView</name>
+    <message>
+        <source>Suspend</source>
+        <translation>Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Hybrider Schlaf</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and suspends the computer when the battery is nearly empty.</source>
+        <translation>Solange er läuft, legt der Energiedienst des Systems die Werte fest und versetzt den Computer in Bereitschaft, wenn der Akku fast leer ist.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and hibernates the computer when the battery is nearly empty.</source>
+        <translation>Solange er läuft, legt der Energiedienst des Systems die Werte fest und versetzt den Computer in den Ruhezustand, wenn der Akku fast leer ist.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and puts the computer to sleep when the battery is nearly empty.</source>
+        <translation>Solange er läuft, legt der Energiedienst des Systems die Werte fest und lässt den Computer schlafen, wenn der Akku fast leer ist.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and powers the computer off when the battery is nearly empty.</source>
+        <translation>Solange er läuft, legt der Energiedienst des Systems die Werte fest und schaltet den Computer aus, wenn der Akku fast leer ist.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and what happens when the battery is nearly empty.</source>
+        <translation>Solange er läuft, legt der Energiedienst des Systems die Werte fest und was geschieht, wenn der Akku fast leer ist.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Notify when the battery is low</source>
+        <translation>Benachrichtigen, wenn der Akku schwach ist</translation>
+    </message>
+    <message>
+        <source>Your desktop already warns when the battery is low.</source>
+        <translation>Ihr Desktop warnt bereits, wenn der Akku schwach ist.</translation>
+    </message>
+    <message>
+        <source>Low level</source>
+        <translation>Niedriger Stand</translation>
+    </message>
+    <message>
+        <source>Critical level</source>
+        <translation>Kritischer Stand</translation>
+    </message>
+    <message>
+        <source>When critically low</source>
+        <translation>Bei kritischem Stand</translation>
+    </message>
+    <message>
+        <source>Notify when the battery is fully charged</source>
+        <translation>Benachrichtigen, wenn der Akku voll geladen ist</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,26 @@
         <source>none stored</source>
         <translation>ninguno guardado</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <translation>crítica</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>acción</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
 </context>
 <context>
     <name>BatteryTileButton</name>
@@ -294,6 +314,160 @@
     <message>
         <source>Open System Settings battery section</source>
         <translation>Abrir los ajustes de energía del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryWarningMessages</name>
+    <message>
+        <source>Open Pellum</source>
+        <translation>Abrir Pellum</translation>
+    </message>
+    <message>
+        <source>Battery critically low</source>
+        <translation>Batería críticamente baja</translation>
+    </message>
+    <message>
+        <source>%1% left, %2:%3 to empty.</source>
+        <translation>Queda un %1 %, %2:%3 hasta vaciarse.</translation>
+    </message>
+    <message>
+        <source>%1% left.</source>
+        <translation>Queda un %1 %.</translation>
+    </message>
+    <message>
+        <source>Plug in soon to keep working.</source>
+        <translation>Conecte pronto el adaptador para seguir trabajando.</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <source>The computer will hibernate soon unless it is plugged in.</source>
+        <translation>El equipo hibernará pronto si no se conecta.</translation>
+    </message>
+    <message>
+        <source>The computer will sleep soon unless it is plugged in.</source>
+        <translation>El equipo se dormirá pronto si no se conecta.</translation>
+    </message>
+    <message>
+        <source>The computer will suspend soon unless it is plugged in.</source>
+        <translation>El equipo se suspenderá pronto si no se conecta.</translation>
+    </message>
+    <message>
+        <source>The computer will power off soon unless it is plugged in.</source>
+        <translation>El equipo se apagará pronto si no se conecta.</translation>
+    </message>
+    <message>
+        <source>Plug in now to keep working.</source>
+        <translation>Conecte ahora el adaptador para seguir trabajando.</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>The computer will suspend in %1 unless it is plugged in.</source>
+        <translation>El equipo se suspenderá dentro de %1 si no se conecta.</translation>
+    </message>
+    <message>
+        <source>The computer will hibernate in %1 unless it is plugged in.</source>
+        <translation>El equipo hibernará dentro de %1 si no se conecta.</translation>
+    </message>
+    <message>
+        <source>The computer will sleep in %1 unless it is plugged in.</source>
+        <translation>El equipo se dormirá dentro de %1 si no se conecta.</translation>
+    </message>
+    <message>
+        <source>The computer will power off in %1 unless it is plugged in.</source>
+        <translation>El equipo se apagará dentro de %1 si no se conecta.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Battery fully charged</source>
+        <translation>Batería completamente cargada</translation>
+    </message>
+    <message>
+        <source>Charged to %1%.</source>
+        <translation>Cargada al %1 %.</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryWarningsView</name>
+    <message>
+        <source>Suspend</source>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Hibernar</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Suspensión híbrida</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>No hacer nada</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and suspends the computer when the battery is nearly empty.</source>
+        <translation>Mientras funciona, el servicio de energía del sistema decide los niveles y suspende el equipo cuando la batería está casi vacía.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and hibernates the computer when the battery is nearly empty.</source>
+        <translation>Mientras funciona, el servicio de energía del sistema decide los niveles e hiberna el equipo cuando la batería está casi vacía.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and puts the computer to sleep when the battery is nearly empty.</source>
+        <translation>Mientras funciona, el servicio de energía del sistema decide los niveles y pone el equipo a dormir cuando la batería está casi vacía.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and powers the computer off when the battery is nearly empty.</source>
+        <translation>Mientras funciona, el servicio de energía del sistema decide los niveles y apaga el equipo cuando la batería está casi vacía.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and what happens when the battery is nearly empty.</source>
+        <translation>Mientras funciona, el servicio de energía del sistema decide los niveles y qué ocurre cuando la batería está casi vacía.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Notify when the battery is low</source>
+        <translation>Avisar cuando la batería esté baja</translation>
+    </message>
+    <message>
+        <source>Your desktop already warns when the battery is low.</source>
+        <translation>Su escritorio ya avisa cuando la batería está baja.</translation>
+    </message>
+    <message>
+        <source>Low level</source>
+        <translation>Nivel bajo</translation>
+    </message>
+    <message>
+        <source>Critical level</source>
+        <translation>Nivel crítico</translation>
+    </message>
+    <message>
+        <source>When critically low</source>
+        <translation>Con nivel crítico</translation>
+    </message>
+    <message>
+        <source>Notify when the battery is fully charged</source>
+        <translation>Avisar cuando la batería esté completamente cargada</translation>
     </message>
 </context>
 <context>

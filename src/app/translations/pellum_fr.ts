@@ -284,6 +284,26 @@
         <source>none stored</source>
         <translation>aucun enregistré</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <translation>critique</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>action</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Alerte</translation>
+    </message>
 </context>
 <context>
     <name>BatteryTileButton</name>
@@ -294,6 +314,160 @@
     <message>
         <source>Open System Settings battery section</source>
         <translation>Ouvrir les réglages d’énergie du système</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryWarningMessages</name>
+    <message>
+        <source>Open Pellum</source>
+        <translation>Ouvrir Pellum</translation>
+    </message>
+    <message>
+        <source>Battery critically low</source>
+        <translation>Batterie très faible</translation>
+    </message>
+    <message>
+        <source>%1% left, %2:%3 to empty.</source>
+        <translation>%1 % restants, vide dans %2:%3.</translation>
+    </message>
+    <message>
+        <source>%1% left.</source>
+        <translation>%1 % restants.</translation>
+    </message>
+    <message>
+        <source>Plug in soon to keep working.</source>
+        <translation>Branchez bientôt l’adaptateur pour continuer à travailler.</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Batterie faible</translation>
+    </message>
+    <message>
+        <source>The computer will hibernate soon unless it is plugged in.</source>
+        <translation>L’ordinateur va bientôt passer en hibernation s’il n’est pas branché.</translation>
+    </message>
+    <message>
+        <source>The computer will sleep soon unless it is plugged in.</source>
+        <translation>L’ordinateur va bientôt se mettre en veille s’il n’est pas branché.</translation>
+    </message>
+    <message>
+        <source>The computer will suspend soon unless it is plugged in.</source>
+        <translation>L’ordinateur va bientôt se mettre en veille s’il n’est pas branché.</translation>
+    </message>
+    <message>
+        <source>The computer will power off soon unless it is plugged in.</source>
+        <translation>L’ordinateur va bientôt s’éteindre s’il n’est pas branché.</translation>
+    </message>
+    <message>
+        <source>Plug in now to keep working.</source>
+        <translation>Branchez l’adaptateur maintenant pour continuer à travailler.</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>The computer will suspend in %1 unless it is plugged in.</source>
+        <translation>L’ordinateur se mettra en veille dans %1 s’il n’est pas branché.</translation>
+    </message>
+    <message>
+        <source>The computer will hibernate in %1 unless it is plugged in.</source>
+        <translation>L’ordinateur passera en hibernation dans %1 s’il n’est pas branché.</translation>
+    </message>
+    <message>
+        <source>The computer will sleep in %1 unless it is plugged in.</source>
+        <translation>L’ordinateur se mettra en veille dans %1 s’il n’est pas branché.</translation>
+    </message>
+    <message>
+        <source>The computer will power off in %1 unless it is plugged in.</source>
+        <translation>L’ordinateur s’éteindra dans %1 s’il n’est pas branché.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Battery fully charged</source>
+        <translation>Batterie entièrement chargée</translation>
+    </message>
+    <message>
+        <source>Charged to %1%.</source>
+        <translation>Chargée à %1 %.</translation>
+    </message>
+</context>
+<context>
+    <name>BatteryWarningsView</name>
+    <message>
+        <source>Suspend</source>
+        <translation>Mise en veille</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Hibernation</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Veille hybride</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and suspends the computer when the battery is nearly empty.</source>
+        <translation>Tant qu’il fonctionne, le service d’énergie du système fixe les niveaux et met l’ordinateur en veille quand la batterie est presque vide.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and hibernates the computer when the battery is nearly empty.</source>
+        <translation>Tant qu’il fonctionne, le service d’énergie du système fixe les niveaux et met l’ordinateur en hibernation quand la batterie est presque vide.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and puts the computer to sleep when the battery is nearly empty.</source>
+        <translation>Tant qu’il fonctionne, le service d’énergie du système fixe les niveaux et met l’ordinateur en veille hybride quand la batterie est presque vide.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and powers the computer off when the battery is nearly empty.</source>
+        <translation>Tant qu’il fonctionne, le service d’énergie du système fixe les niveaux et éteint l’ordinateur quand la batterie est presque vide.</translation>
+    </message>
+    <message>
+        <source>While it runs, the system&apos;s power service decides the levels, and what happens when the battery is nearly empty.</source>
+        <translation>Tant qu’il fonctionne, le service d’énergie du système fixe les niveaux et ce qui se passe quand la batterie est presque vide.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Alertes</translation>
+    </message>
+    <message>
+        <source>Notify when the battery is low</source>
+        <translation>Prévenir quand la batterie est faible</translation>
+    </message>
+    <message>
+        <source>Your desktop already warns when the battery is low.</source>
+        <translation>Votre bureau prévient déjà quand la batterie est faible.</translation>
+    </message>
+    <message>
+        <source>Low level</source>
+        <translation>Niveau faible</translation>
+    </message>
+    <message>
+        <source>Critical level</source>
+        <translation>Niveau critique</translation>
+    </message>
+    <message>
+        <source>When critically low</source>
+        <translation>Si très faible</translation>
+    </message>
+    <message>
+        <source>Notify when the battery is fully charged</source>
+        <translation>Prévenir quand la batterie est pleine</translation>
     </message>
 </context>
 <context>
