@@ -195,15 +195,16 @@ private Q_SLOTS:
         // The command part of each usage line, before the gap that precedes its explanation.
         QStringList commands;
         for (const QRegularExpressionMatch& line :
-             QRegularExpression("pellum( [^ ]+(?: [^ ]+)*)?  ").globalMatch(help.output)) {
+             QRegularExpression("pellum((?: [^ \\n]+)*)(?:  |\\n)").globalMatch(help.output)) {
             for (const QRegularExpressionMatch& word :
-                 QRegularExpression("--[a-z-]+|status").globalMatch(line.captured(1))) {
+                 QRegularExpression("--[a-z-]+|status|history").globalMatch(line.captured(1))) {
                 commands << word.captured();
             }
         }
         commands.removeDuplicates();
-        QCOMPARE(commands, (QStringList{"--settings", "--demo", "status", "--json",
-                                        "--power-report", "--help", "--version"}));
+        QCOMPARE(commands,
+                 (QStringList{"--settings", "--demo", "status", "--json", "history", "--since",
+                              "--health", "--csv", "--power-report", "--help", "--version"}));
 
         QProcess man;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -232,7 +233,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("offered");
         QTest::newRow("nothing yet") << "pellum "
-                                     << "--demo --settings status --power-report "
+                                     << "--demo --settings status history --power-report "
                                         "--help --version";
         QTest::newRow("a prefix") << "pellum --s"
                                   << "--settings";

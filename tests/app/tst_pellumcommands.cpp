@@ -723,6 +723,7 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.errors, QByteArray("pellum history: battery history is off (Settings, "
                                         "General, Keep battery history)\n"));
+    }
 
     // The version line that packages, bug reports and the manual page quote, and the usage on
     // request: on standard output, with status 0.

@@ -1,4 +1,5 @@
 #include "../dashboard/DashboardTestSupport.h"
+#include "../dashboard/HistoryTestDay.h"
 #include "../settings/SettingsTestSupport.h"
 #include "AcknowledgementsView.h"
 #include "AppcastItem.h"
@@ -265,6 +266,13 @@ private Q_SLOTS:
                     }
                 }
             }
+        }
+
+        // The history section over a day's record and four months of health.
+        {
+            HistoryTestDay::Fixture history;
+            history.open(DashboardMenuButton::history);
+            found << shownCuts(*history.view, QStringLiteral("dashboard history"));
         }
 
         // The settings window on each page, the quit question and the acknowledgements.

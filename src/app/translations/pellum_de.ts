@@ -471,6 +471,17 @@
     </message>
 </context>
 <context>
+    <name>CapacityOverTimeView</name>
+    <message>
+        <source>Capacity over time</source>
+        <translation>Kapazität im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>CAPACITY OVER TIME</source>
+        <translation>KAPAZITÄT IM ZEITVERLAUF</translation>
+    </message>
+</context>
+<context>
     <name>CardView</name>
     <message>
         <source>More info about %1</source>
@@ -731,6 +742,170 @@ Sie können Ihren Akku auch nach %1 Zyklen weiter verwenden, bemerken aber mögl
     </message>
 </context>
 <context>
+    <name>HistoryChartView</name>
+    <message>
+        <source>nothing at %1</source>
+        <translation>nichts um %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 jetzt</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Ladung</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet</source>
+        <translation>Noch nichts aufgezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySpanPicker</name>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>Last 24 hours</source>
+        <translation>Letzte 24 Stunden</translation>
+    </message>
+    <message>
+        <source>7 d</source>
+        <translation>7 T</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>30 d</source>
+        <translation>30 T</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySummary</name>
+    <message>
+        <source>the last 24 hours</source>
+        <translation>die letzten 24 Stunden</translation>
+    </message>
+    <message>
+        <source>the last 7 days</source>
+        <translation>die letzten 7 Tage</translation>
+    </message>
+    <message>
+        <source>the last 30 days</source>
+        <translation>die letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>Charge over %1</source>
+        <translation>Ladung über %1</translation>
+    </message>
+    <message>
+        <source>Power over %1</source>
+        <translation>Leistung über %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1: nothing recorded yet.</source>
+        <translation>%1: noch nichts aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 jetzt</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3</source>
+        <translation>%1 um %2, %3</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation>seit %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>; not charging</source>
+        <translation>; lädt nicht</translation>
+    </message>
+    <message>
+        <source>; charging %1</source>
+        <translation>; lädt %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>; charging %1 times, the last %2</source>
+        <translation>; %1-mal geladen, zuletzt %2</translation>
+    </message>
+    <message>
+        <source>%1 on average on battery, at most %2 at %3</source>
+        <translation>durchschnittlich %1 im Akkubetrieb, höchstens %2 um %3</translation>
+    </message>
+    <message>
+        <source>up to %1 while charging</source>
+        <translation>bis zu %1 beim Laden</translation>
+    </message>
+    <message>
+        <source>Maximum capacity by month</source>
+        <translation>Maximale Kapazität nach Monat</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 im %2</translation>
+    </message>
+    <message>
+        <source>; 1 charge cycle</source>
+        <translation>; 1 Ladezyklus</translation>
+    </message>
+    <message>
+        <source>; %1 charge cycles</source>
+        <translation>; %1 Ladezyklen</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryView</name>
+    <message>
+        <source>No battery history is kept here.</source>
+        <translation>Hier wird kein Akkuverlauf gespeichert.</translation>
+    </message>
+    <message>
+        <source>Battery history is off. Turn it on in Settings, General.</source>
+        <translation>Der Akkuverlauf ist aus. Schalten Sie ihn unter Einstellungen, Allgemein ein.</translation>
+    </message>
+</context>
+<context>
     <name>IconAccessibleName</name>
     <message>
         <source>Battery, vertical</source>
@@ -942,6 +1117,49 @@ Sie können Ihren Akku auch nach %1 Zyklen weiter verwenden, bemerken aber mögl
     </message>
 </context>
 <context>
+    <name>KeepHistoryView</name>
+    <message>
+        <source>Battery history</source>
+        <translation>Akkuverlauf</translation>
+    </message>
+    <message>
+        <source>Keep battery history</source>
+        <translation>Akkuverlauf speichern</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Verlauf löschen…</translation>
+    </message>
+    <message>
+        <source>The charge and power of the last 30 days and the battery&apos;s health by day, kept on this computer only.</source>
+        <translation>Ladung und Leistung der letzten 30 Tage und der Akkuzustand nach Tagen, nur auf diesem Computer gespeichert.</translation>
+    </message>
+    <message>
+        <source>Turn off battery history?</source>
+        <translation>Akkuverlauf ausschalten?</translation>
+    </message>
+    <message>
+        <source>The battery history kept so far is deleted, and none is kept from now on.</source>
+        <translation>Der bisher gespeicherte Akkuverlauf wird gelöscht, und ab jetzt wird keiner mehr gespeichert.</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Clear the battery history?</source>
+        <translation>Akkuverlauf löschen?</translation>
+    </message>
+    <message>
+        <source>The charge, power and health recorded so far are deleted. A new history starts at once.</source>
+        <translation>Die bisher aufgezeichnete Ladung, Leistung und der Zustand werden gelöscht. Ein neuer Verlauf beginnt sofort.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>LauchAtLoginView</name>
     <message>
         <source>App start</source>
@@ -1107,6 +1325,10 @@ Sie sehen möglicherweise einen der folgenden Zustände:
     <message>
         <source>SETTINGS</source>
         <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>HISTORY</source>
+        <translation>VERLAUF</translation>
     </message>
 </context>
 <context>

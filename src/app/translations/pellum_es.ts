@@ -471,6 +471,17 @@
     </message>
 </context>
 <context>
+    <name>CapacityOverTimeView</name>
+    <message>
+        <source>Capacity over time</source>
+        <translation>Capacidad a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>CAPACITY OVER TIME</source>
+        <translation>CAPACIDAD EN EL TIEMPO</translation>
+    </message>
+</context>
+<context>
     <name>CardView</name>
     <message>
         <source>More info about %1</source>
@@ -731,6 +742,170 @@ Puede seguir usando la batería después de alcanzar los %1 ciclos, pero quizá 
     </message>
 </context>
 <context>
+    <name>HistoryChartView</name>
+    <message>
+        <source>nothing at %1</source>
+        <translation>nada a las %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 ahora</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet</source>
+        <translation>Aún no hay nada registrado</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySpanPicker</name>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>Last 24 hours</source>
+        <translation>Últimas 24 horas</translation>
+    </message>
+    <message>
+        <source>7 d</source>
+        <translation>7 d</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>30 d</source>
+        <translation>30 d</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySummary</name>
+    <message>
+        <source>the last 24 hours</source>
+        <translation>las últimas 24 horas</translation>
+    </message>
+    <message>
+        <source>the last 7 days</source>
+        <translation>los últimos 7 días</translation>
+    </message>
+    <message>
+        <source>the last 30 days</source>
+        <translation>los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Charge over %1</source>
+        <translation>Carga en %1</translation>
+    </message>
+    <message>
+        <source>Power over %1</source>
+        <translation>Potencia en %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1: nothing recorded yet.</source>
+        <translation>%1: aún no hay nada registrado.</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 ahora</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3</source>
+        <translation>%1 a las %2, %3</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation>desde %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>; not charging</source>
+        <translation>; sin cargar</translation>
+    </message>
+    <message>
+        <source>; charging %1</source>
+        <translation>; cargando %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>; charging %1 times, the last %2</source>
+        <translation>; cargada %1 veces, la última %2</translation>
+    </message>
+    <message>
+        <source>%1 on average on battery, at most %2 at %3</source>
+        <translation>%1 de media con batería, como máximo %2 a las %3</translation>
+    </message>
+    <message>
+        <source>up to %1 while charging</source>
+        <translation>hasta %1 al cargar</translation>
+    </message>
+    <message>
+        <source>Maximum capacity by month</source>
+        <translation>Capacidad máxima por mes</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>; 1 charge cycle</source>
+        <translation>; 1 ciclo de carga</translation>
+    </message>
+    <message>
+        <source>; %1 charge cycles</source>
+        <translation>; %1 ciclos de carga</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryView</name>
+    <message>
+        <source>No battery history is kept here.</source>
+        <translation>Aquí no se guarda historial de la batería.</translation>
+    </message>
+    <message>
+        <source>Battery history is off. Turn it on in Settings, General.</source>
+        <translation>El historial de la batería está desactivado. Actívelo en Ajustes, General.</translation>
+    </message>
+</context>
+<context>
     <name>IconAccessibleName</name>
     <message>
         <source>Battery, vertical</source>
@@ -942,6 +1117,49 @@ Puede seguir usando la batería después de alcanzar los %1 ciclos, pero quizá 
     </message>
 </context>
 <context>
+    <name>KeepHistoryView</name>
+    <message>
+        <source>Battery history</source>
+        <translation>Historial de la batería</translation>
+    </message>
+    <message>
+        <source>Keep battery history</source>
+        <translation>Guardar el historial</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Borrar el historial…</translation>
+    </message>
+    <message>
+        <source>The charge and power of the last 30 days and the battery&apos;s health by day, kept on this computer only.</source>
+        <translation>La carga y la potencia de los últimos 30 días y la salud de la batería por día, guardadas solo en este equipo.</translation>
+    </message>
+    <message>
+        <source>Turn off battery history?</source>
+        <translation>¿Desactivar el historial de la batería?</translation>
+    </message>
+    <message>
+        <source>The battery history kept so far is deleted, and none is kept from now on.</source>
+        <translation>El historial guardado hasta ahora se elimina y a partir de ahora no se guarda ninguno.</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Clear the battery history?</source>
+        <translation>¿Borrar el historial de la batería?</translation>
+    </message>
+    <message>
+        <source>The charge, power and health recorded so far are deleted. A new history starts at once.</source>
+        <translation>La carga, la potencia y la salud registradas hasta ahora se eliminan. Un nuevo historial empieza de inmediato.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
     <name>LauchAtLoginView</name>
     <message>
         <source>App start</source>
@@ -1107,6 +1325,10 @@ Puede ver cualquiera de los siguientes estados:
     <message>
         <source>SETTINGS</source>
         <translation>AJUSTES</translation>
+    </message>
+    <message>
+        <source>HISTORY</source>
+        <translation>HISTORIAL</translation>
     </message>
 </context>
 <context>

@@ -471,6 +471,17 @@
     </message>
 </context>
 <context>
+    <name>CapacityOverTimeView</name>
+    <message>
+        <source>Capacity over time</source>
+        <translation>Capacité dans le temps</translation>
+    </message>
+    <message>
+        <source>CAPACITY OVER TIME</source>
+        <translation>CAPACITÉ DANS LE TEMPS</translation>
+    </message>
+</context>
+<context>
     <name>CardView</name>
     <message>
         <source>More info about %1</source>
@@ -731,6 +742,170 @@ Vous pouvez utiliser votre batterie au-delà de %1 cycles, mais vous remarquerez
     </message>
 </context>
 <context>
+    <name>HistoryChartView</name>
+    <message>
+        <source>nothing at %1</source>
+        <translation>rien à %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 maintenant</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet</source>
+        <translation>Rien d’enregistré pour l’instant</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySpanPicker</name>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>Last 24 hours</source>
+        <translation>Dernières 24 heures</translation>
+    </message>
+    <message>
+        <source>7 d</source>
+        <translation>7 j</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>30 d</source>
+        <translation>30 j</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySummary</name>
+    <message>
+        <source>the last 24 hours</source>
+        <translation>les dernières 24 heures</translation>
+    </message>
+    <message>
+        <source>the last 7 days</source>
+        <translation>les 7 derniers jours</translation>
+    </message>
+    <message>
+        <source>the last 30 days</source>
+        <translation>les 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Charge over %1</source>
+        <translation>Charge sur %1</translation>
+    </message>
+    <message>
+        <source>Power over %1</source>
+        <translation>Puissance sur %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>%1: nothing recorded yet.</source>
+        <translation>%1 : rien d’enregistré pour l’instant.</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 maintenant</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3</source>
+        <translation>%1 à %2, %3</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation>depuis %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>; not charging</source>
+        <translation>; pas de charge</translation>
+    </message>
+    <message>
+        <source>; charging %1</source>
+        <translation>; en charge %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>; charging %1 times, the last %2</source>
+        <translation>; chargée %1 fois, la dernière %2</translation>
+    </message>
+    <message>
+        <source>%1 on average on battery, at most %2 at %3</source>
+        <translation>%1 en moyenne sur batterie, au plus %2 à %3</translation>
+    </message>
+    <message>
+        <source>up to %1 while charging</source>
+        <translation>jusqu’à %1 en charge</translation>
+    </message>
+    <message>
+        <source>Maximum capacity by month</source>
+        <translation>Capacité maximale par mois</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>; 1 charge cycle</source>
+        <translation>; 1 cycle de charge</translation>
+    </message>
+    <message>
+        <source>; %1 charge cycles</source>
+        <translation>; %1 cycles de charge</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryView</name>
+    <message>
+        <source>No battery history is kept here.</source>
+        <translation>Aucun historique de la batterie n’est conservé ici.</translation>
+    </message>
+    <message>
+        <source>Battery history is off. Turn it on in Settings, General.</source>
+        <translation>L’historique de la batterie est désactivé. Activez-le dans Réglages, Général.</translation>
+    </message>
+</context>
+<context>
     <name>IconAccessibleName</name>
     <message>
         <source>Battery, vertical</source>
@@ -942,6 +1117,49 @@ Vous pouvez utiliser votre batterie au-delà de %1 cycles, mais vous remarquerez
     </message>
 </context>
 <context>
+    <name>KeepHistoryView</name>
+    <message>
+        <source>Battery history</source>
+        <translation>Historique de la batterie</translation>
+    </message>
+    <message>
+        <source>Keep battery history</source>
+        <translation>Conserver l’historique</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Effacer l’historique…</translation>
+    </message>
+    <message>
+        <source>The charge and power of the last 30 days and the battery&apos;s health by day, kept on this computer only.</source>
+        <translation>La charge et la puissance des 30 derniers jours et la santé de la batterie jour par jour, conservées sur cet ordinateur uniquement.</translation>
+    </message>
+    <message>
+        <source>Turn off battery history?</source>
+        <translation>Désactiver l’historique de la batterie ?</translation>
+    </message>
+    <message>
+        <source>The battery history kept so far is deleted, and none is kept from now on.</source>
+        <translation>L’historique conservé jusqu’ici est supprimé, et plus aucun n’est conservé désormais.</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Clear the battery history?</source>
+        <translation>Effacer l’historique de la batterie ?</translation>
+    </message>
+    <message>
+        <source>The charge, power and health recorded so far are deleted. A new history starts at once.</source>
+        <translation>La charge, la puissance et la santé enregistrées jusqu’ici sont supprimées. Un nouvel historique commence aussitôt.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
     <name>LauchAtLoginView</name>
     <message>
         <source>App start</source>
@@ -1107,6 +1325,10 @@ Vous pouvez voir l’un des états suivants :
     <message>
         <source>SETTINGS</source>
         <translation>RÉGLAGES</translation>
+    </message>
+    <message>
+        <source>HISTORY</source>
+        <translation>HISTORIQUE</translation>
     </message>
 </context>
 <context>
