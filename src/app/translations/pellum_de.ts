@@ -1585,6 +1585,21 @@ Weitere Einzelheiten finden Sie im Bereich „Häufige Fragen“ auf unserer Web
     </message>
 </context>
 <context>
+    <name>SettingsMBISelectedMockupView</name>
+    <message>
+        <source>The charge and the time are shown in the tool tip</source>
+        <translation>Ladung und Zeit stehen im Tooltip</translation>
+    </message>
+    <message>
+        <source>The charge is shown in the tool tip</source>
+        <translation>Die Ladung steht im Tooltip</translation>
+    </message>
+    <message>
+        <source>The time is shown in the tool tip</source>
+        <translation>Die Zeit steht im Tooltip</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMenuView</name>
     <message>
         <source>General</source>

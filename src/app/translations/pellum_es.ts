@@ -1585,6 +1585,21 @@ Encontrará más detalles en la sección de preguntas frecuentes de nuestra pág
     </message>
 </context>
 <context>
+    <name>SettingsMBISelectedMockupView</name>
+    <message>
+        <source>The charge and the time are shown in the tool tip</source>
+        <translation>La carga y el tiempo se muestran en la información emergente</translation>
+    </message>
+    <message>
+        <source>The charge is shown in the tool tip</source>
+        <translation>La carga se muestra en la información emergente</translation>
+    </message>
+    <message>
+        <source>The time is shown in the tool tip</source>
+        <translation>El tiempo se muestra en la información emergente</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMenuView</name>
     <message>
         <source>General</source>

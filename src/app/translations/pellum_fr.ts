@@ -1585,6 +1585,21 @@ Vous trouverez plus de détails dans la foire aux questions de notre site web.</
     </message>
 </context>
 <context>
+    <name>SettingsMBISelectedMockupView</name>
+    <message>
+        <source>The charge and the time are shown in the tool tip</source>
+        <translation>La charge et le temps s’affichent dans l’infobulle</translation>
+    </message>
+    <message>
+        <source>The charge is shown in the tool tip</source>
+        <translation>La charge s’affiche dans l’infobulle</translation>
+    </message>
+    <message>
+        <source>The time is shown in the tool tip</source>
+        <translation>Le temps s’affiche dans l’infobulle</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMenuView</name>
     <message>
         <source>General</source>
