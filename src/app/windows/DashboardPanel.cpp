@@ -1,5 +1,6 @@
 #include "DashboardPanel.h"
 
+#include "DesktopCompositor.h"
 #include "PanelPlacement.h"
 
 #include <QApplication>
@@ -30,9 +31,10 @@ Qt::WindowFlags flagsFor(DashboardPanel::Form form) {
 }
 } // namespace
 
-DashboardPanel::DashboardPanel(Form form, QWidget* parent)
+DashboardPanel::DashboardPanel(Form form, DesktopCompositor* compositor, QWidget* parent)
     : QWidget(parent, flagsFor(form))
-    , form_(form) {
+    , form_(form)
+    , compositor_(compositor) {
     setObjectName(QStringLiteral("PellumDashboard"));
     // What a task bar or window list shows, should one show it.
     setWindowTitle(QStringLiteral("Pellum"));
@@ -53,24 +55,36 @@ void DashboardPanel::setContent(QWidget* content) {
 }
 
 QPoint DashboardPanel::placement(QPoint point, std::optional<QRect> itemGeometry) const {
+    // What the compositor says is free beats what the toolkit knows: an X11 client of sway
+    // sees whole screens, bars included.
+    const auto screenFor = [this](const QScreen* screen) {
+        const QRect geometry = screen->geometry();
+        const std::optional<QRect> area =
+            compositor_ ? compositor_->workArea(geometry) : std::nullopt;
+        return PanelPlacement::Screen{geometry, area.value_or(screen->availableGeometry())};
+    };
     QList<PanelPlacement::Screen> screens;
     QScreen* primary = QGuiApplication::primaryScreen();
     if (primary) {
-        screens.append({primary->geometry(), primary->availableGeometry()});
+        screens.append(screenFor(primary));
     }
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen != primary) {
-            screens.append({screen->geometry(), screen->availableGeometry()});
+            screens.append(screenFor(screen));
         }
     }
     return PanelPlacement(screens, SIZE).place(point, itemGeometry);
 }
 
 void DashboardPanel::open(QPoint point, std::optional<QRect> itemGeometry) {
-    move(placement(point, itemGeometry));
+    const QPoint where = placement(point, itemGeometry);
+    move(where);
     show();
     raise();
     activateWindow();
+    if (compositor_ && compositor_->movesWindows() && form_ == Form::tool) {
+        compositor_->moveWindow(windowTitle(), where);
+    }
 }
 
 void DashboardPanel::toggle(QPoint point, std::optional<QRect> itemGeometry) {

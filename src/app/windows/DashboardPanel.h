@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <optional>
 
+class DesktopCompositor;
+
 // The panel that hangs from the status item: a frameless window next to the item, below a top
 // panel and above a bottom one (in the corner by the status area where the host says nothing of
 // where the item is), closed by Escape and by a click outside it.
@@ -17,11 +19,14 @@ public:
 
     // The kind of window the panel is. A tool window stands where it is put on X11 window
     // managers and never gets a task-bar entry; on a Wayland compositor an X11 client's managed
-    // window is placed by the compositor (sway centres it), so there the panel bypasses the
-    // window manager, as menus do.
+    // window is placed by the compositor (sway centres it), so there, unless the compositor
+    // moves it on request, the panel bypasses the window manager, as menus do.
     enum class Form { tool, unmanaged };
 
-    explicit DashboardPanel(Form form = Form::tool, QWidget* parent = nullptr);
+    // The compositor, where one is given, tells the free area of each screen and moves the panel
+    // where it would not stand where it is put.
+    explicit DashboardPanel(Form form = Form::tool, DesktopCompositor* compositor = nullptr,
+                            QWidget* parent = nullptr);
 
     Form form() const { return form_; }
 
@@ -50,6 +55,7 @@ protected:
 
 private:
     Form form_;
+    DesktopCompositor* compositor_;
     QWidget* content_ = nullptr;
     QElapsedTimer sinceClosedByFocus_;
 };

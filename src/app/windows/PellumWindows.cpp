@@ -7,6 +7,7 @@
 #include "BatterySettingsLauncher.h"
 #include "DashboardPanel.h"
 #include "DashboardView.h"
+#include "DesktopCompositor.h"
 #include "GraphicalSession.h"
 #include "MenuBarItemProvider.h"
 #include "SettingsServices.h"
@@ -29,9 +30,12 @@ PellumWindows::~PellumWindows() = default;
 
 DashboardPanel& PellumWindows::dashboardPanel() {
     if (!dashboardPanel_) {
-        dashboardPanel_ = std::make_unique<DashboardPanel>(GraphicalSession::isX11OnWayland()
-                                                               ? DashboardPanel::Form::unmanaged
-                                                               : DashboardPanel::Form::tool);
+        // An X11 client's window on a Wayland compositor stands where the compositor puts it
+        // unless the compositor moves it on request.
+        DesktopCompositor& compositor = DesktopCompositor::shared();
+        const bool unmanaged = GraphicalSession::isX11OnWayland() && !compositor.movesWindows();
+        dashboardPanel_ = std::make_unique<DashboardPanel>(
+            unmanaged ? DashboardPanel::Form::unmanaged : DashboardPanel::Form::tool, &compositor);
         dashboard_ = new DashboardView(
             services_.battery.data(), services_.stored, services_.status,
             [&battery = services_.battery] { battery.updateHealthData(); }, services_.history);

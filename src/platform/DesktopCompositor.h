@@ -1,0 +1,29 @@
+#pragma once
+
+#include "PellumExport.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+// What a compositor that places windows by itself tells and does beyond what the toolkit knows:
+// the part of each screen that its panels leave free, and moving a window that it would
+// otherwise put where it likes (sway centres every floating window, and gives its clients no
+// work area). Desktops whose window managers publish the work area and leave a window where it
+// asks to be need neither, and there every answer is "nothing".
+class PELLUM_EXPORT DesktopCompositor {
+public:
+    virtual ~DesktopCompositor() = default;
+
+    // The running compositor's; defined by the platform layer. Needs the QGuiApplication.
+    static DesktopCompositor& shared();
+
+    // The free part of the screen with the geometry, where the compositor tells it.
+    virtual std::optional<QRect> workArea(const QRect& screenGeometry) = 0;
+    // Whether moveWindow() moves windows at all.
+    virtual bool movesWindows() const = 0;
+    // Asks the compositor to move this program's top-level window with the title, once it is
+    // shown, so that its top left corner lies at the point (screen coordinates).
+    virtual void moveWindow(const QString& title, QPoint topLeft) = 0;
+};
