@@ -24,6 +24,9 @@ export XDG_RUNTIME_DIR="$env_dir/runtime"
 export XDG_CONFIG_HOME="$env_dir/config"
 export XDG_CACHE_HOME="$env_dir/cache"
 export XDG_DATA_HOME="$env_dir/data"
+# A test's pellums never reach the desktop's compositor (a developer's sway) unless the test
+# starts one of its own.
+unset SWAYSOCK I3SOCK
 # Nothing listens here unless a test starts its own bus daemon on it.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$env_dir/runtime/no-session-bus"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$env_dir/runtime/no-system-bus"
