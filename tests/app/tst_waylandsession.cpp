@@ -49,6 +49,10 @@ class WaylandSessionTest : public QObject {
                "; its standard error:\n" + errors_;
     }
 
+    // Whether sway manages the dashboard (lists it in its tree, gives it the focus); a popup it
+    // only shows.
+    bool managed_ = true;
+
     // The dashboard as sway lists it, when it is shown.
     std::optional<QJsonObject> dashboard() const {
         for (const QJsonObject& window : session_->windowsOf(pellum_->processId())) {
@@ -65,18 +69,38 @@ class WaylandSessionTest : public QObject {
                      rect.value("height").toInt());
     }
 
-    // Where the dashboard is; null when it is not shown.
+    // Where the dashboard is seen; null when it is not shown. A managed window's rectangle
+    // from sway's tree; a popup's from the screen: what is not the desktop below the bar. (A
+    // dashboard in the middle of the screen is neither.)
     QRect dashboardRect() const {
-        const std::optional<QJsonObject> window = dashboard();
-        return window ? rectOf(*window) : QRect();
+        if (managed_) {
+            const std::optional<QJsonObject> window = dashboard();
+            return window ? rectOf(*window) : QRect();
+        }
+        // The upper right quarter, where the dashboard belongs and the pointer is not.
+        const QImage screen = session_->screenshot();
+        QRect seen;
+        for (int y = SwaySession::BAR_HEIGHT; y < screen.height() / 2; ++y) {
+            for (int x = screen.width() / 2; x < screen.width(); ++x) {
+                if (screen.pixel(x, y) != SwaySession::DESKTOP_COLOUR) {
+                    seen |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return seen;
     }
 
-    // Whether the dashboard is shown and has the keyboard, or the pellum that should show it has
-    // ended (so that a wait for it ends at once with the reason).
-    bool dashboardFocusedOrEnded() const {
+    // Whether the dashboard is shown, with the keyboard where sway gives it, or the pellum that
+    // should show it has ended (so that a wait for it ends at once with the reason).
+    bool dashboardShownOrEnded() const {
+        if (pellum_->state() == QProcess::NotRunning) {
+            return true;
+        }
+        if (!managed_) {
+            return !dashboardRect().isNull();
+        }
         const std::optional<QJsonObject> window = dashboard();
-        return pellum_->state() == QProcess::NotRunning ||
-               (window && window->value("focused").toBool());
+        return window && window->value("focused").toBool();
     }
 
     // The menu that the bar opened below the item: what is not the desktop under the bar, near
@@ -119,20 +143,37 @@ private Q_SLOTS:
     void aClickOnTheItemOpensTheDashboardBelowTheBar_data() {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("display");
+        QTest::addColumn<bool>("swayIpc");
         QTest::addColumn<QString>("shell");
+        QTest::addColumn<QRect>("shownAt");
+        // waybar tells Pellum a point inside its own widget: the dashboard opens in the bar's
+        // corner, 4 px below it and from the screen's right edge, never in the middle.
+        const QRect belowTheBar(896, 34, 380, 230);
         QTest::newRow("X11 client on XWayland (the default)")
-            << QString() << QString() << "xwayland";
-        QTest::newRow("Wayland client") << "wayland" << QString() << "xdg_shell";
+            << QString() << QString() << true << "xwayland" << belowTheBar;
+        QTest::newRow("Wayland client")
+            << "wayland" << QString() << true << "xdg_shell" << belowTheBar;
         // No X server on that display: Pellum runs as a Wayland client rather than abort.
-        QTest::newRow("X display refused: Wayland client") << QString() << ":1999"
-                                                           << "xdg_shell";
+        QTest::newRow("X display refused: Wayland client")
+            << QString() << ":1999" << true << "xdg_shell" << belowTheBar;
+        // A compositor that neither moves windows on request nor tells the bars' room (sway's
+        // socket unknown to Pellum): an X11 popup in the screen's corner, the bar over its top,
+        // and a click on the desktop that still closes it.
+        QTest::newRow("X11 client, no compositor's socket")
+            << QString() << QString() << false << QString() << QRect(896, 30, 380, 204);
     }
 
     void aClickOnTheItemOpensTheDashboardBelowTheBar() {
         QFETCH(QString, platform);
         QFETCH(QString, display);
+        QFETCH(bool, swayIpc);
         QFETCH(QString, shell);
+        QFETCH(QRect, shownAt);
+        managed_ = !shell.isEmpty();
         QProcessEnvironment environment = session_->clientEnvironment();
+        if (!swayIpc) {
+            environment.remove("SWAYSOCK");
+        }
         if (!platform.isEmpty()) {
             environment.insert("QT_QPA_PLATFORM", platform);
         }
@@ -159,25 +200,30 @@ private Q_SLOTS:
                                 .arg(item->width())
                                 .arg(item->height())));
 
-        // waybar tells Pellum a point inside its own widget: the dashboard opens in the bar's
-        // corner, 4 px below it and from the screen's right edge, never in the middle.
         session_->input().click(item->center());
-        QVERIFY(waitUntil([this] { return dashboardFocusedOrEnded(); }, WAIT_MS));
+        // Off the item, so that the bar's tooltip for it goes.
+        session_->input().move(QPoint(300, 500));
+        QVERIFY(waitUntil([this] { return dashboardShownOrEnded(); }, WAIT_MS));
         QVERIFY2(pellum_->state() == QProcess::Running, ending().constData());
-        QCOMPARE(dashboard().value_or(QJsonObject()).value("shell").toString(), shell);
-        // sway centres the window first; it moves when Pellum asks.
-        waitUntil([this] { return dashboardRect() == QRect(896, 34, 380, 230); });
-        QCOMPARE(dashboardRect(), QRect(896, 34, 380, 230));
+        if (managed_) {
+            QCOMPARE(dashboard().value_or(QJsonObject()).value("shell").toString(), shell);
+        }
+        // sway centres a managed window first; it moves when Pellum asks.
+        waitUntil([&] { return dashboardRect() == shownAt; });
+        QCOMPARE(dashboardRect(), shownAt);
 
         // A click on the empty desktop closes it, as does Escape.
-        session_->input().click(QPoint(300, 500));
-        QVERIFY(waitUntil([this] { return !dashboard(); }));
+        // (The pointer moves there, as a hand brings it: sway passes a click to the window under
+        // the pointer once the pointer has moved over it.)
+        session_->input().click(QPoint(320, 520));
+        QVERIFY(waitUntil([this] { return dashboardRect().isNull(); }));
         QTest::qWait(500); // past the moment in which a click on the item only closes the panel
         session_->input().click(item->center());
-        QVERIFY(waitUntil([this] { return dashboardFocusedOrEnded(); }, WAIT_MS));
+        session_->input().move(QPoint(300, 500));
+        QVERIFY(waitUntil([this] { return dashboardShownOrEnded(); }, WAIT_MS));
         QVERIFY2(pellum_->state() == QProcess::Running, ending().constData());
         session_->input().pressKey(VncInput::KEY_ESCAPE);
-        QVERIFY(waitUntil([this] { return !dashboard(); }));
+        QVERIFY(waitUntil([this] { return dashboardRect().isNull(); }));
 
         // "Quit Pellum" in the item's menu ends it.
         session_->input().click(item->center(), Qt::RightButton);

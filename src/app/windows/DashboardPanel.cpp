@@ -1,6 +1,7 @@
 #include "DashboardPanel.h"
 
 #include "DesktopCompositor.h"
+#include "OutsideClickCatcher.h"
 #include "PanelPlacement.h"
 
 #include <QApplication>
@@ -42,7 +43,12 @@ DashboardPanel::DashboardPanel(Form form, DesktopCompositor* compositor, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     setContent(new QWidget(this));
+    if (form_ == Form::unmanaged) {
+        catcher_ = std::make_unique<OutsideClickCatcher>();
+    }
 }
+
+DashboardPanel::~DashboardPanel() = default;
 
 void DashboardPanel::setContent(QWidget* content) {
     if (content_) {
@@ -79,6 +85,9 @@ QPoint DashboardPanel::placement(QPoint point, std::optional<QRect> itemGeometry
 void DashboardPanel::open(QPoint point, std::optional<QRect> itemGeometry) {
     const QPoint where = placement(point, itemGeometry);
     move(where);
+    if (catcher_) {
+        catcher_->showUnder(*this);
+    }
     show();
     raise();
     activateWindow();
@@ -107,6 +116,9 @@ void DashboardPanel::showEvent(QShowEvent* event) {
 
 void DashboardPanel::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    if (catcher_) {
+        catcher_->hide();
+    }
     qApp->removeEventFilter(this);
     Q_EMIT shownChanged(false);
 }

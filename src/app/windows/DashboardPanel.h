@@ -4,9 +4,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class DesktopCompositor;
+class OutsideClickCatcher;
 
 // The panel that hangs from the status item: a frameless window next to the item, below a top
 // panel and above a bottom one (in the corner by the status area where the host says nothing of
@@ -27,6 +29,7 @@ public:
     // where it would not stand where it is put.
     explicit DashboardPanel(Form form = Form::tool, DesktopCompositor* compositor = nullptr,
                             QWidget* parent = nullptr);
+    ~DashboardPanel() override;
 
     Form form() const { return form_; }
 
@@ -56,6 +59,8 @@ protected:
 private:
     Form form_;
     DesktopCompositor* compositor_;
+    // Under the unmanaged panel while it is open.
+    std::unique_ptr<OutsideClickCatcher> catcher_;
     QWidget* content_ = nullptr;
     QElapsedTimer sinceClosedByFocus_;
 };
