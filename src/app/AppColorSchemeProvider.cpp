@@ -1,5 +1,6 @@
 #include "AppColorSchemeProvider.h"
 
+#include "ControlEdgeStyle.h"
 #include "DesktopAppearance.h"
 #include "FusionPalettes.h"
 
@@ -15,9 +16,18 @@ QPalette& platformPalette() {
     return palette;
 }
 
+// The name of the style in force, under the edges that every style here gets.
+QString styleName() {
+    const QStyle* style = QApplication::style();
+    if (const auto* edged = qobject_cast<const ControlEdgeStyle*>(style)) {
+        style = edged->baseStyle();
+    }
+    return style->name();
+}
+
 // The style the platform chose, restored when the user goes back to following the desktop.
 const QString& platformStyle() {
-    static const QString name = QApplication::style()->name();
+    static const QString name = styleName();
     return name;
 }
 
@@ -41,8 +51,9 @@ void applyDesktop(bool dark) {
 }
 
 void useStyle(const QString& name) {
-    if (QApplication::style()->name() != name) {
-        QApplication::setStyle(QStyleFactory::create(name));
+    if (styleName() != name || !qobject_cast<const ControlEdgeStyle*>(QApplication::style())) {
+        // The application owns the style it is given.
+        QApplication::setStyle(new ControlEdgeStyle(QStyleFactory::create(name)));
     }
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "SegmentButton.h"
 
+#include "ControlEdges.h"
+#include "NamedColors.h"
 #include "TextStyles.h"
 
 #include <QFocusEvent>
@@ -12,6 +14,17 @@
 namespace {
 constexpr int HORIZONTAL_PADDING = 12;
 constexpr double RAISED_INSET = 2;
+
+// The colour seen where a translucent colour lies over an opaque one.
+QColor over(const QColor& top, const QColor& bottom) {
+    const double alpha = top.alphaF();
+    const auto channel = [alpha](double a, double b) {
+        return a * alpha + b * (1 - alpha);
+    };
+    return QColor::fromRgbF(float(channel(top.redF(), bottom.redF())),
+                            float(channel(top.greenF(), bottom.greenF())),
+                            float(channel(top.blueF(), bottom.blueF())));
+}
 } // namespace
 
 SegmentButton::SegmentButton(const QString& text, Position position, QWidget* parent)
@@ -59,12 +72,36 @@ void SegmentButton::paintEvent(QPaintEvent*) {
     bar.setFillRule(Qt::WindingFill);
     QColor track = colours.color(QPalette::WindowText);
     track.setAlphaF(dark ? 0.12f : 0.07f);
-    painter.fillPath(bar.simplified(), track);
+    const QPainterPath barShape = bar.simplified();
+    painter.fillPath(barShape, track);
+
+    // The control's border, its dividers and the raised segment's edge stand out from the card
+    // that the control sits on and from the track: they are what shows the control and its
+    // choice.
+    const QColor card = NamedColors::color(u"settingsRectangle");
+    const QColor edge = ControlEdges::colour(
+        colours.color(QPalette::WindowText), colours.color(QPalette::Base),
+        {card, over(track, card), colours.color(QPalette::Window), colours.color(QPalette::Base)});
+    {
+        // Along the top and bottom and round the control's ends; not down the joins, where the
+        // dividers are.
+        painter.save();
+        QRegion outside(rect());
+        if (position_ != Position::first) {
+            outside -= QRect(0, 1, 1, height() - 2);
+        }
+        if (position_ != Position::last) {
+            outside -= QRect(width() - 1, 1, 1, height() - 2);
+        }
+        painter.setClipRegion(outside);
+        painter.setPen(QPen(edge, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(barShape);
+        painter.restore();
+    }
 
     if (position_ != Position::last && !isChecked()) {
-        QColor divider = colours.color(QPalette::WindowText);
-        divider.setAlphaF(0.15f);
-        painter.fillRect(QRectF(width() - 1, 5, 1, height() - 10), divider);
+        painter.fillRect(QRectF(width() - 1, 5, 1, height() - 10), edge);
     }
     if (isChecked()) {
         const QRectF raised =
@@ -72,8 +109,10 @@ void SegmentButton::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 40));
         painter.drawRoundedRect(raised.translated(0, 0.5), CORNER_RADIUS - 1, CORNER_RADIUS - 1);
+        painter.setPen(QPen(edge, 1));
         painter.setBrush(dark ? QColor(0x63, 0x63, 0x66) : QColor(Qt::white));
-        painter.drawRoundedRect(raised, CORNER_RADIUS - 1, CORNER_RADIUS - 1);
+        painter.drawRoundedRect(raised.adjusted(0.5, 0.5, -0.5, -0.5), CORNER_RADIUS - 1,
+                                CORNER_RADIUS - 1);
     }
     if (hasFocus() && keyboardFocus_) {
         painter.setPen(QPen(colours.color(QPalette::Highlight), 2));

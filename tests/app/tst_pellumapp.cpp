@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
@@ -73,7 +74,10 @@ private Q_SLOTS:
         fixture.desktop.setDark(desktopDark);
         QVERIFY(!fixture.preferences.suite().contains("appColor") || stored);
         fixture.attach();
-        QTEST(QApplication::style()->name(), "style");
+        // Every theme's style draws the controls' edges of its own over the style named.
+        const auto* edged = qobject_cast<const QProxyStyle*>(QApplication::style());
+        QVERIFY(edged);
+        QTEST(edged->baseStyle()->name(), "style");
         QTEST(NamedColors::currentAppearance() == Appearance::dark, "dark");
         QVERIFY(fixture.preferences.suite().read(PreferenceKeys::appColor) == stored);
         if (!stored && !desktopDark) {
