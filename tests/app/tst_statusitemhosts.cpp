@@ -121,6 +121,43 @@ private Q_SLOTS:
         QTEST(item.hostCellPixels(), "cell");
     }
 
+    // GNOME Shell's extension keeps an item that registers by its object path (by its bus name
+    // it dropped it on most restarts); the other hosts get the bus name. Either way the item
+    // finds itself in the watcher's list and registers once.
+    void registersInTheFormTheHostKeeps_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("byPath");
+        QTest::newRow("gnome-shell") << "gnome-shell" << true;
+        QTest::newRow("xfce4-panel") << "xfce4-panel" << false;
+        QTest::newRow("kded5") << "kded5" << false;
+    }
+
+    void registersInTheFormTheHostKeeps() {
+        QFETCH(QString, host);
+        QFETCH(bool, byPath);
+        PrivateSessionBus bus;
+        QVERIFY2(bus.isRunning(), qPrintable(bus.error()));
+        FakePanelHost panelHost;
+        QVERIFY2(panelHost.start(host, bus.address()), qPrintable(panelHost.error()));
+        QDBusConnection reader = bus.connect("reader");
+        AppFixture fixture;
+        QDBusConnection pellum = bus.connect("pellum");
+        StatusNotifierItem& item =
+            fixture.attach(std::make_unique<StatusNotifierItem>(pellum, fixture.log.logger()));
+        QSignalSpy registered(&item, &StatusNotifierItem::registered);
+        QTRY_COMPARE_WITH_TIMEOUT(registered.count(), 1, 10'000);
+        const QStringList listed =
+            PrivateSessionBus::property(reader, "org.kde.StatusNotifierWatcher",
+                                        "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher",
+                                        "RegisteredStatusNotifierItems")
+                .toStringList();
+        QCOMPARE(listed, QStringList{byPath ? pellum.baseService() + "/StatusNotifierItem"
+                                            : item.serviceName()});
+        for (const CapturingLogSink::Line& line : fixture.log.lines()) {
+            QVERIFY2(!line.message.contains("registrations"), qPrintable(line.message));
+        }
+    }
+
     // Where a click puts the dashboard, by host: waybar's points lie in its own widget and say
     // nothing of the screen; a click without a point (or "Open Pellum") brings the last point
     // that host gave.

@@ -26,9 +26,14 @@ void FakeStatusNotifierWatcher::RegisterStatusNotifierItem(const QString& servic
     requested_.append(service);
     if (toDrop_ > 0) {
         --toDrop_;
+        if (announceDropped_) {
+            Q_EMIT StatusNotifierItemRegistered(service);
+            Q_EMIT StatusNotifierItemUnregistered(service);
+        }
         return;
     }
-    items_.append(service);
+    // An object path is the caller's object: the watcher lists it under the caller's unique name.
+    items_.append(service.startsWith('/') ? message().service() + service : service);
     senders_.append(message().service());
     Q_EMIT StatusNotifierItemRegistered(service);
     Q_EMIT itemRegistered(service);

@@ -26,8 +26,12 @@ public:
     void stop();
 
     // Accepts the next registrations without listing the items, as a watcher that failed to
-    // reach them does.
-    void dropRegistrations(int count) { toDrop_ = count; }
+    // reach them does; announced, it signals each as registered and then as unregistered, as
+    // GNOME Shell's extension does when it drops an item it could not reach.
+    void dropRegistrations(int count, bool announced = false) {
+        toDrop_ = count;
+        announceDropped_ = announced;
+    }
     // Every service that asked to register, listed or dropped, in order.
     QStringList requestedServices() const { return requested_; }
 
@@ -43,6 +47,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     Q_SCRIPTABLE void StatusNotifierItemRegistered(const QString& service);
+    Q_SCRIPTABLE void StatusNotifierItemUnregistered(const QString& service);
     // For the test: the same, without the bus.
     void itemRegistered(const QString& service);
 
@@ -52,4 +57,5 @@ private:
     QStringList senders_;
     QStringList requested_;
     int toDrop_ = 0;
+    bool announceDropped_ = false;
 };

@@ -81,7 +81,7 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, Logger& logge
     registerStatusNotifierTypes();
     listingCheck_->setSingleShot(true);
     listingCheck_->setInterval(LISTING_CHECK_MS);
-    connect(listingCheck_, &QTimer::timeout, this, &StatusNotifierItem::checkListing);
+    connect(listingCheck_, &QTimer::timeout, this, [this] { checkListing(); });
     connect(menuExporter_, &DBusMenuExporter::quitRequested, this, &StatusItem::quitRequested);
     // GNOME Shell opens the menu on a plain click and activates the item only on a double click,
     // so there the menu itself offers the way to the dashboard. The host is known before the
@@ -115,6 +115,9 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, Logger& logge
     connection_.connect(
         QLatin1String(WATCHER_SERVICE), QLatin1String(WATCHER_PATH), QLatin1String(WATCHER_SERVICE),
         QStringLiteral("StatusNotifierItemRegistered"), this, SLOT(watcherListedItem(QString)));
+    connection_.connect(
+        QLatin1String(WATCHER_SERVICE), QLatin1String(WATCHER_PATH), QLatin1String(WATCHER_SERVICE),
+        QStringLiteral("StatusNotifierItemUnregistered"), this, SLOT(watcherDroppedItem(QString)));
     serviceWatcher_ = new QDBusServiceWatcher(QLatin1String(WATCHER_SERVICE), connection_,
                                               QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(serviceWatcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
@@ -226,6 +229,7 @@ void StatusNotifierItem::setHost(Host host, const QString& processName) {
 void StatusNotifierItem::registerWithWatcher() {
     registrations_ = 0;
     listed_ = false;
+    listingReported_ = false;
     sendRegistration();
 }
 
@@ -235,7 +239,11 @@ void StatusNotifierItem::sendRegistration() {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QLatin1String(WATCHER_SERVICE), QLatin1String(WATCHER_PATH), QLatin1String(WATCHER_SERVICE),
         QStringLiteral("RegisterStatusNotifierItem"));
-    call << serviceName_;
+    // GNOME Shell's extension, given a bus name, also watches that name, and on a start after
+    // an earlier Pellum's it often drops the item a second later ("Argument two may not be
+    // null"); by its object path, as the application indicator libraries register, it keeps
+    // it. The other hosts take the name, the protocol's first form.
+    call << (host_ == Host::gnomeShell ? QLatin1String(ITEM_PATH) : serviceName_);
     auto* pending = new QDBusPendingCallWatcher(connection_.asyncCall(call, CALL_TIMEOUT_MS), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<> reply = *w;
@@ -261,38 +269,53 @@ bool StatusNotifierItem::isThisItem(const QString& entry) const {
 }
 
 void StatusNotifierItem::watcherListedItem(const QString& service) {
+    // GNOME Shell's extension announces an item that it then fails to reach and drops: only the
+    // list tells. A list without the item yet leaves the decision to the check after the delay.
     if (!listed_ && registrations_ > 0 && isThisItem(service)) {
-        listed();
+        checkListing(false);
     }
 }
 
-void StatusNotifierItem::checkListing() {
+void StatusNotifierItem::watcherDroppedItem(const QString& service) {
+    // Dropped by a watcher that listed it (not for a name that we gave up): the check after the
+    // delay registers again, within the streak's bound. GNOME Shell's extension drops an item a
+    // second after it listed it when it could not read it, and fails again at once.
+    if (listed_ && watcherPresent_ && isThisItem(service)) {
+        listed_ = false;
+        listingCheck_->start();
+    }
+}
+
+void StatusNotifierItem::checkListing(bool registerIfMissing) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QLatin1String(WATCHER_SERVICE), QLatin1String(WATCHER_PATH),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << QLatin1String(WATCHER_SERVICE) << QStringLiteral("RegisteredStatusNotifierItems");
     auto* pending = new QDBusPendingCallWatcher(connection_.asyncCall(call, CALL_TIMEOUT_MS), this);
-    connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        const QDBusPendingReply<QDBusVariant> reply = *w;
-        w->deleteLater();
-        if (listed_) {
-            return;
-        }
-        const QStringList entries =
-            reply.isError() ? QStringList() : reply.value().variant().toStringList();
-        if (std::any_of(entries.begin(), entries.end(),
-                        [this](const QString& entry) { return isThisItem(entry); })) {
-            listed();
-        } else {
-            registerAgain();
-        }
-    });
+    connect(pending, &QDBusPendingCallWatcher::finished, this,
+            [this, registerIfMissing](QDBusPendingCallWatcher* w) {
+                const QDBusPendingReply<QDBusVariant> reply = *w;
+                w->deleteLater();
+                if (listed_) {
+                    return;
+                }
+                const QStringList entries =
+                    reply.isError() ? QStringList() : reply.value().variant().toStringList();
+                if (std::any_of(entries.begin(), entries.end(),
+                                [this](const QString& entry) { return isThisItem(entry); })) {
+                    listed();
+                } else if (registerIfMissing) {
+                    registerAgain();
+                }
+            });
 }
 
 void StatusNotifierItem::listed() {
     listed_ = true;
     listingCheck_->stop();
-    if (registrations_ > 1) {
+    // Once per streak, also when a watcher that dropped the item lists it again.
+    if (registrations_ > 1 && !listingReported_) {
+        listingReported_ = true;
         logger_.info("The status notifier watcher lists the status item after %d registrations",
                      registrations_);
     }

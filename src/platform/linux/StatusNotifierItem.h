@@ -121,8 +121,9 @@ Q_SIGNALS:
     void hostChanged(StatusNotifierItem::Host host);
 
 private Q_SLOTS:
-    // The watcher's StatusNotifierItemRegistered.
+    // The watcher's StatusNotifierItemRegistered and StatusNotifierItemUnregistered.
     void watcherListedItem(const QString& service);
+    void watcherDroppedItem(const QString& service);
 
 private:
     void watcherOwnerChanged(const QString& newOwner);
@@ -132,7 +133,8 @@ private:
     // Starts a streak of registrations with the watcher.
     void registerWithWatcher();
     void sendRegistration();
-    void checkListing();
+    // Reads the watcher's list; where it lacks the item, registers again if asked to.
+    void checkListing(bool registerIfMissing = true);
     void listed();
     void registerAgain();
     // Whether an entry of the watcher's list (a bus name, or a name and a path) is this item.
@@ -149,6 +151,7 @@ private:
     // The registrations of the current streak, and whether the watcher lists the item.
     int registrations_ = 0;
     bool listed_ = false;
+    bool listingReported_ = false;
     QTimer* listingCheck_ = nullptr;
     QDBusServiceWatcher* serviceWatcher_ = nullptr;
     DBusMenuExporter* menuExporter_ = nullptr;

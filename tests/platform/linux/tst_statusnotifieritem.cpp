@@ -562,27 +562,39 @@ private Q_SLOTS:
     // number of times, and says how the streak ended in one line.
     void registersAgainUntilListed_data() {
         QTest::addColumn<int>("dropped");
+        QTest::addColumn<bool>("announced");
         QTest::addColumn<int>("registrations");
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("level");
-        QTest::newRow("listed at once") << 0 << 1 << QString() << 0;
+        QTest::newRow("listed at once") << 0 << false << 1 << QString() << 0;
         QTest::newRow("the first dropped")
-            << 1 << 2 << "The status notifier watcher lists the status item after 2 registrations"
+            << 1 << false << 2
+            << "The status notifier watcher lists the status item after 2 registrations"
+            << int(LogLevel::info);
+        // GNOME Shell's extension after a restart of the item: "registered", then dropped.
+        QTest::newRow("the first announced and dropped")
+            << 1 << true << 2
+            << "The status notifier watcher lists the status item after 2 registrations"
             << int(LogLevel::info);
         QTest::newRow("never listed")
-            << 100 << 5
+            << 100 << false << 5
+            << "The status notifier watcher did not list the status item after 5 registrations"
+            << int(LogLevel::error);
+        QTest::newRow("always announced, never listed")
+            << 100 << true << 5
             << "The status notifier watcher did not list the status item after 5 registrations"
             << int(LogLevel::error);
     }
 
     void registersAgainUntilListed() {
         QFETCH(int, dropped);
+        QFETCH(bool, announced);
         QFETCH(int, registrations);
         QFETCH(QString, line);
         QFETCH(int, level);
         Desktop desktop;
         REQUIRE_DESKTOP(desktop);
-        desktop.watcher().dropRegistrations(dropped);
+        desktop.watcher().dropRegistrations(dropped, announced);
         QVERIFY(desktop.watcher().start());
         StatusNotifierItem& item = desktop.startItem();
         QSignalSpy registered(&item, &StatusNotifierItem::registered);
