@@ -23,6 +23,11 @@ public:
     virtual std::optional<QRect> workArea(const QRect& screenGeometry) = 0;
     // Whether moveWindow() moves windows at all.
     virtual bool movesWindows() const = 0;
+    // Whether the compositor puts an X11 client's managed windows where it likes, whatever
+    // position they ask for, and moves none on request: XWayland under a compositor other than
+    // GNOME Shell, KWin and sway. There only a window that bypasses the window manager stands
+    // where it is put.
+    virtual bool ignoresX11Positions() const = 0;
     // Asks the compositor to move this program's top-level window with the title, once it is
     // shown, so that its top left corner lies at the point (screen coordinates).
     virtual void moveWindow(const QString& title, QPoint topLeft) = 0;

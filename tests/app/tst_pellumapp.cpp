@@ -15,6 +15,7 @@
 #include "MenuBarItemSelectedItemView.h"
 #include "MenuItemView.h"
 #include "NamedColors.h"
+#include "OutsideClickCatcher.h"
 #include "PellumApp.h"
 #include "PreferenceKeys.h"
 #include "ProminentButton.h"
@@ -163,6 +164,37 @@ private Q_SLOTS:
         const QRect icon(screen.left() + 400, screen.top(), 24, 24);
         QCOMPARE(panel.placement(icon.center(), icon),
                  QPoint(icon.center().x() - 190, icon.bottom() + 1 + 4));
+    }
+
+    // Where clicks outside the panel reach the program only on windows of its own (an X11 client
+    // of a Wayland compositor), a clear window covers the desktop but the panel, and a click on
+    // it closes the panel, as a click outside it does elsewhere.
+    void outsideClicksCaughtAroundThePanel() {
+        DashboardPanel panel(DashboardPanel::Form::tool, nullptr,
+                             DashboardPanel::OutsideClicks::caught);
+        panel.open(QPoint());
+        QVERIFY(panel.isVisible());
+        auto* catcher = const_cast<OutsideClickCatcher*>(panel.outsideClickCatcher());
+        QVERIFY(catcher && catcher->isVisible());
+        QCOMPARE(catcher->geometry(), QGuiApplication::primaryScreen()->geometry());
+        const QPoint inside = panel.geometry().center() - catcher->pos();
+        const QPoint beside = panel.geometry().bottomLeft() + QPoint(-20, 20) - catcher->pos();
+        QVERIFY(!catcher->mask().contains(inside));
+        QVERIFY(catcher->mask().contains(beside));
+        QTest::mouseClick(catcher, Qt::LeftButton, {}, beside);
+        QVERIFY(!panel.isVisible());
+        QVERIFY(!catcher->isVisible());
+        // That click may have been on the status item, whose click comes next: it only closed.
+        panel.toggle(QPoint());
+        QVERIFY(!panel.isVisible());
+        // Escape takes the catcher away with the panel.
+        QTest::qWait(500);
+        panel.toggle(QPoint());
+        QVERIFY(catcher->isVisible());
+        QTest::keyClick(&panel, Qt::Key_Escape);
+        QVERIFY(!catcher->isVisible());
+        // Nothing of it where every click is seen.
+        QVERIFY(!DashboardPanel().outsideClickCatcher());
     }
 
     void quitFromTheStatusItem() {

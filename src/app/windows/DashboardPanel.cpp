@@ -3,6 +3,7 @@
 #include "DesktopCompositor.h"
 #include "OutsideClickCatcher.h"
 #include "PanelPlacement.h"
+#include "TaskbarHint.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -32,7 +33,8 @@ Qt::WindowFlags flagsFor(DashboardPanel::Form form) {
 }
 } // namespace
 
-DashboardPanel::DashboardPanel(Form form, DesktopCompositor* compositor, QWidget* parent)
+DashboardPanel::DashboardPanel(Form form, DesktopCompositor* compositor,
+                               OutsideClicks outsideClicks, QWidget* parent)
     : QWidget(parent, flagsFor(form))
     , form_(form)
     , compositor_(compositor) {
@@ -43,8 +45,13 @@ DashboardPanel::DashboardPanel(Form form, DesktopCompositor* compositor, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     setContent(new QWidget(this));
-    if (form_ == Form::unmanaged) {
+    if (outsideClicks == OutsideClicks::caught) {
         catcher_ = std::make_unique<OutsideClickCatcher>();
+        // A popup hears the click through its grab; a managed panel through the catcher.
+        connect(catcher_.get(), &OutsideClickCatcher::clicked, this, [this] {
+            sinceClosedByFocus_.start();
+            hide();
+        });
     }
 }
 
@@ -85,12 +92,20 @@ QPoint DashboardPanel::placement(QPoint point, std::optional<QRect> itemGeometry
 void DashboardPanel::open(QPoint point, std::optional<QRect> itemGeometry) {
     const QPoint where = placement(point, itemGeometry);
     move(where);
-    if (catcher_) {
-        catcher_->showUnder(*this);
+    if (catcher_ && form_ == Form::unmanaged) {
+        // Mapped first, so that the popup stands above it.
+        catcher_->showAround(*this);
     }
     show();
     raise();
     activateWindow();
+    if (form_ == Form::tool && windowHandle()) {
+        keepOutOfTaskbar(*windowHandle());
+    }
+    if (catcher_ && form_ == Form::tool) {
+        // Above the managed panel, which it leaves a hole for.
+        catcher_->showAround(*this);
+    }
     if (compositor_ && compositor_->movesWindows() && form_ == Form::tool) {
         compositor_->moveWindow(windowTitle(), where);
     }

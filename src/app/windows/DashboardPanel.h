@@ -25,13 +25,20 @@ public:
     // moves it on request, the panel bypasses the window manager, as menus do.
     enum class Form { tool, unmanaged };
 
+    // Whether clicks outside the panel reach it only through a window of its own over the rest
+    // of the desktop (OutsideClickCatcher): an X11 client of a Wayland compositor.
+    enum class OutsideClicks { seen, caught };
+
     // The compositor, where one is given, tells the free area of each screen and moves the panel
     // where it would not stand where it is put.
     explicit DashboardPanel(Form form = Form::tool, DesktopCompositor* compositor = nullptr,
+                            OutsideClicks outsideClicks = OutsideClicks::seen,
                             QWidget* parent = nullptr);
     ~DashboardPanel() override;
 
     Form form() const { return form_; }
+    // The window around the open panel that catches the clicks outside it; null where none does.
+    const OutsideClickCatcher* outsideClickCatcher() const { return catcher_.get(); }
 
     // Hosts the panel's content, which it owns from then on.
     void setContent(QWidget* content);
@@ -59,7 +66,7 @@ protected:
 private:
     Form form_;
     DesktopCompositor* compositor_;
-    // Under the unmanaged panel while it is open.
+    // Around the panel while it is open, where outside clicks are caught.
     std::unique_ptr<OutsideClickCatcher> catcher_;
     QWidget* content_ = nullptr;
     QElapsedTimer sinceClosedByFocus_;

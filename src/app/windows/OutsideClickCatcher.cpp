@@ -1,6 +1,7 @@
 #include "OutsideClickCatcher.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -11,22 +12,25 @@ OutsideClickCatcher::OutsideClickCatcher()
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_NoSystemBackground);
-    // Not a window of the user's: nothing to name or read out.
-    setAccessibleName(QString());
 }
 
-void OutsideClickCatcher::showUnder(QWidget& window) {
+void OutsideClickCatcher::showAround(const QWidget& window) {
     QRect desktop;
     for (const QScreen* screen : QGuiApplication::screens()) {
         desktop |= screen->geometry();
     }
     setGeometry(desktop);
+    setMask(QRegion(rect()) - QRegion(window.frameGeometry().translated(-desktop.topLeft())));
     show();
-    window.raise();
 }
 
 void OutsideClickCatcher::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(rect(), Qt::transparent);
+}
+
+void OutsideClickCatcher::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT clicked();
 }

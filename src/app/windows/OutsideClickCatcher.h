@@ -2,11 +2,13 @@
 
 #include <QWidget>
 
-// A clear window over the whole desktop, under an X11 popup on a Wayland compositor. A popup's
-// grab gives it every click on the X server's windows, but XWayland sees only the clicks on its
-// own windows: a click on the desktop or on a Wayland client's window never reaches it. Over
-// this window such a click is XWayland's again, the grab hands it to the popup, and the popup
-// closes as it does for a click outside it anywhere else. The compositor draws the window fully
+// A clear window over the whole desktop but the dashboard, for an X11 client on a Wayland
+// compositor: XWayland sees only the clicks on its own windows, so a click on the desktop or on
+// a Wayland client's window never reaches Pellum, and GNOME Shell keeps the focus where it was
+// on a click on its empty desktop. Over this window such a click is Pellum's: an X11 popup's
+// grab hands it to the popup, which closes as for a click outside it anywhere; a managed
+// dashboard hears it as clicked(). The window bypasses the window manager, so it stands above
+// every managed window; the dashboard's place is a hole in it. The compositor draws it fully
 // transparent and keeps its own panels above it.
 class OutsideClickCatcher : public QWidget {
     Q_OBJECT
@@ -14,9 +16,13 @@ class OutsideClickCatcher : public QWidget {
 public:
     OutsideClickCatcher();
 
-    // Covers every screen, below the window given, which stays above it.
-    void showUnder(QWidget& window);
+    // Covers every screen but the window's place.
+    void showAround(const QWidget& window);
+
+Q_SIGNALS:
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };

@@ -30,12 +30,18 @@ PellumWindows::~PellumWindows() = default;
 
 DashboardPanel& PellumWindows::dashboardPanel() {
     if (!dashboardPanel_) {
-        // An X11 client's window on a Wayland compositor stands where the compositor puts it
-        // unless the compositor moves it on request.
+        // An X11 client of a Wayland compositor: the panel is a popup where the compositor
+        // would put a managed window where it likes, and hears of clicks outside it through a
+        // window of its own unless the compositor moves it (sway, which takes the focus from it
+        // on such a click).
         DesktopCompositor& compositor = DesktopCompositor::shared();
-        const bool unmanaged = GraphicalSession::isX11OnWayland() && !compositor.movesWindows();
+        const bool xwayland = GraphicalSession::isX11OnWayland();
         dashboardPanel_ = std::make_unique<DashboardPanel>(
-            unmanaged ? DashboardPanel::Form::unmanaged : DashboardPanel::Form::tool, &compositor);
+            xwayland && compositor.ignoresX11Positions() ? DashboardPanel::Form::unmanaged
+                                                         : DashboardPanel::Form::tool,
+            &compositor,
+            xwayland && !compositor.movesWindows() ? DashboardPanel::OutsideClicks::caught
+                                                   : DashboardPanel::OutsideClicks::seen);
         dashboard_ = new DashboardView(
             services_.battery.data(), services_.stored, services_.status,
             [&battery = services_.battery] { battery.updateHealthData(); }, services_.history);

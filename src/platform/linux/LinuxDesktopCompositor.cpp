@@ -1,17 +1,38 @@
 #include "DesktopCompositor.h"
+#include "GraphicalSession.h"
 #include "SwayCompositor.h"
 
 #include <QGuiApplication>
+#include <QStringList>
 
 namespace {
 
-// Window managers that publish their work area and leave windows where they ask to be.
+// Window managers that publish their work area and, mostly, leave windows where they ask to be.
 class PlainCompositor final : public DesktopCompositor {
 public:
+    explicit PlainCompositor(bool ignoresX11Positions)
+        : ignoresX11Positions_(ignoresX11Positions) {}
+
     std::optional<QRect> workArea(const QRect&) override { return std::nullopt; }
     bool movesWindows() const override { return false; }
+    bool ignoresX11Positions() const override { return ignoresX11Positions_; }
     void moveWindow(const QString&, QPoint) override {}
+
+private:
+    bool ignoresX11Positions_;
 };
+
+// GNOME Shell and KWin, measured, leave an XWayland client's window where it asks to be; other
+// Wayland compositors are not known to (sway, and many built like it, centre it).
+bool keepsX11Positions() {
+    if (!GraphicalSession::isX11OnWayland()) {
+        return true;
+    }
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive) ||
+           desktops.contains(QLatin1String("KDE"), Qt::CaseInsensitive);
+}
 
 DesktopCompositor* makeCompositor() {
     // sway's socket is for its own clients, X11 (XWayland) or Wayland; a program on another
@@ -26,7 +47,7 @@ DesktopCompositor* makeCompositor() {
             return new SwayCompositor(std::move(ipc), qApp);
         }
     }
-    static PlainCompositor plain;
+    static PlainCompositor plain(!keepsX11Positions());
     return &plain;
 }
 

@@ -23,6 +23,8 @@ public:
 
     std::optional<QRect> workArea(const QRect& screenGeometry) override;
     bool movesWindows() const override { return true; }
+    // It centres them, but moves them on request.
+    bool ignoresX11Positions() const override { return false; }
     void moveWindow(const QString& title, QPoint topLeft) override;
 
     // The command that moves this process's window with the title.
