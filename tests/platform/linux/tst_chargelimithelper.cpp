@@ -9,10 +9,13 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <atomic>
+#include <cstdio>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 // pellum-charge-limit as the program (and pkexec) runs it, against a /sys of the test's own: the
@@ -339,6 +342,31 @@ private Q_SLOTS:
         result = run(HELPER, {QStringLiteral("BATT"), QStringLiteral("80")});
         QCOMPARE(result.status, 0);
         QCOMPARE(result.output, QByteArray("end=80\n"));
+    }
+
+    // The kernel cannot always tell whether a path's ".." stayed beneath /sys while a file was
+    // renamed or a file system mounted anywhere at the same time, and then asks the caller to try
+    // again: a busy machine must not make the helper refuse a battery it has.
+    void holdsWhileTheMachineRenamesFiles() {
+        const QByteArray first = qEnvironmentVariable("PELLUM_TEST_ENV_DIR").toLocal8Bit() + "/a";
+        const QByteArray second = qEnvironmentVariable("PELLUM_TEST_ENV_DIR").toLocal8Bit() + "/b";
+        QVERIFY(writeFile(QString::fromLocal8Bit(first), "x"));
+        std::atomic<bool> stop = false;
+        std::thread renames([&] {
+            while (!stop) {
+                std::rename(first.constData(), second.constData());
+                std::rename(second.constData(), first.constData());
+            }
+        });
+        const auto joined = qScopeGuard([&] {
+            stop = true;
+            renames.join();
+        });
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            const Run result = run(HELPER, {QStringLiteral("BAT0"), QStringLiteral("90")});
+            QCOMPARE(result.status, 0);
+            QCOMPARE(result.output, QByteArray("start=75\nend=90\n"));
+        }
     }
 
     // Against firmware that answers as thinkpad_acpi does: the writes in the order it accepts,

@@ -81,8 +81,13 @@ bool plainName(std::string_view name) {
     return true;
 }
 
+// How often to look the entry up again when the kernel asks for it (see openEntry).
+constexpr int LOOKUP_TRIES = 64;
+
 // The entry's folder, every link on the way resolved beneath /sys: one that leads out of it
-// (an absolute link, or ".." above /sys) is refused by the kernel itself.
+// (an absolute link, or ".." above /sys) is refused by the kernel itself. The kernel answers
+// EAGAIN when a rename or a mount anywhere on the machine raced a ".." of the class's links, as
+// it cannot then be sure the walk stayed beneath; the lookup is tried again.
 int openEntry(std::string_view name) {
     const int sys = ::open("/sys", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (sys < 0) {
@@ -93,8 +98,12 @@ int openEntry(std::string_view name) {
     open_how how{};
     how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-    const int entry = int(::syscall(SYS_openat2, sys, path, &how, sizeof how));
-    const int error = errno;
+    int entry = -1;
+    int error = EAGAIN;
+    for (int tries = 0; entry < 0 && error == EAGAIN && tries < LOOKUP_TRIES; ++tries) {
+        entry = int(::syscall(SYS_openat2, sys, path, &how, sizeof how));
+        error = errno;
+    }
     ::close(sys);
     errno = error;
     return entry;
@@ -189,6 +198,10 @@ Status run(int argc, char** argv) {
     }
 
     const int entry = openEntry(name);
+    if (entry < 0 && errno == EAGAIN) {
+        return fail(Status::ioError, "looking it up raced renames or mounts elsewhere too often",
+                    argv[1], EAGAIN);
+    }
     if (entry < 0) {
         return fail(Status::notABattery, "no power supply of that name under /sys", argv[1]);
     }
