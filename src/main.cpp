@@ -7,6 +7,7 @@
 #include "DemoPowerActions.h"
 #include "DemoPowerPolicy.h"
 #include "DesktopAppearance.h"
+#include "DesktopFileIdentity.h"
 #include "DesktopNotifier.h"
 #include "DesktopPowerManager.h"
 #include "GraphicalSession.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromLatin1(BundleInfo::NAME));
     QApplication::setApplicationVersion(QString::fromLatin1(BundleInfo::VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(BundleInfo::IDENTIFIER));
+    tieWindowsToDesktopFile();
 
     // The windows come from the module of this executable's own version: held open before the
     // name is claimed, since from then on a later start may ask for the settings window, and an
