@@ -28,6 +28,14 @@ public:
     // GNOME Shell, KWin and sway. There only a window that bypasses the window manager stands
     // where it is put.
     virtual bool ignoresX11Positions() const = 0;
+    // Whether a click on the empty desktop may reach no window of this program and leave the
+    // focus where it was, so that a panel of ours that closes on a click outside must catch such
+    // clicks with a clear window of its own: XWayland (an X11 client never hears of a click on a
+    // Wayland surface), and an X11 desktop whose window manager draws no desktop window and keeps
+    // the focus on such a click (GNOME Shell, Xfce without its desktop) where a compositing
+    // manager runs to draw that window clear. Not sway, which takes the focus from a window on
+    // any click outside it.
+    virtual bool hidesDesktopClicks() const = 0;
     // Asks the compositor to move this program's top-level window with the title, once it is
     // shown, so that its top left corner lies at the point (screen coordinates).
     virtual void moveWindow(const QString& title, QPoint topLeft) = 0;

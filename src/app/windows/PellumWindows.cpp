@@ -31,17 +31,17 @@ PellumWindows::~PellumWindows() = default;
 DashboardPanel& PellumWindows::dashboardPanel() {
     if (!dashboardPanel_) {
         // An X11 client of a Wayland compositor: the panel is a popup where the compositor
-        // would put a managed window where it likes, and hears of clicks outside it through a
-        // window of its own unless the compositor moves it (sway, which takes the focus from it
-        // on such a click).
+        // would put a managed window where it likes. It hears of clicks on the desktop through a
+        // window of its own where they would not take the focus from it (XWayland but sway, and
+        // X11 desktops such as GNOME Shell's).
         DesktopCompositor& compositor = DesktopCompositor::shared();
         const bool xwayland = GraphicalSession::isX11OnWayland();
         dashboardPanel_ = std::make_unique<DashboardPanel>(
             xwayland && compositor.ignoresX11Positions() ? DashboardPanel::Form::unmanaged
                                                          : DashboardPanel::Form::tool,
             &compositor,
-            xwayland && !compositor.movesWindows() ? DashboardPanel::OutsideClicks::caught
-                                                   : DashboardPanel::OutsideClicks::seen);
+            compositor.hidesDesktopClicks() ? DashboardPanel::OutsideClicks::caught
+                                            : DashboardPanel::OutsideClicks::seen);
         dashboard_ = new DashboardView(
             services_.battery.data(), services_.stored, services_.status,
             [&battery = services_.battery] { battery.updateHealthData(); }, services_.history);

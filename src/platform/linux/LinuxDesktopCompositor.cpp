@@ -1,6 +1,7 @@
 #include "DesktopCompositor.h"
 #include "GraphicalSession.h"
 #include "SwayCompositor.h"
+#include "X11Compositing.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -10,16 +11,19 @@ namespace {
 // Window managers that publish their work area and, mostly, leave windows where they ask to be.
 class PlainCompositor final : public DesktopCompositor {
 public:
-    explicit PlainCompositor(bool ignoresX11Positions)
-        : ignoresX11Positions_(ignoresX11Positions) {}
+    PlainCompositor(bool ignoresX11Positions, bool hidesDesktopClicks)
+        : ignoresX11Positions_(ignoresX11Positions)
+        , hidesDesktopClicks_(hidesDesktopClicks) {}
 
     std::optional<QRect> workArea(const QRect&) override { return std::nullopt; }
     bool movesWindows() const override { return false; }
     bool ignoresX11Positions() const override { return ignoresX11Positions_; }
+    bool hidesDesktopClicks() const override { return hidesDesktopClicks_; }
     void moveWindow(const QString&, QPoint) override {}
 
 private:
     bool ignoresX11Positions_;
+    bool hidesDesktopClicks_;
 };
 
 // GNOME Shell and KWin, measured, leave an XWayland client's window where it asks to be; other
@@ -47,7 +51,9 @@ DesktopCompositor* makeCompositor() {
             return new SwayCompositor(std::move(ipc), qApp);
         }
     }
-    static PlainCompositor plain(!keepsX11Positions());
+    static PlainCompositor plain(!keepsX11Positions(), GraphicalSession::isX11OnWayland() ||
+                                                           (platform == QLatin1String("xcb") &&
+                                                            x11CompositingManagerRuns()));
     return &plain;
 }
 

@@ -25,6 +25,7 @@ public:
     bool movesWindows() const override { return true; }
     // It centres them, but moves them on request.
     bool ignoresX11Positions() const override { return false; }
+    bool hidesDesktopClicks() const override { return false; }
     void moveWindow(const QString& title, QPoint topLeft) override;
 
     // The command that moves this process's window with the title.
