@@ -122,8 +122,8 @@ private Q_SLOTS:
     }
 
     // GNOME Shell's extension keeps an item that registers by its object path (by its bus name
-    // it dropped it on most restarts); the other hosts get the bus name. Either way the item
-    // finds itself in the watcher's list and registers once.
+    // it dropped it on most restarts) and lists it as "sender@path"; the other hosts get the bus
+    // name. Either way the item finds itself in the watcher's list and registers once.
     void registersInTheFormTheHostKeeps_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<bool>("byPath");
@@ -151,7 +151,7 @@ private Q_SLOTS:
                                         "/StatusNotifierWatcher", "org.kde.StatusNotifierWatcher",
                                         "RegisteredStatusNotifierItems")
                 .toStringList();
-        QCOMPARE(listed, QStringList{byPath ? pellum.baseService() + "/StatusNotifierItem"
+        QCOMPARE(listed, QStringList{byPath ? pellum.baseService() + "@/StatusNotifierItem"
                                             : item.serviceName()});
         for (const CapturingLogSink::Line& line : fixture.log.lines()) {
             QVERIFY2(!line.message.contains("registrations"), qPrintable(line.message));

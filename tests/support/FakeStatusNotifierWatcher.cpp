@@ -33,8 +33,12 @@ void FakeStatusNotifierWatcher::RegisterStatusNotifierItem(const QString& servic
         return;
     }
     // An object path is the caller's object: the watcher lists it under the caller's unique name.
-    items_.append(service.startsWith('/') ? message().service() + service : service);
+    const QString item =
+        service.startsWith('/')
+            ? message().service() + (pathSeparator_.isEmpty() ? service : pathSeparator_ + service)
+            : service;
+    items_.append(item);
     senders_.append(message().service());
-    Q_EMIT StatusNotifierItemRegistered(service);
+    Q_EMIT StatusNotifierItemRegistered(pathSeparator_.isEmpty() ? service : item);
     Q_EMIT itemRegistered(service);
 }

@@ -32,6 +32,9 @@ public:
         toDrop_ = count;
         announceDropped_ = announced;
     }
+    // Lists an item that registered by its object path as "sender@path" (in the list and the
+    // signals), as GNOME Shell's extension does, rather than "sender/path".
+    void listPathsAsGnomeShell() { pathSeparator_ = QStringLiteral("@"); }
     // Every service that asked to register, listed or dropped, in order.
     QStringList requestedServices() const { return requested_; }
 
@@ -58,4 +61,5 @@ private:
     QStringList requested_;
     int toDrop_ = 0;
     bool announceDropped_ = false;
+    QString pathSeparator_;
 };

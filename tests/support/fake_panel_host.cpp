@@ -21,6 +21,9 @@ int main(int argc, char* argv[]) {
     const QDBusConnection bus =
         QDBusConnection::connectToBus(QString::fromLocal8Bit(argv[2]), QStringLiteral("panel"));
     FakeStatusNotifierWatcher watcher(bus);
+    if (qstrcmp(argv[1], "gnome-shell") == 0) {
+        watcher.listPathsAsGnomeShell();
+    }
     if (!bus.isConnected() || !watcher.start()) {
         std::fprintf(stderr, "no watcher: %s\n", qPrintable(bus.lastError().message()));
         return 1;

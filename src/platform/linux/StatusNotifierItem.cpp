@@ -264,7 +264,11 @@ void StatusNotifierItem::sendRegistration() {
 }
 
 bool StatusNotifierItem::isThisItem(const QString& entry) const {
-    const QString name = entry.section(QLatin1Char('/'), 0, 0);
+    // "name/path" as most watchers list an item, "name@path" as GNOME Shell's extension lists
+    // one that registered by its path; neither character occurs in a bus name.
+    const auto end =
+        std::find_if(entry.cbegin(), entry.cend(), [](QChar c) { return c == u'/' || c == u'@'; });
+    const QString name = QStringView(entry.cbegin(), end).toString();
     return !name.isEmpty() && (name == serviceName_ || name == connection_.baseService());
 }
 
