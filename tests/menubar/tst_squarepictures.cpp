@@ -1,0 +1,97 @@
+#include "IconView.h"
+#include "MenuBarBatteryFaultView.h"
+#include "MenuBarSquareIcon.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(MenuBarElements)
+Q_DECLARE_METATYPE(std::shared_ptr<const Drawable>)
+
+namespace {
+
+MenuBarElements elements(bool icon, bool charge, bool time, const char* chargeText = "37",
+                         const char* timeText = "4:29") {
+    return {icon, charge, time, QString::fromLatin1(chargeText), QString::fromLatin1(timeText)};
+}
+
+} // namespace
+
+// Every square form at every size a host may pick, pixel for pixel against the pictures in
+// tests/menubar/squares. A picture that differs (or has no reference yet) is written to the build
+// tree's snapshots folder, to be looked at and, where the change is meant, copied over the
+// reference.
+class TestSquarePictures : public QObject {
+    Q_OBJECT
+
+private:
+    const QString references_ = QStringLiteral(PELLUM_SQUARE_REFERENCES);
+    const QString actual_ = QStringLiteral(PELLUM_SNAPSHOT_DIR "/squares");
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(QDir().mkpath(actual_)); }
+
+    void matchesReference_data() {
+        QTest::addColumn<MenuBarElements>("shown");
+        QTest::addColumn<std::shared_ptr<const Drawable>>("icon");
+        QTest::addColumn<int>("pixels");
+        const auto glyph =
+            std::make_shared<IconView>(Icon::battery2H, 37, BatteryChargingStatus::discharging);
+        const auto low =
+            std::make_shared<IconView>(Icon::battery1V, 8, BatteryChargingStatus::discharging);
+        const auto bolt = std::make_shared<IconView>(Icon::battery2HBlackWithBolt, 80,
+                                                     BatteryChargingStatus::charging);
+        const auto symbol =
+            std::make_shared<IconView>(Icon::boltCircleFill, 80, BatteryChargingStatus::charging);
+        const auto fault =
+            std::make_shared<MenuBarBatteryFaultView>(50, BatteryChargingStatus::unknown);
+        const QList<std::tuple<const char*, MenuBarElements, std::shared_ptr<const Drawable>>>
+            forms{
+                {"icon", elements(true, false, false), glyph},
+                {"charge", elements(false, true, false), glyph},
+                {"charge-full", elements(false, true, false, "100"), glyph},
+                {"charge-low", elements(false, true, false, "5"), glyph},
+                {"time", elements(false, false, true), glyph},
+                {"time-long", elements(false, false, true, "37", "12:08"), glyph},
+                {"time-minutes", elements(false, false, true, "37", "0:07"), glyph},
+                {"time-unknown", elements(false, false, true, "37", "?:??"), glyph},
+                {"charge-over-time", elements(false, true, true), glyph},
+                {"charge-over-time-full", elements(false, true, true, "100", "10:59"), glyph},
+                {"icon-over-charge", elements(true, true, false), glyph},
+                {"icon-over-time", elements(true, false, true), glyph},
+                {"low-over-charge", elements(true, true, true, "8"), low},
+                {"bolt-over-charge", elements(true, true, false, "80"), bolt},
+                {"symbol-over-charge", elements(true, true, false, "80"), symbol},
+                {"fault-over-charge", elements(true, true, false, "??"), fault},
+                {"fault-charge", elements(false, true, false, "??"), fault},
+            };
+        for (const int pixels : {16, 22, 24, 32, 44, 48, 64}) {
+            for (const auto& [name, shown, icon] : forms) {
+                QTest::addRow("%s-%d", name, pixels) << shown << icon << pixels;
+            }
+        }
+    }
+
+    void matchesReference() {
+        QFETCH(MenuBarElements, shown);
+        QFETCH(std::shared_ptr<const Drawable>, icon);
+        QFETCH(int, pixels);
+        // As a PNG keeps it: unpremultiplied.
+        QImage square = MenuBarSquareIcon::render(shown, icon.get(), pixels)
+                            .convertToFormat(QImage::Format_ARGB32);
+        square.setDevicePixelRatio(1);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png");
+        const QImage reference(references_ + QLatin1Char('/') + name);
+        if (reference.isNull() || square != reference.convertToFormat(QImage::Format_ARGB32)) {
+            QVERIFY(square.save(actual_ + QLatin1Char('/') + name));
+            QFAIL(qPrintable(QStringLiteral("%1 differs from its reference; the picture drawn is "
+                                            "in %2")
+                                 .arg(name, actual_)));
+        }
+    }
+};
+
+QTEST_MAIN(TestSquarePictures)
+#include "tst_squarepictures.moc"
