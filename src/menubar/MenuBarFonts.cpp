@@ -1,7 +1,7 @@
 #include "MenuBarFonts.h"
 
-#include "EmbeddedFonts.h"
 #include "MeasuredFont.h"
+#include "SquareFace.h"
 #include "TextStyles.h"
 
 #include <QGuiApplication>
@@ -11,21 +11,11 @@
 
 namespace {
 
-using Fonts = std::map<std::pair<QString, int>, std::unique_ptr<MeasuredFont>>;
-
-// Never destroyed: a font outliving the application would be torn down after the font database.
-Fonts& fonts(int kind) {
-    static auto* const all = new std::map<int, Fonts>;
-    return (*all)[kind];
-}
-
-template <typename Make>
-const MeasuredFont& kept(int kind, const QString& family, int pixelSize, Make make) {
-    std::unique_ptr<MeasuredFont>& font = fonts(kind)[{family, pixelSize}];
-    if (!font) {
-        font = std::make_unique<MeasuredFont>(make());
-    }
-    return *font;
+// The fonts made so far, by their key. Never destroyed: a font outliving the application would
+// be torn down after the font engines.
+template <typename Font, typename Key> std::unique_ptr<Font>& kept(const Key& key) {
+    static auto* const all = new std::map<Key, std::unique_ptr<Font>>;
+    return (*all)[key];
 }
 
 } // namespace
@@ -34,20 +24,20 @@ namespace MenuBarFonts {
 
 const MeasuredFont& text(int pixelSize) {
     // By family, so that a change of the desktop's font is followed.
-    return kept(0, QGuiApplication::font().family(), pixelSize,
-                [pixelSize] { return TextStyles::systemFont(pixelSize, QFont::Normal); });
+    std::unique_ptr<MeasuredFont>& font =
+        kept<MeasuredFont>(std::pair(QGuiApplication::font().family(), pixelSize));
+    if (!font) {
+        font = std::make_unique<MeasuredFont>(TextStyles::systemFont(pixelSize, QFont::Normal));
+    }
+    return *font;
 }
 
-const MeasuredFont& square(int pixelSize) {
-    const QString family = EmbeddedFonts::boldFamily();
-    return kept(1, family, pixelSize, [&family, pixelSize] {
-        // The program's own face, the same on every desktop, and bold: the strokes of a regular
-        // face at 9 pixels are thinner than a pixel and fade into the plate.
-        QFont font(family);
-        font.setPixelSize(pixelSize);
-        font.setWeight(QFont::Bold);
-        return font;
-    });
+const SquareFace& square(int pixelSize) {
+    std::unique_ptr<SquareFace>& face = kept<SquareFace>(pixelSize);
+    if (!face) {
+        face = std::make_unique<SquareFace>(pixelSize);
+    }
+    return *face;
 }
 
 } // namespace MenuBarFonts

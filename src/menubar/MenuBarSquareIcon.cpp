@@ -1,8 +1,8 @@
 #include "MenuBarSquareIcon.h"
 
-#include "MeasuredFont.h"
 #include "MenuBarFonts.h"
 #include "MenuBarText.h"
+#include "SquareFace.h"
 #include "TemplateImage.h"
 
 #include <QPainter>
@@ -29,7 +29,7 @@ struct Fit {
 // than NARROWEST; absent when none does.
 std::optional<Fit> fittingSize(const QStringList& lines, double width, int largest) {
     for (int size = largest; size >= SMALLEST_TEXT; --size) {
-        const MeasuredFont& font = MenuBarFonts::square(size);
+        const SquareFace& font = MenuBarFonts::square(size);
         double widest = 0;
         for (const QString& line : lines) {
             widest = std::max(widest, font.horizontalAdvance(line));
@@ -57,18 +57,17 @@ QString chargeLine(const QString& charge, double width, int largest) {
 // Draws the line centred on `centre` by its ink, not by the font's line box: digits have no
 // descenders, and the square has no room to spare for them.
 void drawLine(QPainter& painter, const QString& text, const Fit& fit, const QPointF& centre) {
-    const MeasuredFont& font = MenuBarFonts::square(fit.size);
+    const SquareFace& font = MenuBarFonts::square(fit.size);
     // Centred by the advance across (the digits' side bearings are even) and by the ink up and
     // down.
     const QRectF tight = font.tightBoundingRect(text);
     const QRectF ink(0, tight.top(), font.horizontalAdvance(text), tight.height());
     painter.save();
-    painter.setFont(font.fontFor(text));
     painter.setPen(MenuBarSquareIcon::INK);
     painter.setOpacity(MenuBarText::OPACITY);
     painter.translate(centre);
     painter.scale(fit.squeeze, 1.0);
-    painter.drawText(-ink.center(), text);
+    font.draw(painter, -ink.center(), text);
     painter.restore();
 }
 
@@ -164,7 +163,7 @@ QString shortTime(const QString& time) {
 void drawSmallLine(QPainter& painter, const QString& text, const QRectF& box) {
     int size = int(box.height());
     for (; size > 1; --size) {
-        const MeasuredFont& font = MenuBarFonts::square(size);
+        const SquareFace& font = MenuBarFonts::square(size);
         const double digits = font.tightBoundingRect(QStringLiteral("1")).height();
         if (digits < MenuBarSquareIcon::SMALL_DIGITS) {
             ++size;
@@ -175,7 +174,7 @@ void drawSmallLine(QPainter& painter, const QString& text, const QRectF& box) {
             break;
         }
     }
-    const MeasuredFont& font = MenuBarFonts::square(size);
+    const SquareFace& font = MenuBarFonts::square(size);
     const QRectF ink = font.tightBoundingRect(text);
     const double squeeze = ink.width() > 0 ? std::min(1.0, box.width() / ink.width()) : 1.0;
     // The font's measures are off by a pixel or so once the line is narrowed; the line is drawn
@@ -186,11 +185,10 @@ void drawSmallLine(QPainter& painter, const QString& text, const QRectF& box) {
     {
         QPainter linePainter(&line);
         linePainter.setRenderHints(painter.renderHints());
-        linePainter.setFont(font.fontFor(text));
         linePainter.setPen(MenuBarSquareIcon::INK);
         linePainter.translate(QPointF(area.width(), area.height()) / 2);
         linePainter.scale(squeeze, 1.0);
-        linePainter.drawText(-ink.center(), text);
+        font.draw(linePainter, -ink.center(), text);
     }
     QRect covered;
     for (int y = 0; y < line.height(); ++y) {

@@ -8,19 +8,30 @@
 
 namespace {
 
-// The face's family, registered from the resource's own bytes where they are stored uncompressed
-// (the status item's face): from the path, the font database would copy each file onto the heap,
-// and the font engine would copy the face in use once more, for the life of the process. A
-// compressed face is unpacked onto the heap once. Empty when it cannot be registered (logged).
+QString facePath(const char* face) {
+    return QStringLiteral(":/fonts/NunitoSans_%1.ttf").arg(QLatin1String(face));
+}
+
+// The face's file, as the resource's own bytes where they are stored uncompressed (the status
+// item's face): from the path, the font database would copy each file onto the heap, and the font
+// engine would copy the face in use once more, for the life of the process. A compressed face is
+// unpacked onto the heap once. Empty when the resource is missing.
+QByteArray faceData(const char* face) {
+    const QResource resource(facePath(face));
+    if (!resource.isValid()) {
+        return {};
+    }
+    return resource.compressionAlgorithm() == QResource::NoCompression
+               ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                         qsizetype(resource.size()))
+               : resource.uncompressedData();
+}
+
+// The face's family, registered from its file's bytes. Empty when it cannot be registered
+// (logged).
 QString registerFace(const char* face) {
-    const QString path = QStringLiteral(":/fonts/NunitoSans_%1.ttf").arg(QLatin1String(face));
-    const QResource resource(path);
-    const QByteArray data =
-        resource.compressionAlgorithm() == QResource::NoCompression
-            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                      qsizetype(resource.size()))
-            : resource.uncompressedData();
-    const int id = QFontDatabase::addApplicationFontFromData(data);
+    const QString path = facePath(face);
+    const int id = QFontDatabase::addApplicationFontFromData(faceData(face));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (id < 0 || families.isEmpty()) {
         Logger::shared(LogCategory::windows).error("Unable to load font %s", qUtf8Printable(path));
@@ -30,6 +41,10 @@ QString registerFace(const char* face) {
 }
 
 } // namespace
+
+QByteArray EmbeddedFonts::boldFaceData() {
+    return faceData("700Bold");
+}
 
 QString EmbeddedFonts::boldFamily() {
     static const QString family = [] {

@@ -3,8 +3,10 @@
 #include "MenuBarSquareIcon.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFontMetricsF>
 #include <QTest>
+#include <atomic>
+#include <dlfcn.h>
 #include <memory>
 
 Q_DECLARE_METATYPE(MenuBarElements)
@@ -17,7 +19,54 @@ MenuBarElements elements(bool icon, bool charge, bool time, const char* chargeTe
     return {icon, charge, time, QString::fromLatin1(chargeText), QString::fromLatin1(timeText)};
 }
 
+const int SIZES[] = {16, 22, 24, 32, 44, 48, 64};
+
+using Form = std::tuple<const char*, MenuBarElements, std::shared_ptr<const Drawable>>;
+
+QList<Form> forms() {
+    const auto glyph =
+        std::make_shared<IconView>(Icon::battery2H, 37, BatteryChargingStatus::discharging);
+    const auto low =
+        std::make_shared<IconView>(Icon::battery1V, 8, BatteryChargingStatus::discharging);
+    const auto bolt = std::make_shared<IconView>(Icon::battery2HBlackWithBolt, 80,
+                                                 BatteryChargingStatus::charging);
+    const auto symbol =
+        std::make_shared<IconView>(Icon::boltCircleFill, 80, BatteryChargingStatus::charging);
+    const auto fault =
+        std::make_shared<MenuBarBatteryFaultView>(50, BatteryChargingStatus::unknown);
+    return {
+        {"icon", elements(true, false, false), glyph},
+        {"charge", elements(false, true, false), glyph},
+        {"charge-full", elements(false, true, false, "100"), glyph},
+        {"charge-low", elements(false, true, false, "5"), glyph},
+        {"time", elements(false, false, true), glyph},
+        {"time-long", elements(false, false, true, "37", "12:08"), glyph},
+        {"time-minutes", elements(false, false, true, "37", "0:07"), glyph},
+        {"time-unknown", elements(false, false, true, "37", "?:??"), glyph},
+        {"charge-over-time", elements(false, true, true), glyph},
+        {"charge-over-time-full", elements(false, true, true, "100", "10:59"), glyph},
+        {"icon-over-charge", elements(true, true, false), glyph},
+        {"icon-over-time", elements(true, false, true), glyph},
+        {"low-over-charge", elements(true, true, true, "8"), low},
+        {"bolt-over-charge", elements(true, true, false, "80"), bolt},
+        {"symbol-over-charge", elements(true, true, false, "80"), symbol},
+        {"fault-over-charge", elements(true, true, false, "??"), fault},
+        {"fault-charge", elements(false, true, false, "??"), fault},
+    };
+}
+
+// Qt fills its font database from fontconfig's list of every installed font: a square drawn
+// without the database never asks for that list.
+std::atomic<int> fontListsRead{0};
+
 } // namespace
+
+extern "C" void* FcFontList(void* config, void* pattern, void* objects) {
+    ++fontListsRead;
+    using List = void* (*)(void*, void*, void*);
+    static const auto list = reinterpret_cast<List>(dlsym(RTLD_NEXT, "FcFontList"));
+    return list(config, pattern, objects);
+}
 
 // Every square form at every size a host may pick, pixel for pixel against the pictures in
 // tests/menubar/squares. A picture that differs (or has no reference yet) is written to the build
@@ -37,38 +86,8 @@ private Q_SLOTS:
         QTest::addColumn<MenuBarElements>("shown");
         QTest::addColumn<std::shared_ptr<const Drawable>>("icon");
         QTest::addColumn<int>("pixels");
-        const auto glyph =
-            std::make_shared<IconView>(Icon::battery2H, 37, BatteryChargingStatus::discharging);
-        const auto low =
-            std::make_shared<IconView>(Icon::battery1V, 8, BatteryChargingStatus::discharging);
-        const auto bolt = std::make_shared<IconView>(Icon::battery2HBlackWithBolt, 80,
-                                                     BatteryChargingStatus::charging);
-        const auto symbol =
-            std::make_shared<IconView>(Icon::boltCircleFill, 80, BatteryChargingStatus::charging);
-        const auto fault =
-            std::make_shared<MenuBarBatteryFaultView>(50, BatteryChargingStatus::unknown);
-        const QList<std::tuple<const char*, MenuBarElements, std::shared_ptr<const Drawable>>>
-            forms{
-                {"icon", elements(true, false, false), glyph},
-                {"charge", elements(false, true, false), glyph},
-                {"charge-full", elements(false, true, false, "100"), glyph},
-                {"charge-low", elements(false, true, false, "5"), glyph},
-                {"time", elements(false, false, true), glyph},
-                {"time-long", elements(false, false, true, "37", "12:08"), glyph},
-                {"time-minutes", elements(false, false, true, "37", "0:07"), glyph},
-                {"time-unknown", elements(false, false, true, "37", "?:??"), glyph},
-                {"charge-over-time", elements(false, true, true), glyph},
-                {"charge-over-time-full", elements(false, true, true, "100", "10:59"), glyph},
-                {"icon-over-charge", elements(true, true, false), glyph},
-                {"icon-over-time", elements(true, false, true), glyph},
-                {"low-over-charge", elements(true, true, true, "8"), low},
-                {"bolt-over-charge", elements(true, true, false, "80"), bolt},
-                {"symbol-over-charge", elements(true, true, false, "80"), symbol},
-                {"fault-over-charge", elements(true, true, false, "??"), fault},
-                {"fault-charge", elements(false, true, false, "??"), fault},
-            };
-        for (const int pixels : {16, 22, 24, 32, 44, 48, 64}) {
-            for (const auto& [name, shown, icon] : forms) {
+        for (const int pixels : SIZES) {
+            for (const auto& [name, shown, icon] : forms()) {
                 QTest::addRow("%s-%d", name, pixels) << shown << icon << pixels;
             }
         }
@@ -90,6 +109,20 @@ private Q_SLOTS:
                                             "in %2")
                                  .arg(name, actual_)));
         }
+    }
+
+    // The texts are drawn from the program's own face, not from a QFont, whose database of the
+    // installed fonts is most of the start-up and of the heap on a desktop with thousands.
+    void drawnWithoutTheFontDatabase() {
+        for (const int pixels : SIZES) {
+            for (const auto& [name, shown, icon] : forms()) {
+                MenuBarSquareIcon::render(shown, icon.get(), pixels);
+            }
+        }
+        QCOMPARE(fontListsRead.load(), 0);
+        // The count sees the database being filled.
+        QVERIFY(QFontMetricsF(QFont(QStringLiteral("Sans"))).height() > 0);
+        QVERIFY(fontListsRead.load() > 0);
     }
 };
 
