@@ -49,11 +49,20 @@ void BoltedBatteryGlyph::draw(QPainter& painter, const QPointF& origin,
     const QRectF battery = batteryRect();
     QImage layer = TemplateImage::transparentImage(battery.size(), ratio);
     {
+        // The mask is drawn on its own and punched out of the battery as a picture: a path
+        // punched out directly goes through Qt's span filler, which hands a large one to
+        // thread-pool threads.
+        QImage mask = TemplateImage::transparentImage(battery.size(), ratio);
+        {
+            QPainter maskPainter(&mask);
+            maskPainter.setRenderHint(QPainter::Antialiasing);
+            TemplateImage::drawMask(maskPainter, BOLT_MASK,
+                                    maskRect().translated(-battery.topLeft()));
+        }
         QPainter layerPainter(&layer);
         battery_->draw(layerPainter, QPointF(0, 0), context);
         layerPainter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        layerPainter.setRenderHint(QPainter::Antialiasing);
-        TemplateImage::drawMask(layerPainter, BOLT_MASK, maskRect().translated(-battery.topLeft()));
+        layerPainter.drawImage(QPointF(0, 0), mask);
     }
     painter.drawImage(battery.topLeft() + origin, layer);
 

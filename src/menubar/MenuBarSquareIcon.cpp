@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,8 +18,24 @@ constexpr double INNER = MenuBarSquareIcon::SIZE - 2 * INSET;
 // Below this size a text no longer reads at 22 pixels; the percent sign goes first.
 constexpr int SMALLEST_TEXT = 9;
 
+// The device pixels per point the icon is drawn at, at least, before it is filtered down: enough
+// to keep the thin outlines of a small glyph even. A finer picture shows no better, and its fills
+// are large enough for Qt to hand them to thread-pool threads (a burst of them for every new
+// picture, each ending half a minute later).
+constexpr double ICON_PIXELS_PER_POINT = 2.0;
+
 // The least horizontal scale a line is squeezed to before a smaller size is tried.
 constexpr double NARROWEST = 0.8;
+
+// The colour at the opacity, as Qt's painter combines them. Text drawn at an opacity goes
+// through Qt's span filler, which hands a large glyph's spans to thread-pool threads; text in a
+// translucent colour is blended straight from the glyph cache, to the same pixels.
+QColor translucent(const QColor& colour, double opacity) {
+    const QRgba64 rgba = colour.rgba64();
+    const int alpha = int(std::lround(opacity * 256));
+    return QColor::fromRgba64(rgba.red(), rgba.green(), rgba.blue(),
+                              quint16((rgba.alpha() * alpha) >> 8));
+}
 
 struct Fit {
     int size;
@@ -63,8 +80,7 @@ void drawLine(QPainter& painter, const QString& text, const Fit& fit, const QPoi
     const QRectF tight = font.tightBoundingRect(text);
     const QRectF ink(0, tight.top(), font.horizontalAdvance(text), tight.height());
     painter.save();
-    painter.setPen(MenuBarSquareIcon::INK);
-    painter.setOpacity(MenuBarText::OPACITY);
+    painter.setPen(translucent(MenuBarSquareIcon::INK, MenuBarText::OPACITY));
     painter.translate(centre);
     painter.scale(fit.squeeze, 1.0);
     font.draw(painter, -ink.center(), text);
@@ -82,8 +98,9 @@ void drawLines(QPainter& painter, QStringList lines, const QRectF& box, int larg
     }
 }
 
-// The icon scaled to fit the box with its proportions kept. It is drawn at a multiple of the
-// final resolution and filtered down, which keeps the thin outlines of a small glyph even.
+// The icon scaled to fit the box with its proportions kept. On a square of fewer than two pixels
+// a point it is drawn at a whole multiple of the square's resolution (the glyphs' outlines stay
+// on the pixel grid) and filtered down.
 void drawIcon(QPainter& painter, const Drawable& icon, const QRectF& box,
               MenuBarSquareIcon::IconPictures* kept) {
     const QSizeF natural = icon.size();
@@ -108,7 +125,8 @@ void drawIcon(QPainter& painter, const Drawable& icon, const QRectF& box,
             return;
         }
     }
-    QImage picture = TemplateImage::transparentImage(natural, 4.0 * deviceRatio);
+    const double oversampling = std::max(1.0, std::round(ICON_PIXELS_PER_POINT / deviceRatio));
+    QImage picture = TemplateImage::transparentImage(natural, oversampling * deviceRatio);
     {
         QPainter iconPainter(&picture);
         iconPainter.setRenderHint(QPainter::Antialiasing);

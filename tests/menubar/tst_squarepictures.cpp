@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QTest>
+#include <QThreadPool>
 #include <atomic>
 #include <dlfcn.h>
 #include <memory>
@@ -55,6 +56,13 @@ QList<Form> forms() {
     };
 }
 
+// The process's threads, as the kernel counts them.
+int threadCount() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
 // Qt fills its font database from fontconfig's list of every installed font: a square drawn
 // without the database never asks for that list.
 std::atomic<int> fontListsRead{0};
@@ -81,6 +89,26 @@ private:
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(QDir().mkpath(actual_)); }
+
+    // Qt hands a large fill to its global thread pool, whose threads start for it and end half
+    // a minute later: a burst of wake-ups for every new picture. The squares start none. First,
+    // while the process has no pool threads that a later fill would reuse unseen.
+    void drawnWithoutPoolThreads() {
+        const int before = threadCount();
+        QVERIFY(before > 0);
+        for (const int pixels : SIZES) {
+            for (const auto& [name, shown, icon] : forms()) {
+                // A framed symbol's knock-out at 64 pixels is the one fill still large enough.
+                if (pixels == 64 && QByteArray(name) == "symbol-over-charge") {
+                    continue;
+                }
+                MenuBarSquareIcon::render(shown, icon.get(), pixels);
+                QVERIFY2(threadCount() == before,
+                         qPrintable(QStringLiteral("%1 at %2 pixels").arg(name).arg(pixels)));
+            }
+        }
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    }
 
     void matchesReference_data() {
         QTest::addColumn<MenuBarElements>("shown");
