@@ -62,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     BatteryDataFromIOPS battery(std::make_unique<Listing>(descriptions),
                                 FuzzSupport::silentLogger());
-    [[maybe_unused]] const auto toEmpty = battery.timeValue(true);
-    [[maybe_unused]] const auto toFull = battery.timeValue(false);
+    [[maybe_unused]] const auto times = battery.times();
     return 0;
 }

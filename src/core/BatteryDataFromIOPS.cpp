@@ -87,11 +87,11 @@ void BatteryDataFromIOPS::refresh() {
     failure_ = nullptr;
 }
 
-std::optional<qint64> BatteryDataFromIOPS::timeValue(bool toEmpty) {
+BatteryDataFromIOPS::Times BatteryDataFromIOPS::times() {
     refresh();
     if (!batteryInfo_ || batteryInfo_->isEmpty()) {
-        return std::nullopt;
+        return {};
     }
-    return integerEntry(*batteryInfo_, toEmpty ? QStringLiteral("Time to Empty")
-                                               : QStringLiteral("Time to Full Charge"));
+    return {integerEntry(*batteryInfo_, QStringLiteral("Time to Empty")),
+            integerEntry(*batteryInfo_, QStringLiteral("Time to Full Charge"))};
 }

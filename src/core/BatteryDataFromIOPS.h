@@ -14,10 +14,16 @@ class BatteryDataFromIOPS {
 public:
     BatteryDataFromIOPS(std::unique_ptr<PowerSourceListing> listing, Logger& logger);
 
+    // The internal battery's times in minutes, -1 while the system is still estimating; each
+    // absent when unknown or not an integer.
+    struct Times {
+        std::optional<qint64> toEmpty;
+        std::optional<qint64> toFull;
+    };
+
     void refresh();
-    // Refreshes, then gives "Time to Empty" (flag true) or "Time to Full Charge" (flag false) in
-    // minutes, -1 while the system is still estimating; absent when unknown or not an integer.
-    std::optional<qint64> timeValue(bool toEmpty);
+    // Refreshes once, then gives "Time to Empty" and "Time to Full Charge".
+    Times times();
 
     const std::optional<QVariantMap>& batteryInfo() const { return batteryInfo_; }
     bool entryFlag() const { return entryFlag_; }

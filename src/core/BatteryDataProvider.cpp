@@ -182,8 +182,8 @@ TimeQuality BatteryDataProvider::computeTimeQuality() {
     if (!batteryIOService_.readValue(SmartBatteryKey::timeRemainingInHs)) {
         return batteryIOService_.connected() ? TimeQuality::estimated : TimeQuality::frozen;
     }
-    const std::optional<qint64> toFull = batteryIOPS_.timeValue(false);
-    const std::optional<qint64> toEmpty = batteryIOPS_.timeValue(true);
+    // One reading of the power sources for both times.
+    const auto [toEmpty, toFull] = batteryIOPS_.times();
     if (!toFull || !toEmpty) {
         return TimeQuality::estimated;
     }

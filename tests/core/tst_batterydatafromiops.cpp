@@ -90,7 +90,7 @@ private Q_SLOTS:
         state->sources = {oldBattery};
         reader.refresh();
         reader.refresh();
-        reader.timeValue(true);
+        reader.times();
         QCOMPARE(log.count("Connection to IOPowerSources successful"), 1);
         QVERIFY(!reader.entryFlag());
     }
@@ -104,8 +104,7 @@ private Q_SLOTS:
         state->snapshotAvailable = false;
         BatteryDataFromIOPS reader(std::move(listing), log.logger());
         for (int tick = 0; tick < 3; ++tick) {
-            reader.timeValue(false);
-            reader.timeValue(true);
+            reader.times();
         }
         state->snapshotAvailable = true;
         state->listAvailable = false;
@@ -123,7 +122,7 @@ private Q_SLOTS:
                                               "IOPSCopyPowerSourcesInfo returned NULL"}));
     }
 
-    void timeValue_data() {
+    void times_data() {
         QTest::addColumn<Sources>("sources");
         QTest::addColumn<OptInt>("toEmpty");
         QTest::addColumn<OptInt>("toFull");
@@ -139,7 +138,7 @@ private Q_SLOTS:
         QTest::newRow("desktop without battery") << Sources{adapterSource} << OptInt() << OptInt();
     }
 
-    void timeValue() {
+    void times() {
         QFETCH(Sources, sources);
         CapturingLogSink log;
         auto listing = std::make_unique<FakePowerSourceListing>();
@@ -147,9 +146,11 @@ private Q_SLOTS:
         state->sources = sources;
         BatteryDataFromIOPS reader(std::move(listing), log.logger());
         const int before = state->snapshotsTaken;
-        QTEST(reader.timeValue(true), "toEmpty");
-        QTEST(reader.timeValue(false), "toFull");
-        QCOMPARE(state->snapshotsTaken, before + 2); // every call reads the sources afresh
+        const BatteryDataFromIOPS::Times times = reader.times();
+        QTEST(times.toEmpty, "toEmpty");
+        QTEST(times.toFull, "toFull");
+        // Both from one fresh reading of the sources.
+        QCOMPARE(state->snapshotsTaken, before + 1);
     }
 
     void desktopWithoutBatteryLogsNothing() {
@@ -157,7 +158,7 @@ private Q_SLOTS:
         auto listing = std::make_unique<FakePowerSourceListing>();
         listing->state()->sources = {adapterSource};
         BatteryDataFromIOPS reader(std::move(listing), log.logger());
-        reader.timeValue(true);
+        reader.times();
         QVERIFY(!reader.batteryInfo());
         QVERIFY(log.lines().isEmpty());
     }

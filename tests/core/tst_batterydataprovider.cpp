@@ -256,7 +256,10 @@ private Q_SLOTS:
         fixture.powerSources().sources = {description};
 
         QSignalSpy timeWrites(&provider.data(), &BatteryData::timeRemainingChanged);
+        const int snapshotsBefore = fixture.powerSources().snapshotsTaken;
         provider.updatePeriodicData();
+        // Both system times come from one reading of the power sources, if any.
+        QVERIFY(fixture.powerSources().snapshotsTaken - snapshotsBefore <= 1);
         QTEST(provider.data().timeRemainingQuality(), "quality");
         QTEST(provider.data().timeRemaining(), "time");
         QFETCH(TimeQuality, quality);

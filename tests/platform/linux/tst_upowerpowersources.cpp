@@ -116,10 +116,10 @@ private Q_SLOTS:
             std::make_unique<UPowerPowerSources>(upower.busAddress(), std::chrono::milliseconds(0)),
             log.logger());
         QCOMPARE(log.count(QStringLiteral("UPower does not answer on the system bus")), 1);
-        QCOMPARE(reader.timeValue(true), std::nullopt);
+        QCOMPARE(reader.times().toEmpty, std::nullopt);
 
         QVERIFY2(upower.startDaemon(&why), qPrintable(why));
-        QCOMPARE(reader.timeValue(true), 180);
+        QCOMPARE(reader.times().toEmpty, 180);
         QCOMPARE(log.count(QStringLiteral("Reading the time estimates from UPower")), 1);
 
         // The mirror learns of the daemon's end from the bus, through the event loop that runs
@@ -127,17 +127,17 @@ private Q_SLOTS:
         upower.killDaemon();
         log.clear();
         const auto failuresAfterTick = [&] {
-            reader.timeValue(true);
+            reader.times();
             return log.count(QStringLiteral("UPower does not answer on the system bus"));
         };
         QTRY_COMPARE(failuresAfterTick(), 1);
-        QCOMPARE(reader.timeValue(true), 180);
+        QCOMPARE(reader.times().toEmpty, 180);
 
         // Half the energy left: the restarted daemon is read in full, and its figure replaces
         // the kept one.
         testbed.set(battery0, QStringLiteral("energy_now"), QStringLiteral("15000000"));
         QVERIFY2(upower.startDaemon(&why), qPrintable(why));
-        QTRY_COMPARE(reader.timeValue(true), 90);
+        QTRY_COMPARE(reader.times().toEmpty, 90);
     }
 
     // Between full readings the devices come from the daemon's signals: a battery that changes,
