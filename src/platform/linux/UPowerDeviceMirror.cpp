@@ -161,7 +161,8 @@ void UPowerDeviceMirror::propertiesChanged(const QString& interface, const QVari
     ++generation_;
 }
 
-void UPowerDeviceMirror::ownerChanged(const QString&, const QString&, const QString&) {
+void UPowerDeviceMirror::ownerChanged(const QString&, const QString&, const QString& newOwner) {
     // Gone or replaced: the copy was of a daemon that no longer answers for the name.
     invalidate();
+    nameUnowned_ = newOwner.isEmpty();
 }

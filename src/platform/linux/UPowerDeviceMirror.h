@@ -33,6 +33,11 @@ public:
 
     // Whether the copy stands for the running daemon; when not, it must be read in full.
     bool isCurrent() const { return !owner_.isEmpty(); }
+    // Whether the daemon may be on the bus: false from a reading that found its name without an
+    // owner until the bus announces one, so that a machine without UPower is not asked at every
+    // tick.
+    bool daemonMayBeRunning() const { return !nameUnowned_; }
+    void setNameUnowned() { nameUnowned_ = true; }
     // The unique bus name of the daemon the copy was read from, empty when not current.
     const QString& owner() const { return owner_; }
     // Changes with every change to the copy, so that what is made from it can be kept.
@@ -68,6 +73,7 @@ private:
     QDBusConnection connection_;
     QDBusServiceWatcher* watcher_;
     QString owner_;
+    bool nameUnowned_ = false;
     quint64 generation_ = 0;
     QElapsedTimer heard_;
     QList<QDBusObjectPath> paths_;

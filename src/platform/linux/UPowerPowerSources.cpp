@@ -50,6 +50,12 @@ bool daemonUnreachable(const QDBusError& error) {
     }
 }
 
+// Errors that mean the daemon's name has no owner: nothing is on the bus to ask.
+bool nameUnowned(const QDBusError& error) {
+    return error.type() == QDBusError::ServiceUnknown ||
+           error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+}
+
 // A number from the daemon as an integer: a double (a peer may send one where an integer belongs)
 // only when it is finite and in range, rounded toward zero.
 qint64 integerOrZero(const QVariant& number) {
@@ -75,9 +81,11 @@ qint64 minutesOrUnknown(const QVariant& seconds, bool inMatchingState) {
 
 UPowerPowerSources::UPowerPowerSources(QString busAddress,
                                        std::chrono::milliseconds readingLifetime,
-                                       std::chrono::milliseconds quietBeforePing)
+                                       std::chrono::milliseconds quietBeforePing,
+                                       std::chrono::milliseconds busRetry)
     : readingLifetime_(readingLifetime)
     , quietBeforePing_(quietBeforePing)
+    , busRetry_(busRetry)
     , busAddress_(std::move(busAddress))
     , connectionName_(QStringLiteral("pellum-upower-") +
                       QUuid::createUuid().toString(QUuid::WithoutBraces))
@@ -89,8 +97,10 @@ UPowerPowerSources::~UPowerPowerSources() {
 }
 
 QDBusConnection& UPowerPowerSources::connection() {
-    if (!connection_.isConnected()) {
+    if (!connection_.isConnected() &&
+        (!busTried_.isValid() || busTried_.elapsed() >= busRetry_.count())) {
         // A bus that was missing or went away: try again, it may be back.
+        busTried_.start();
         mirror_.reset();
         ping_.reset();
         QDBusConnection::disconnectFromBus(connectionName_);
@@ -120,6 +130,9 @@ PowerSourceLogLines UPowerPowerSources::logLines() const {
 std::unique_ptr<PowerSourceSnapshot> UPowerPowerSources::snapshot() {
     QDBusConnection& bus = connection();
     if (!bus.isConnected()) {
+        return nullptr;
+    }
+    if (!mirror_->isCurrent() && !mirror_->daemonMayBeRunning()) {
         return nullptr;
     }
     if (mirror_->isCurrent() && pingFailed()) {
@@ -202,7 +215,11 @@ UPowerPowerSources::Reading UPowerPowerSources::readInFull(QDBusConnection& bus)
     pendingOwner.waitForFinished();
     const QDBusMessage listing = pendingListing.reply();
     if (listing.type() != QDBusMessage::ReplyMessage) {
-        return daemonUnreachable(QDBusError(listing)) ? Reading::NoDaemon : Reading::NoList;
+        const QDBusError error(listing);
+        if (nameUnowned(error)) {
+            mirror_->setNameUnowned();
+        }
+        return daemonUnreachable(error) ? Reading::NoDaemon : Reading::NoList;
     }
     const QDBusMessage owner = pendingOwner.reply();
     if (owner.type() != QDBusMessage::ReplyMessage || owner.arguments().size() != 1) {

@@ -25,20 +25,25 @@
 // with a snapshot and is looked at with the next one; the ping goes only after the daemon has been
 // silent for a while (its signals and answers show it alive), so that an idle tick sends nothing.
 // Every call is bounded by a short timeout so that a hung daemon cannot hold up the tick. A bus or
-// daemon that is missing gives no snapshot; the source connects again when the bus is back.
+// daemon that is missing gives no snapshot. A daemon whose name has no owner is asked nothing
+// until the bus announces one (NameOwnerChanged); a missing bus is tried again once a minute.
 class UPowerPowerSources final : public PowerSourceListing {
 public:
     static constexpr std::chrono::milliseconds CALL_TIMEOUT{250};
-    // A tick asks for a snapshot twice in a row; one ping serves both.
+    // Snapshots asked for in a row (the tick's readers each take one) share one ping.
     static constexpr std::chrono::milliseconds DEFAULT_READING_LIFETIME{100};
     // UPower refreshes a battery's properties every half minute or so, and signals each change.
     static constexpr std::chrono::milliseconds DEFAULT_QUIET_BEFORE_PING{30'000};
+    // A system bus does not come and go on a running desktop; one that is missing is no reason
+    // to wake at every tick.
+    static constexpr std::chrono::milliseconds DEFAULT_BUS_RETRY{60'000};
 
     // An empty bus address means the system bus.
     explicit UPowerPowerSources(
         QString busAddress = QString(),
         std::chrono::milliseconds readingLifetime = DEFAULT_READING_LIFETIME,
-        std::chrono::milliseconds quietBeforePing = DEFAULT_QUIET_BEFORE_PING);
+        std::chrono::milliseconds quietBeforePing = DEFAULT_QUIET_BEFORE_PING,
+        std::chrono::milliseconds busRetry = DEFAULT_BUS_RETRY);
     ~UPowerPowerSources() override;
 
     UPowerPowerSources(const UPowerPowerSources&) = delete;
@@ -66,6 +71,8 @@ private:
 
     std::chrono::milliseconds readingLifetime_;
     std::chrono::milliseconds quietBeforePing_;
+    std::chrono::milliseconds busRetry_;
+    QElapsedTimer busTried_;
     std::optional<QDBusPendingCall> ping_;
     QElapsedTimer pingAge_;
     QElapsedTimer answered_;

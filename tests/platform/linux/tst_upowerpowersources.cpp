@@ -118,8 +118,9 @@ private Q_SLOTS:
         QCOMPARE(log.count(QStringLiteral("UPower does not answer on the system bus")), 1);
         QCOMPARE(reader.times().toEmpty, std::nullopt);
 
+        // The daemon's start comes from the bus too: a missing daemon is not asked at every tick.
         QVERIFY2(upower.startDaemon(&why), qPrintable(why));
-        QCOMPARE(reader.times().toEmpty, 180);
+        QTRY_COMPARE(reader.times().toEmpty, 180);
         QCOMPARE(log.count(QStringLiteral("Reading the time estimates from UPower")), 1);
 
         // The mirror learns of the daemon's end from the bus, through the event loop that runs
@@ -247,6 +248,73 @@ private Q_SLOTS:
             QCOMPARE(describe(*snapshot),
                      QStringLiteral("line-power InternalBattery(180/0) battery"));
         }
+    }
+
+    // On a desktop without UPower the bus has no owner for its name: the source asks once, then
+    // nothing at all until the bus announces an owner, and reads that daemon in full.
+    void aMissingDaemonIsAskedNothingUntilItStarts() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        testbed.addSupply(QStringLiteral("BAT0"), battery("Discharging", "10000000"));
+        PrivateUPower upower(folder());
+        QString why;
+        QVERIFY2(upower.startBus(&why), qPrintable(why));
+        UPowerPowerSources sources(upower.busAddress(), std::chrono::milliseconds(0));
+        QVERIFY(!sources.snapshot());
+
+        QProcess monitor;
+        QByteArray seen;
+        connect(&monitor, &QProcess::readyReadStandardOutput, this,
+                [&] { seen += monitor.readAllStandardOutput(); });
+        monitor.start(QStringLiteral("dbus-monitor"),
+                      {QStringLiteral("--address"), upower.busAddress(),
+                       QStringLiteral("type='method_call'")});
+        QVERIFY2(monitor.waitForStarted(), "dbus-monitor does not start");
+        QDBusConnection probe =
+            QDBusConnection::connectToBus(upower.busAddress(), QStringLiteral("probe"));
+        // A call of the test's own shows when the monitor listens, and when it has seen all.
+        const auto probed = [&](const char* member) {
+            probe.call(QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus.Peer"), QLatin1String(member)));
+            return seen.contains(QByteArray("member=") + member);
+        };
+        QTRY_VERIFY(probed("Ping"));
+        seen.clear();
+        for (int tick = 0; tick < 5; ++tick) {
+            QVERIFY(!sources.snapshot());
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(probed("GetMachineId"));
+        QVERIFY2(!seen.contains("member=EnumerateDevices") && !seen.contains("member=GetNameOwner"),
+                 seen.constData());
+        monitor.kill();
+        monitor.waitForFinished();
+        QDBusConnection::disconnectFromBus(QStringLiteral("probe"));
+
+        QVERIFY2(upower.startDaemon(&why), qPrintable(why));
+        std::unique_ptr<PowerSourceSnapshot> snapshot;
+        QTRY_VERIFY((snapshot = sources.snapshot()) != nullptr);
+        QCOMPARE(describe(*snapshot), QStringLiteral("line-power InternalBattery(180/0) battery"));
+    }
+
+    // A missing system bus is tried again once a minute, not at every tick.
+    void aMissingBusIsTriedAgainAfterAWhile() {
+        UmockdevTestbed testbed;
+        testbed.addSupply(QStringLiteral("AC"), mains("0"));
+        testbed.addSupply(QStringLiteral("BAT0"), battery("Discharging", "10000000"));
+        PrivateUPower upower(folder());
+        UPowerPowerSources everyMinute(upower.busAddress());
+        UPowerPowerSources atOnce(upower.busAddress(), std::chrono::milliseconds(0),
+                                  UPowerPowerSources::DEFAULT_QUIET_BEFORE_PING,
+                                  std::chrono::milliseconds(0));
+        QVERIFY(!everyMinute.snapshot());
+        QVERIFY(!atOnce.snapshot());
+
+        QString why;
+        QVERIFY2(upower.startBus(&why) && upower.startDaemon(&why), qPrintable(why));
+        QVERIFY(atOnce.snapshot());
+        QVERIFY(!everyMinute.snapshot());
     }
 
     // A peer's doubles become integers only where they are finite and in range: NaN and ±1e308
