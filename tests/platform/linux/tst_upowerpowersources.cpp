@@ -183,8 +183,9 @@ private Q_SLOTS:
         UPowerPowerSources sources(upower.busAddress(), std::chrono::milliseconds(0));
         QVERIFY(sources.snapshot());
 
-        QProcess monitor;
+        // Outlives the monitor, whose last output may come as it is destroyed.
         QByteArray seen;
+        QProcess monitor;
         connect(&monitor, &QProcess::readyReadStandardOutput, this,
                 [&] { seen += monitor.readAllStandardOutput(); });
         monitor.start(QStringLiteral("dbus-monitor"),
@@ -262,8 +263,9 @@ private Q_SLOTS:
         UPowerPowerSources sources(upower.busAddress(), std::chrono::milliseconds(0));
         QVERIFY(!sources.snapshot());
 
-        QProcess monitor;
+        // Outlives the monitor, whose last output may come as it is destroyed.
         QByteArray seen;
+        QProcess monitor;
         connect(&monitor, &QProcess::readyReadStandardOutput, this,
                 [&] { seen += monitor.readAllStandardOutput(); });
         monitor.start(QStringLiteral("dbus-monitor"),
