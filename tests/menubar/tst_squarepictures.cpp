@@ -1,6 +1,7 @@
 #include "IconView.h"
 #include "MenuBarBatteryFaultView.h"
 #include "MenuBarSquareIcon.h"
+#include "ReferenceImage.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -76,19 +77,12 @@ extern "C" void* FcFontList(void* config, void* pattern, void* objects) {
     return list(config, pattern, objects);
 }
 
-// Every square form at every size a host may pick, pixel for pixel against the pictures in
-// tests/menubar/squares. A picture that differs (or has no reference yet) is written to the build
-// tree's snapshots folder, to be looked at and, where the change is meant, copied over the
-// reference.
+// Every square form at every size a host may pick, against the pictures in
+// tests/menubar/references (squares-*.png).
 class TestSquarePictures : public QObject {
     Q_OBJECT
 
-private:
-    const QString references_ = QStringLiteral(PELLUM_SQUARE_REFERENCES);
-    const QString actual_ = QStringLiteral(PELLUM_SNAPSHOT_DIR "/squares");
-
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(QDir().mkpath(actual_)); }
 
     // Qt hands a large fill to its global thread pool, whose threads start for it and end half
     // a minute later: a burst of wake-ups for every new picture. The squares start none. First,
@@ -125,18 +119,10 @@ private Q_SLOTS:
         QFETCH(MenuBarElements, shown);
         QFETCH(std::shared_ptr<const Drawable>, icon);
         QFETCH(int, pixels);
-        // As a PNG keeps it: unpremultiplied.
-        QImage square = MenuBarSquareIcon::render(shown, icon.get(), pixels)
-                            .convertToFormat(QImage::Format_ARGB32);
+        QImage square = MenuBarSquareIcon::render(shown, icon.get(), pixels);
         square.setDevicePixelRatio(1);
-        const QString name = QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png");
-        const QImage reference(references_ + QLatin1Char('/') + name);
-        if (reference.isNull() || square != reference.convertToFormat(QImage::Format_ARGB32)) {
-            QVERIFY(square.save(actual_ + QLatin1Char('/') + name));
-            QFAIL(qPrintable(QStringLiteral("%1 differs from its reference; the picture drawn is "
-                                            "in %2")
-                                 .arg(name, actual_)));
-        }
+        PELLUM_VERIFY_REFERENCE(square, QStringLiteral("squares-") +
+                                            QString::fromLatin1(QTest::currentDataTag()));
     }
 
     // The texts are drawn from the program's own face, not from a QFont, whose database of the
