@@ -30,7 +30,9 @@
 # desktop that does not run it; upower starts upowerd on it, over the same laptop; none gives no
 # system bus at all. NO_UPDATE_CHECK=1 turns automatic update checks off in Pellum's preferences
 # (a build without an update feed checks nothing anyway); a check's download runs in
-# pellum-update-agent, a process of its own that these figures do not count.
+# pellum-update-agent, a process of its own that these figures do not count. SMAPS_DIR=DIR keeps
+# Pellum's /proc/PID/smaps at the 10 s mark there, one file a run, to see which mappings hold
+# the private memory.
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
@@ -42,6 +44,11 @@ if [[ ${1:-} != --inside ]]; then
     done
     for tool in Xvfb trayer xev stdbuf dbus-daemon umockdev-run /usr/libexec/upowerd; do
         command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
+    done
+    # A file written moments ago (a fresh link) is dirty in the page cache until it is written
+    # back, and counts as the process's private dirty memory while only it maps the file.
+    for file in "$pellum" $(ldd "$pellum" | awk '$2 == "=>" && $3 ~ /^\// { print $3 }'); do
+        sync "$file"
     done
     work=$(mktemp -d /tmp/pellum-idle.XXXXXX)
     trap 'rm -rf "$work"' EXIT
@@ -108,6 +115,7 @@ DEVICES
     for run in $(seq "$runs"); do
         ((runs == 1)) || echo "== run $run of $runs"
         FONTS=$FONTS SYSTEM_BUS=$SYSTEM_BUS NO_UPDATE_CHECK=${NO_UPDATE_CHECK:-} \
+            SMAPS_DIR=${SMAPS_DIR:+$(realpath -m "$SMAPS_DIR")} \
             umockdev-run -d "$work/laptop.umockdev" -- \
             "$(realpath "$0")" --inside "$build" "$display" "$work/run$run" "$pellum" "$work/figures"
     done
@@ -326,6 +334,10 @@ for pid in $pellum $bare $waking; do
 done
 pellum_rss=$(rss_kb "$pellum") bare_rss=$(rss_kb "$bare") waking_rss=$(rss_kb "$waking")
 pellum_dirty=$(dirty_kb "$pellum") bare_dirty=$(dirty_kb "$bare") waking_dirty=$(dirty_kb "$waking")
+if [[ -n ${SMAPS_DIR:-} ]]; then
+    mkdir -p "$SMAPS_DIR"
+    cp "/proc/$pellum/smaps" "$SMAPS_DIR/pellum-$(basename "$work").smaps"
+fi
 # perf counts the switches of every thread, those that start later too.
 perf_pids=()
 if perf stat -e context-switches -x, -o /dev/null true 2>/dev/null; then
