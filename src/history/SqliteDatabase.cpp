@@ -1,7 +1,22 @@
 #include "SqliteDatabase.h"
 
+#include <mutex>
 #include <sqlite3.h>
 #include <utility>
+
+namespace {
+
+// SQLite gives each connection's page cache a first block of 20 pages at its first read, and
+// frees it only when the connection closes: "PRAGMA shrink_memory" cannot return it, so the
+// record kept open for the whole run would hold ~90 kB it uses only while it writes. Without that
+// block every page is its own allocation, which shrink_memory does free. The setting is the
+// library's, made before its first use in this process (later it is refused, harmlessly).
+void configureOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); });
+}
+
+} // namespace
 
 SqliteDatabase::~SqliteDatabase() {
     close();
@@ -21,6 +36,7 @@ SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept {
 }
 
 int SqliteDatabase::open(const QString& path, Mode mode) {
+    configureOnce();
     close();
     const int flags = (mode == Mode::readOnly ? SQLITE_OPEN_READONLY
                                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
