@@ -69,5 +69,8 @@ inline constexpr PreferenceKey<bool> keepBatteryHistory{"keepBatteryHistory", tr
 // Set once the system's own battery history was offered to the record, on the first run: a
 // record the user cleared is never filled from it again.
 inline constexpr PreferenceKey<bool> systemHistoryImported{"systemHistoryImported", false};
+// The span the history section shows: "day", "week" or "month"; anything else reads as "day".
+inline const PreferenceKey<QString> historySpanSelected{"historySpanSelected",
+                                                        QStringLiteral("day")};
 
 } // namespace PreferenceKeys

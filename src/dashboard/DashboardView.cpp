@@ -8,10 +8,10 @@
 
 DashboardView::DashboardView(BatteryData& data, StoredData& stored, AppStatus& status,
                              std::function<void()> refreshHealth, BatteryHistory* history,
-                             QWidget* parent)
+                             PreferenceSuite* defaults, QWidget* parent)
     : QWidget(parent)
     , menu_(new MainMenuView(status, this))
-    , content_(new MainContentView(data, stored, status, history, this))
+    , content_(new MainContentView(data, stored, status, history, defaults, this))
     , refreshHealth_(std::move(refreshHealth)) {
     setFixedSize(WIDTH, HEIGHT);
     // The two columns are centred vertically in the padded row.

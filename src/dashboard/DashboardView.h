@@ -9,6 +9,7 @@ class BatteryHistory;
 class ChargeLimitProvider;
 class MainContentView;
 class MainMenuView;
+class PreferenceSuite;
 class StoredData;
 
 // The dashboard panel: the menu column beside the selected section's cards. The window that
@@ -23,10 +24,11 @@ public:
     static constexpr int SPACING = 10;
 
     // refreshHealth starts a health refresh of the battery data and returns at once; history is
-    // the battery's record, none when there is none.
+    // the battery's record, none when there is none; defaults keep the sections' choices (the
+    // history's span), none when they are not kept.
     DashboardView(BatteryData& data, StoredData& stored, AppStatus& status,
                   std::function<void()> refreshHealth, BatteryHistory* history = nullptr,
-                  QWidget* parent = nullptr);
+                  PreferenceSuite* defaults = nullptr, QWidget* parent = nullptr);
 
     MainMenuView* menu() const { return menu_; }
     // The charge limit whose hold the status section shows.

@@ -3,10 +3,19 @@
 #include "BatteryHistory.h"
 #include "HistoryChartView.h"
 #include "HistorySpanPicker.h"
+#include "PreferenceKeys.h"
+#include "PreferenceSuite.h"
 
-HistoryView::HistoryView(BatteryHistory* history, QWidget* parent)
+#include <algorithm>
+
+HistoryView::HistoryView(BatteryHistory* history, PreferenceSuite* defaults, QWidget* parent)
     : DashboardSection(parent)
     , history_(history)
+    , defaults_(defaults)
+    , span_(defaults_ != nullptr
+                ? spanFromRawValue(defaults_->read(PreferenceKeys::historySpanSelected)
+                                       .value_or(QStringLiteral("day")))
+                : HistorySpan::day)
     , picker_(new HistorySpanPicker(span_, this))
     , charge_(new HistoryChartView(HistoryChartView::Kind::charge, this))
     , power_(new HistoryChartView(HistoryChartView::Kind::power, this)) {
@@ -18,6 +27,9 @@ HistoryView::HistoryView(BatteryHistory* history, QWidget* parent)
     setTabOrder(charge_, power_);
     connect(picker_, &HistorySpanPicker::spanChosen, this, [this](HistorySpan span) {
         span_ = span;
+        if (defaults_ != nullptr) {
+            defaults_->write(PreferenceKeys::historySpanSelected, spanRawValue(span));
+        }
         reload();
     });
     for (HistoryChartView* chart : {charge_, power_}) {
@@ -44,7 +56,28 @@ void HistoryView::reload() {
         return;
     }
     const qint64 now = history_->now().toSecsSinceEpoch();
-    const QList<HistorySample> samples = history_->samples(now - spanSeconds(span_), now + 1);
+    const QList<HistorySample> samples = samplesSince(now - spanSeconds(span_), now + 1);
     charge_->show(samples, span_, now);
     power_->show(samples, span_, now);
+}
+
+QList<HistorySample> HistoryView::samplesSince(qint64 from, qint64 to) {
+    if (loadedRevision_ != history_->revision() || to < loadedTo_) {
+        loaded_ = history_->samples(from, to);
+        loadedFrom_ = from;
+        loadedRevision_ = history_->revision();
+    } else {
+        if (from < loadedFrom_) {
+            loaded_ = history_->samples(from, loadedFrom_) + loaded_;
+            loadedFrom_ = from;
+        }
+        // From the last sample read on, not from the last reading's time: a sample can be
+        // taken within the second of that reading.
+        loaded_ += history_->samples(loaded_.isEmpty() ? loadedFrom_ : loaded_.last().time + 1, to);
+    }
+    loadedTo_ = to;
+    const auto first = std::lower_bound(
+        loaded_.cbegin(), loaded_.cend(), from,
+        [](const HistorySample& sample, qint64 time) { return sample.time < time; });
+    return first == loaded_.cbegin() ? loaded_ : loaded_.sliced(first - loaded_.cbegin());
 }

@@ -34,12 +34,14 @@ void animate(QParallelAnimationGroup& group, QWidget& section, QPoint from, QPoi
 } // namespace
 
 MainContentView::MainContentView(BatteryData& data, StoredData& stored, AppStatus& status,
-                                 BatteryHistory* history, QWidget* parent)
+                                 BatteryHistory* history, PreferenceSuite* defaults,
+                                 QWidget* parent)
     : QWidget(parent)
     , data_(data)
     , stored_(stored)
     , status_(status)
-    , history_(history) {
+    , history_(history)
+    , defaults_(defaults) {
     setFixedSize(DashboardSection::SIDE, DashboardSection::SIDE);
     connect(&status_, &AppStatus::dashboardItemSelectedChanged, this,
             &MainContentView::switchSection);
@@ -71,7 +73,7 @@ DashboardSection* MainContentView::makeSection(DashboardMenuButton button) {
         section = new PowerAdapterView(data_, stored_, this);
         break;
     case DashboardMenuButton::history:
-        section = new HistoryView(history_, this);
+        section = new HistoryView(history_, defaults_, this);
         break;
     case DashboardMenuButton::settings:
         return nullptr;

@@ -12,6 +12,7 @@ class AppStatus;
 class BatteryData;
 class BatteryHistory;
 class ChargeLimitProvider;
+class PreferenceSuite;
 class StoredData;
 
 // The content area: the section that AppStatus selects. A new section slides in from the leading
@@ -23,7 +24,8 @@ public:
     static constexpr int TRANSITION_MS = 500;
 
     MainContentView(BatteryData& data, StoredData& stored, AppStatus& status,
-                    BatteryHistory* history = nullptr, QWidget* parent = nullptr);
+                    BatteryHistory* history = nullptr, PreferenceSuite* defaults = nullptr,
+                    QWidget* parent = nullptr);
 
     // The ease-in curve of the transition.
     static QEasingCurve transitionCurve();
@@ -52,6 +54,7 @@ private:
     StoredData& stored_;
     AppStatus& status_;
     BatteryHistory* history_;
+    PreferenceSuite* defaults_;
     const ChargeLimitProvider* chargeLimit_ = nullptr;
     QPointer<DashboardSection> section_;
     QPointer<DashboardSection> leaving_;

@@ -61,6 +61,7 @@ void BatteryHistory::setEnabled(bool enabled) {
         }
         battery_.clear();
     }
+    ++revision_;
     Q_EMIT enabledChanged(enabled_);
     Q_EMIT changed();
 }
@@ -95,10 +96,14 @@ void BatteryHistory::takeSample(const QDateTime& now) {
         return;
     }
     const qint64 seconds = now.toSecsSinceEpoch();
+    if (lastSample_ && seconds < *lastSample_) {
+        ++revision_;
+    }
     lastSample_ = seconds;
     // A battery without a serial, or a reading that missed it, stays the battery it was.
     if (reading->serial && !reading->serial->isEmpty() && *reading->serial != battery_) {
         battery_ = *reading->serial;
+        ++revision_;
         lastHealthDay_ = store_.isOpen() ? store_.latestHealthDay(battery_) : std::nullopt;
     }
     HistorySample sample = reading->sample;
@@ -153,6 +158,7 @@ void BatteryHistory::clear() {
     const QString battery = battery_;
     openStore();
     battery_ = battery;
+    ++revision_;
     Q_EMIT changed();
 }
 
@@ -196,6 +202,7 @@ void BatteryHistory::acceptSystemHistory(const QList<HistorySample>& imported) {
         logger_.info("Battery history: %lld samples taken over from the system's history",
                      static_cast<long long>(recorded.size()));
     }
+    ++revision_;
     Q_EMIT changed();
 }
 

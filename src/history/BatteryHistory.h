@@ -69,10 +69,14 @@ public:
     QList<HealthSample> healthSamples();
     // Samples not yet written.
     qsizetype pendingCount() const { return pending_.size(); }
+    // Changes whenever the record changes other than by a new sample at its end (cleared,
+    // imported, turned on or off, another battery, the clock set back): samples read before
+    // then may differ from the record's.
+    quint64 revision() const { return revision_; }
     QDateTime now() const { return clock_(); }
 
 Q_SIGNALS:
-    // A sample was taken, or the record changed otherwise (cleared, imported, turned on or off).
+    // A sample was taken, or the record changed otherwise (then with a new revision).
     void changed();
     void enabledChanged(bool enabled);
 
@@ -98,4 +102,5 @@ private:
     std::optional<qint64> lastSample_;
     qint64 lastWrite_ = 0;
     std::optional<QDate> lastHealthDay_;
+    quint64 revision_ = 0;
 };

@@ -96,7 +96,7 @@ struct Fixture {
             path, [] { return std::optional<HistoryReading>(); }, preferences.suite(), log.logger(),
             [this] { return now; });
         view = std::make_unique<DashboardView>(
-            data, stored, status, [] {}, history.get());
+            data, stored, status, [] {}, history.get(), &preferences.suite());
     }
 
     void open(DashboardMenuButton section = DashboardMenuButton::history) {

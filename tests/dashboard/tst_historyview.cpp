@@ -139,6 +139,25 @@ private Q_SLOTS:
         QVERIFY(view->picker()->button(HistorySpan::month)->isChecked());
     }
 
+    void theSpanChosenIsKeptForTheNextOpening() {
+        Fixture f;
+        QVERIFY(show(f));
+        QTest::mouseClick(section(f)->picker()->button(HistorySpan::week), Qt::LeftButton);
+        QCOMPARE(f.preferences.suite().read(PreferenceKeys::historySpanSelected),
+                 QStringLiteral("week"));
+        f.view->panelClosed();
+        f.open();
+        QCOMPARE(section(f)->span(), HistorySpan::week);
+        QVERIFY(section(f)->picker()->button(HistorySpan::week)->isChecked());
+        QCOMPARE(accessible(section(f)->chargeChart(), QAccessible::Name),
+                 QStringLiteral("Charge over the last 7 days"));
+        // A value this release does not know opens on the day.
+        f.preferences.suite().write(PreferenceKeys::historySpanSelected, QStringLiteral("year"));
+        f.view->panelClosed();
+        f.open();
+        QCOMPARE(section(f)->span(), HistorySpan::day);
+    }
+
     void theChartsFollowTheRecord() {
         Fixture f(false);
         HistoryReading reading;
@@ -159,6 +178,23 @@ private Q_SLOTS:
         QCOMPARE(charge->readout(), QStringLiteral("44 % now"));
         QCOMPARE(charge->summary(),
                  QStringLiteral("Charge over the last 24 hours: 44 % now; not charging."));
+        // The next minute joins what was read; a span there and back reads the same.
+        f.now = f.now.addSecs(60);
+        reading.sample.charge = 43;
+        f.history->tick();
+        const QString twoMinutes =
+            QStringLiteral("Charge over the last 24 hours: 44 % at 15:00, 43 % now; not charging.");
+        QCOMPARE(charge->summary(), twoMinutes);
+        section(f)->picker()->button(HistorySpan::month)->setChecked(true);
+        section(f)->picker()->button(HistorySpan::day)->setChecked(true);
+        QCOMPARE(charge->summary(), twoMinutes);
+        // Cleared while shown: none of what was read stays on the chart.
+        f.history->clear();
+        QCOMPARE(charge->summary(),
+                 QStringLiteral("Charge over the last 24 hours: nothing recorded yet."));
+        f.history->tick();
+        QCOMPARE(charge->summary(),
+                 QStringLiteral("Charge over the last 24 hours: 43 % now; not charging."));
         // Off: the charts say so, and say how to turn it on.
         f.preferences.suite().write(PreferenceKeys::keepBatteryHistory, false);
         QCOMPARE(charge->notice(),

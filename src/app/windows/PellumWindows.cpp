@@ -44,7 +44,8 @@ DashboardPanel& PellumWindows::dashboardPanel() {
                                             : DashboardPanel::OutsideClicks::seen);
         dashboard_ = new DashboardView(
             services_.battery.data(), services_.stored, services_.status,
-            [&battery = services_.battery] { battery.updateHealthData(); }, services_.history);
+            [&battery = services_.battery] { battery.updateHealthData(); }, services_.history,
+            &services_.defaults);
         dashboard_->setChargeLimit(services_.chargeLimit);
         dashboardPanel_->setContent(dashboard_);
         dashboard_->panelClosed(); // built when the panel first opens
