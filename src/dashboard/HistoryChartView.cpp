@@ -167,8 +167,9 @@ QString HistoryChartView::readout() const {
     }
     const HistorySample* found = nullptr;
     if (cursor_) {
-        // The power reads the highest of the pixels about the pointer, as the eye sees a spike;
-        // the charge, the sample nearest the pointer. Either within a silence's reach.
+        // The power reads the highest of the pixels about the pointer, as the eye sees a spike
+        // (of equal ones, the nearest, so that both charts read the same time on a steady
+        // stretch); the charge, the sample nearest the pointer. Either within a silence's reach.
         const qint64 pixel = qint64(double(spanSeconds(span_)) / std::max(1.0, plotRect().width()));
         qint64 nearest = ChartColumns::GAP_S + 1;
         for (const HistorySample& sample : samples_) {
@@ -178,8 +179,11 @@ QString HistoryChartView::readout() const {
             }
             const qint64 distance = std::abs(sample.time - *cursor_);
             if (kind_ == Kind::power && distance <= pixel) {
-                if (found == nullptr || std::abs(found->time - *cursor_) > pixel ||
-                    *number > *value()(*found)) {
+                const qint64 foundDistance =
+                    found != nullptr ? std::abs(found->time - *cursor_) : pixel + 1;
+                const double foundNumber = found != nullptr ? *value()(*found) : 0;
+                if (foundDistance > pixel || *number > foundNumber ||
+                    (*number == foundNumber && distance < foundDistance)) {
                     found = &sample;
                     nearest = 0;
                 }

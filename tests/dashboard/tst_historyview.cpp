@@ -78,7 +78,7 @@ private Q_SLOTS:
                      .match(charge->readout())
                      .hasMatch(),
                  qPrintable(charge->readout()));
-        QCOMPARE(view->powerChart()->readout(), QStringLiteral("25.0 W at 10:42"));
+        QCOMPARE(view->powerChart()->readout(), QStringLiteral("25.0 W at 10:43"));
         // Over the night's silence there is nothing to read.
         QTest::mouseMove(charge, pointAt(charge, at(12, 3, 0)));
         QCOMPARE(charge->readout(), QStringLiteral("nothing at 03:00"));
@@ -102,6 +102,8 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), charge);
         QCOMPARE(charge->readout(), QStringLiteral("37 % at 15:00"));
+        // On a steady draw the power reads the same minute, not the pixel's first.
+        QCOMPARE(view->powerChart()->readout(), QStringLiteral("9.5 W at 15:00"));
         QCOMPARE(accessible(charge, QAccessible::Name),
                  QStringLiteral("Charge over the last 24 hours: 37 % at 15:00"));
         QTest::keyClick(charge, Qt::Key_Home);
