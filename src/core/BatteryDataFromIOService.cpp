@@ -118,6 +118,7 @@ std::optional<BatteryReading> BatteryDataFromIOService::readValue(SmartBatteryKe
     case SmartBatteryKey::avgTimeToEmpty:
     case SmartBatteryKey::avgTimeToFull:
     case SmartBatteryKey::batteryPower:
+    case SmartBatteryKey::maximumCapacityPercent:
         if (const auto number = asInteger(readProperty(key))) {
             return *number;
         }

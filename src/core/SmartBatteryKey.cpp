@@ -33,6 +33,7 @@ QString keyName(SmartBatteryKey key) {
         QStringLiteral("Current"),
         QStringLiteral("AdapterVoltage"),
         QStringLiteral("BatteryPower"),
+        QStringLiteral("MaximumCapacityPercent"),
     };
     return names.at(static_cast<std::size_t>(key));
 }

@@ -33,8 +33,11 @@ enum class SmartBatteryKey {
     adapterVoltage,
     // The batteries' power in mW: positive while they charge, negative while they discharge.
     batteryPower,
+    // The batteries' full capacity over their design capacity in percent, rounded down, as the
+    // driver's own units give it (not through the rounded mAh figures).
+    maximumCapacityPercent,
 };
 
-inline constexpr int SMART_BATTERY_KEY_COUNT = 26;
+inline constexpr int SMART_BATTERY_KEY_COUNT = 27;
 
 QString keyName(SmartBatteryKey key);

@@ -39,9 +39,12 @@ BatteryHistory::Reader historyReader(BatteryDataProvider& provider) {
         health.fullCapacity = data.rawMaxCapacity();
         health.designCapacity = read<qint64>(reader, SmartBatteryKey::designCapacity);
         health.cycleCount = read<qint64>(reader, SmartBatteryKey::cycleCount);
-        if (health.fullCapacity && health.designCapacity && *health.designCapacity > 0 &&
-            *health.fullCapacity >= 0) {
-            // As the power report has it: full over design capacity, rounded down.
+        // The maximum capacity card's figure: from the driver's own units, as the power report
+        // has it. Full over design mAh, each rounded to a whole mAh, can fall a percent short
+        // of it (45 of 50 Wh at 11.1 V: 4054 of 4505 mAh, 89 % beside the card's 90 %).
+        health.maxCapacity = read<qint64>(reader, SmartBatteryKey::maximumCapacityPercent);
+        if (!health.maxCapacity && health.fullCapacity && health.designCapacity &&
+            *health.designCapacity > 0 && *health.fullCapacity >= 0) {
             health.maxCapacity = *health.fullCapacity * 100 / *health.designCapacity;
         }
         reading.serial = read<QString>(reader, SmartBatteryKey::serial);

@@ -72,7 +72,8 @@ private Q_SLOTS:
                                       "Manufacturer",
                                       "Current",
                                       "AdapterVoltage",
-                                      "BatteryPower"};
+                                      "BatteryPower",
+                                      "MaximumCapacityPercent"};
         QStringList names;
         for (int key = 0; key < SMART_BATTERY_KEY_COUNT; ++key) {
             names.append(keyName(SmartBatteryKey(key)));

@@ -1,6 +1,7 @@
 #include "SmartBatteryProperties.h"
 
 #include "CheckedNumbers.h"
+#include "PowerReport.h"
 #include "UsbVendorNames.h"
 
 #include <cmath>
@@ -160,6 +161,10 @@ std::optional<RegistryProperty> SmartBatteryProperties::property(const QString& 
             {QStringLiteral("BatteryPower"),
              [](auto& p) {
                  return asProperty(p.batteryPower());
+             }},
+            {QStringLiteral("MaximumCapacityPercent"),
+             [](auto& p) {
+                 return asProperty(p.maximumCapacityPercent());
              }},
             {QStringLiteral("AdapterDetails"),
              [](auto& p) {
@@ -475,4 +480,8 @@ std::optional<RegistryDictionary> SmartBatteryProperties::adapterDetails() const
         }
     }
     return best;
+}
+
+std::optional<qint64> SmartBatteryProperties::maximumCapacityPercent() const {
+    return PowerReport::maximumCapacity(snapshot_);
 }

@@ -36,6 +36,8 @@ public:
     // The batteries' summed rate in mW, signed by the direction (0 while idle); absent while no
     // battery reports a rate.
     std::optional<qint64> batteryPower() const;
+    // As the power report has it, from the driver's own units.
+    std::optional<qint64> maximumCapacityPercent() const;
     // The charge of all batteries together, in percent, unrounded.
     std::optional<double> summedPercentage() const;
     // The batteries' amounts and rate; with several batteries in mWh and mW.

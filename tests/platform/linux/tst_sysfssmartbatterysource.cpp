@@ -215,6 +215,7 @@ private Q_SLOTS:
                         {QStringLiteral("AppleRawCurrentCapacity"), integer(2632)},
                         {QStringLiteral("AppleRawMaxCapacity"), integer(4386)},
                         {QStringLiteral("DesignCapacity"), integer(5000)},
+                        {QStringLiteral("MaximumCapacityPercent"), integer(87)},
                         {QStringLiteral("TimeRemaining"), integer(180)},
                         {QStringLiteral("CycleCount"), integer(123)},
                         {QStringLiteral("Temperature"), integer(3050)},
@@ -249,6 +250,21 @@ private Q_SLOTS:
                         {QStringLiteral("BatteryPower"), absent},
                         // An ACPI adapter says only that it is online: nothing is invented.
                         {QStringLiteral("AdapterDetails"), details({})}};
+
+        // In the driver's units 45 of 50 Wh is 90 %; in whole mAh at 11.1 V, 4054 of 4505 is
+        // a little less.
+        QTest::newRow("maximum capacity from the driver's units")
+            << Machine{{QStringLiteral("BAT0"),
+                        battery(
+                            {{QStringLiteral("status"), QStringLiteral("Discharging")},
+                             {QStringLiteral("energy_now"), QStringLiteral("30000000")},
+                             {QStringLiteral("energy_full"), QStringLiteral("45000000")},
+                             {QStringLiteral("energy_full_design"), QStringLiteral("50000000")},
+                             {QStringLiteral("voltage_min_design"), QStringLiteral("11100000")}})}}
+            << true
+            << Expected{{QStringLiteral("AppleRawMaxCapacity"), integer(4054)},
+                        {QStringLiteral("DesignCapacity"), integer(4505)},
+                        {QStringLiteral("MaximumCapacityPercent"), integer(90)}};
 
         QTest::newRow("two batteries are summed")
             << Machine{{QStringLiteral("AC"), mains("0")},
