@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,6 +52,17 @@ QList<Stretch> chargingStretches(const QList<HistorySample>& samples) {
         previous = sample.time;
     }
     return stretches;
+}
+
+// The silences longer than the charts bridge: the machine off or asleep, or Pellum not running.
+QList<Stretch> silences(const QList<HistorySample>& samples) {
+    QList<Stretch> found;
+    for (qsizetype index = 1; index < samples.size(); ++index) {
+        if (samples[index].time - samples[index - 1].time > ChartColumns::GAP_S) {
+            found.append({samples[index - 1].time, samples[index].time});
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -126,6 +138,19 @@ QString HistorySummary::charge(const QList<HistorySample>& samples, HistorySpan 
         text += tr("; charging %1 times, the last %2")
                     .arg(stretches.size())
                     .arg(tell(stretches.last()));
+    }
+    // What the chart leaves blank, so that it is not taken for a steady line.
+    const QList<Stretch> blanks = silences(samples);
+    if (blanks.size() == 1) {
+        text += tr("; no record from %1 to %2")
+                    .arg(moment(blanks.first().from, span), moment(blanks.first().to, span));
+    } else if (!blanks.isEmpty()) {
+        const Stretch longest = *std::max_element(
+            blanks.cbegin(), blanks.cend(),
+            [](const Stretch& a, const Stretch& b) { return a.to - a.from < b.to - b.from; });
+        text += tr("; no record %1 times, the longest from %2 to %3")
+                    .arg(blanks.size())
+                    .arg(moment(longest.from, span), moment(longest.to, span));
     }
     return chargeName(span) + QStringLiteral(": ") + text + QLatin1Char('.');
 }

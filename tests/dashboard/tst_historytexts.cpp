@@ -37,13 +37,14 @@ private Q_SLOTS:
         QTest::newRow("the day")
             << plain(samples()) << HistorySpan::day
             << "Charge over the last 24 hours: 60 % at 15:01, 37 % now; charging from 18:00 to "
-               "19:30 and from 12:30 to 13:05."
+               "19:30 and from 12:30 to 13:05; no record from 00:59 to 06:30."
             << "Power over the last 24 hours: 8.7 W on average on battery, at most 25.0 W at "
                "10:42; up to 40.0 W while charging.";
         QTest::newRow("over a week the days are named")
             << plain(samples()) << HistorySpan::week
             << "Charge over the last 7 days: 60 % at Wed 15:01, 37 % now; charging from Wed "
-               "18:00 to Wed 19:30 and from Thu 12:30 to Thu 13:05."
+               "18:00 to Wed 19:30 and from Thu 12:30 to Thu 13:05; no record from Thu 00:59 to "
+               "Thu 06:30."
             << "Power over the last 7 days: 8.7 W on average on battery, at most 25.0 W at Thu "
                "10:42; up to 40.0 W while charging.";
         QTest::newRow("still charging, and an old last sample")
@@ -87,7 +88,8 @@ private Q_SLOTS:
         }
         QCOMPARE(HistorySummary::charge(samples, HistorySpan::day, NOW.toSecsSinceEpoch()),
                  QStringLiteral("Charge over the last 24 hours: 50 % at 08:00, 60 % at 12:30; "
-                                "charging 5 times, the last from 12:00 to 12:00."));
+                                "charging 5 times, the last from 12:00 to 12:00; no record 9 "
+                                "times, the longest from 08:00 to 08:30."));
     }
 
     void capacity_data() {

@@ -893,6 +893,14 @@ Sie können Ihren Akku auch nach %1 Zyklen weiter verwenden, bemerken aber mögl
         <source>; %1 charge cycles</source>
         <translation>; %1 Ladezyklen</translation>
     </message>
+    <message>
+        <source>; no record from %1 to %2</source>
+        <translation>; keine Aufzeichnung von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>; no record %1 times, the longest from %2 to %3</source>
+        <translation>; %1-mal keine Aufzeichnung, am längsten von %2 bis %3</translation>
+    </message>
 </context>
 <context>
     <name>HistoryView</name>

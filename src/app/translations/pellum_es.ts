@@ -893,6 +893,14 @@ Puede seguir usando la batería después de alcanzar los %1 ciclos, pero quizá 
         <source>; %1 charge cycles</source>
         <translation>; %1 ciclos de carga</translation>
     </message>
+    <message>
+        <source>; no record from %1 to %2</source>
+        <translation>; sin registro de %1 a %2</translation>
+    </message>
+    <message>
+        <source>; no record %1 times, the longest from %2 to %3</source>
+        <translation>; sin registro %1 veces, el más largo de %2 a %3</translation>
+    </message>
 </context>
 <context>
     <name>HistoryView</name>

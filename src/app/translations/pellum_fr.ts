@@ -893,6 +893,14 @@ Vous pouvez utiliser votre batterie au-delà de %1 cycles, mais vous remarquerez
         <source>; %1 charge cycles</source>
         <translation>; %1 cycles de charge</translation>
     </message>
+    <message>
+        <source>; no record from %1 to %2</source>
+        <translation>; aucun relevé de %1 à %2</translation>
+    </message>
+    <message>
+        <source>; no record %1 times, the longest from %2 to %3</source>
+        <translation>; aucun relevé %1 fois, le plus long de %2 à %3</translation>
+    </message>
 </context>
 <context>
     <name>HistoryView</name>
