@@ -8,6 +8,7 @@
 #include "HistoryView.h"
 #include "Logger.h"
 #include "MainContentView.h"
+#include "PreferenceKeys.h"
 #include "PreferenceSuite.h"
 #include "StoredData.h"
 
@@ -49,9 +50,9 @@ void BM_BatchWrite(benchmark::State& state) {
         QList<RecordedSample> batch;
         for (int minute = 0; minute < 10; ++minute) {
             time += 60;
-            batch.append({QString::fromLatin1(DemoHistory::SERIAL),
-                          {time, 57, -9400, BatteryChargingStatus::discharging, false,
-                           std::nullopt}});
+            batch.append(
+                {QString::fromLatin1(DemoHistory::SERIAL),
+                 {time, 57, -9400, BatteryChargingStatus::discharging, false, std::nullopt}});
         }
         benchmark::DoNotOptimize(store.write(batch, {}, time - BatteryHistory::KEPT_FOR_S,
                                              QDateTime::fromSecsSinceEpoch(time)));
@@ -105,9 +106,10 @@ void BM_TickAndSample(benchmark::State& state) {
     HistoryReading reading;
     reading.sample = {0, 57, -9400, BatteryChargingStatus::discharging, false, std::nullopt};
     reading.serial = QStringLiteral("BENCH-0001");
-    BatteryHistory history(dir.filePath(QStringLiteral("history.sqlite")),
-                           [&reading] { return std::optional(reading); }, suite, Logger::shared(),
-                           [&now] { return now; });
+    BatteryHistory history(
+        dir.filePath(QStringLiteral("history.sqlite")),
+        [&reading] { return std::optional(reading); }, suite, Logger::shared(),
+        [&now] { return now; });
     const qint64 step = state.range(0);
     for (auto _ : state) {
         now = now.addSecs(step);
@@ -127,11 +129,11 @@ struct Dashboard {
     StoredData stored{record.suite, Logger::shared()};
     BatteryData data;
     AppStatus status;
-    BatteryHistory history{record.path,
-                           [] { return std::optional<HistoryReading>(); },
-                           record.suite,
-                           Logger::shared(),
-                           [] { return END; }};
+    BatteryHistory history{record.path, [] { return std::optional<HistoryReading>(); },
+                           record.suite, Logger::shared(),
+                           [] {
+                               return END;
+                           }};
     QImage frame{QSize(380, 230) * 2, QImage::Format_ARGB32_Premultiplied};
 
     Dashboard() {
@@ -144,8 +146,8 @@ struct Dashboard {
 void BM_OpenHistoryToFirstFrame(benchmark::State& state) {
     Dashboard dashboard;
     for (auto _ : state) {
-        DashboardView view(dashboard.data, dashboard.stored, dashboard.status, [] {},
-                           &dashboard.history);
+        DashboardView view(
+            dashboard.data, dashboard.stored, dashboard.status, [] {}, &dashboard.history);
         view.panelOpened();
         view.render(&dashboard.frame);
         benchmark::DoNotOptimize(dashboard.frame.constBits());
@@ -153,11 +155,28 @@ void BM_OpenHistoryToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenHistoryToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// The section switched to thirty days (43 200 samples read and reduced), to its next frame.
+// The panel opened on HISTORY with thirty days chosen last time (43 200 samples read and
+// reduced), to its first frame at 2x.
+void BM_OpenOnThirtyDaysToFirstFrame(benchmark::State& state) {
+    Dashboard dashboard;
+    dashboard.record.suite.write(PreferenceKeys::historySpanSelected, QStringLiteral("month"));
+    for (auto _ : state) {
+        DashboardView view(
+            dashboard.data, dashboard.stored, dashboard.status, [] {}, &dashboard.history,
+            &dashboard.record.suite);
+        view.panelOpened();
+        view.render(&dashboard.frame);
+        benchmark::DoNotOptimize(dashboard.frame.constBits());
+    }
+}
+BENCHMARK(BM_OpenOnThirtyDaysToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The section switched from 24 hours to thirty days and back, again and again, to the next
+// frame: after the first switch the section has the month's samples.
 void BM_ThirtyDaysToFrame(benchmark::State& state) {
     Dashboard dashboard;
-    DashboardView view(dashboard.data, dashboard.stored, dashboard.status, [] {},
-                       &dashboard.history);
+    DashboardView view(
+        dashboard.data, dashboard.stored, dashboard.status, [] {}, &dashboard.history);
     view.panelOpened();
     auto* section = qobject_cast<HistoryView*>(view.content()->section());
     for (auto _ : state) {
