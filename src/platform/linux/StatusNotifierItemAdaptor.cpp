@@ -2,6 +2,7 @@
 
 #include "BundleInfo.h"
 #include "StatusNotifierItem.h"
+#include "X11StartupNotification.h"
 
 StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem* item)
     : QDBusAbstractAdaptor(item)
@@ -73,6 +74,10 @@ void StatusNotifierItemAdaptor::Activate(int x, int y) {
 
 void StatusNotifierItemAdaptor::SecondaryActivate(int x, int y) {
     item_.secondaryActivate(x, y);
+}
+
+void StatusNotifierItemAdaptor::ProvideXdgActivationToken(const QString& token) {
+    completeX11Startup(token);
 }
 
 void StatusNotifierItemAdaptor::ContextMenu(int x, int y) {

@@ -63,8 +63,9 @@ public Q_SLOTS:
     void ContextMenu(int x, int y);
     // Scrolling over the item means nothing to Pellum: the delta is never used.
     void Scroll(int, const QString&) {}
-    // GNOME Shell sends a token before Activate; the dashboard opens without one.
-    void ProvideXdgActivationToken(const QString&) {}
+    // GNOME Shell starts a launch before Activate and shows a busy pointer until it is told
+    // that the launch is complete; the dashboard opens without the token's help.
+    void ProvideXdgActivationToken(const QString& token);
 
 Q_SIGNALS:
     void NewTitle();
