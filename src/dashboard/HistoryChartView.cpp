@@ -326,17 +326,27 @@ void HistoryChartView::paintSeries(QPainter& painter, const QRectF& plot,
     const QColor color = NamedColors::color(kind_ == Kind::charge ? u"blueIcon" : u"yellowIcon");
     QColor fill = color;
     fill.setAlphaF(AREA_OPACITY);
-    // The area under the line, a device pixel column at a time: no path to fill, and crisp.
+    // The area under the line, a device pixel column each: crisp, and filled in one go (a fill
+    // per column costs more than all of them together).
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int index = 0; index < int(list.size()); ++index) {
-        const ChartColumns::Column& column = list[index];
-        if (column.hasValue()) {
-            const double top = yOf(*column.high, plot);
-            painter.fillRect(
-                QRectF(plot.left() + index / ratio, top, 1 / ratio, plot.bottom() - top), fill);
+    QPainterPath area;
+    for (int index = 0; index < int(list.size());) {
+        if (!list[index].hasValue()) {
+            ++index;
+            continue;
         }
+        QPolygonF steps{QPointF(plot.left() + index / ratio, plot.bottom())};
+        for (; index < int(list.size()) && list[index].hasValue(); ++index) {
+            const double top = yOf(*list[index].high, plot);
+            steps << QPointF(plot.left() + index / ratio, top)
+                  << QPointF(plot.left() + (index + 1) / ratio, top);
+        }
+        steps << QPointF(plot.left() + index / ratio, plot.bottom());
+        area.addPolygon(steps);
+        area.closeSubpath();
     }
+    painter.fillPath(area, fill);
     painter.restore();
     // The line: in each column its first value, its lowest and highest (a short spike stays in
     // sight) and its last, joined to the next column unless a silence lies between.
