@@ -142,22 +142,36 @@ struct Dashboard {
     }
 };
 
-// The panel opened on HISTORY (24 hours), to its first frame at 2x.
+// The panel opened on HISTORY, to its first frame at 2x, as the program opens it: the dashboard
+// is built once, closed, and each opening builds the section afresh and paints it. Argument 1
+// has thirty days chosen last time (43 200 samples read and reduced), 0 the 24 hours.
 void BM_OpenHistoryToFirstFrame(benchmark::State& state) {
     Dashboard dashboard;
+    if (state.range(0) == 1) {
+        dashboard.record.suite.write(PreferenceKeys::historySpanSelected, QStringLiteral("month"));
+    }
+    DashboardView view(
+        dashboard.data, dashboard.stored, dashboard.status, [] {}, &dashboard.history,
+        &dashboard.record.suite);
+    view.panelClosed();
     for (auto _ : state) {
-        DashboardView view(
-            dashboard.data, dashboard.stored, dashboard.status, [] {}, &dashboard.history);
         view.panelOpened();
         view.render(&dashboard.frame);
         benchmark::DoNotOptimize(dashboard.frame.constBits());
+        state.PauseTiming();
+        view.panelClosed();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenHistoryToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHistoryToFirstFrame)
+    ->ArgName("month")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
-// The panel opened on HISTORY with thirty days chosen last time (43 200 samples read and
-// reduced), to its first frame at 2x.
-void BM_OpenOnThirtyDaysToFirstFrame(benchmark::State& state) {
+// The dashboard built and opened on HISTORY with thirty days chosen, to its first frame: the
+// first opening after the start, which builds the section twice.
+void BM_BuildAndOpenOnThirtyDays(benchmark::State& state) {
     Dashboard dashboard;
     dashboard.record.suite.write(PreferenceKeys::historySpanSelected, QStringLiteral("month"));
     for (auto _ : state) {
@@ -169,7 +183,7 @@ void BM_OpenOnThirtyDaysToFirstFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(dashboard.frame.constBits());
     }
 }
-BENCHMARK(BM_OpenOnThirtyDaysToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndOpenOnThirtyDays)->Unit(benchmark::kMillisecond);
 
 // The section switched from 24 hours to thirty days and back, again and again, to the next
 // frame: after the first switch the section has the month's samples.
