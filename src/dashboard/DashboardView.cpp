@@ -25,7 +25,10 @@ DashboardView::DashboardView(BatteryData& data, StoredData& stored, AppStatus& s
 
 void DashboardView::setChargeLimit(const ChargeLimitProvider* chargeLimit) {
     content_->setChargeLimit(chargeLimit);
-    content_->rebuild();
+    // A closed panel builds its section when it opens.
+    if (content_->section() != nullptr) {
+        content_->rebuild();
+    }
 }
 
 void DashboardView::panelOpened() {

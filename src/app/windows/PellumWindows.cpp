@@ -46,9 +46,9 @@ DashboardPanel& PellumWindows::dashboardPanel() {
             services_.battery.data(), services_.stored, services_.status,
             [&battery = services_.battery] { battery.updateHealthData(); }, services_.history,
             &services_.defaults);
+        dashboard_->panelClosed(); // built when the panel first opens
         dashboard_->setChargeLimit(services_.chargeLimit);
         dashboardPanel_->setContent(dashboard_);
-        dashboard_->panelClosed(); // built when the panel first opens
         connect(dashboard_, &DashboardView::closeRequested, this,
                 [this] { setDashboardShown(false, QPoint(), std::nullopt); });
         connect(dashboard_, &DashboardView::settingsRequested, this, &PellumWindows::openSettings);
