@@ -7,7 +7,7 @@ if(pellum_program MATCHES "[\n\r\t]")
                         "a tab: ${pellum_program}")
 endif()
 # Exec's own quoting: the path in double quotes when it holds a reserved character, with ", `, $
-# and \ escaped inside them, and % doubled, as the desktop entry specification has it.
+# and \ escaped inside them, and % doubled, as desktop entries quote it.
 set(pellum_exec "${pellum_program}")
 if(pellum_exec MATCHES "[ \"'\\\\><~|&;$*?#()`]")
     string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" pellum_exec "${pellum_exec}")

@@ -15,7 +15,7 @@ struct DesktopNotification {
     // An icon name of the desktop's icon theme; empty for the server's own choice.
     QString iconName;
     Urgency urgency = Urgency::normal;
-    // The kind of event, in the notification specification's terms ("device" for hardware).
+    // The kind of event, as notification servers name it ("device" for hardware).
     QString category;
     // Kept after one of its actions is chosen, until it is closed.
     bool resident = false;

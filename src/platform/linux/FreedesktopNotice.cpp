@@ -15,7 +15,7 @@ constexpr int SERVER_DEFAULT_TIMEOUT = -1;
 
 namespace DesktopNotice {
 
-// The Desktop Notifications Specification's Notify(s app_name, u replaces_id, s app_icon,
+// org.freedesktop.Notifications.Notify(s app_name, u replaces_id, s app_icon,
 // s summary, s body, as actions, a{sv} hints, i expire_timeout) -> u id.
 bool show(const QString& summary, const QString& body, Urgency urgency) {
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(call.timeout, 0);
         QCOMPARE(call.hints.keys(),
                  (QStringList{"category", "desktop-entry", "resident", "sound-name", "urgency"}));
-        // The urgency is a byte, as the specification has it: servers ignore it otherwise.
+        // The urgency is a byte, as notification servers read it: they ignore it otherwise.
         QCOMPARE(call.hints["urgency"].metaType(), QMetaType::fromType<uchar>());
         QCOMPARE(call.hints["urgency"].toInt(), 2);
         QCOMPARE(call.hints["desktop-entry"], QVariant("org.pellum.Pellum"));
