@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "AppUpdater.h"
-#include "BatteryWarnings.h"
 #include "BatteryHistory.h"
+#include "BatteryWarnings.h"
 #include "CardView.h"
 #include "DashboardPanel.h"
 #include "DashboardSection.h"
@@ -188,7 +188,7 @@ private Q_SLOTS:
         panel.toggle(QPoint());
         QVERIFY(!panel.isVisible());
         // Escape takes the catcher away with the panel.
-        QTest::qWait(500);
+        QVERIFY(!panel.closedByAClickJustNow());
         panel.toggle(QPoint());
         QVERIFY(catcher->isVisible());
         QTest::keyClick(&panel, Qt::Key_Escape);
@@ -518,7 +518,9 @@ private Q_SLOTS:
         QTest::mouseClick(popover, Qt::LeftButton, {}, outside);
         QTRY_VERIFY(!fixture.app->isDashboardShown());
         QVERIFY(!popoverCard || !popoverCard->isPopoverShown());
-        QTest::qWait(500); // past the moment in which a click on the item only closes
+        QVERIFY(panel.closedByAClickJustNow());
+        // Past the moment in which a click on the item only closes.
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.closedByAClickJustNow(), 5000);
 
         Q_EMIT item.activated(QPoint(400, 10));
         QVERIFY(QTest::qWaitForWindowActive(&panel));

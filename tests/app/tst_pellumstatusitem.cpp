@@ -83,7 +83,8 @@ private Q_SLOTS:
         QCOMPARE(panel.pos(), QPoint(300 - 190, screen.top() + 12 + 1 + 4));
         callItem("Activate", {300, screen.top() + 12});
         QTRY_VERIFY(!panel.isVisible());
-        QTest::qWait(500); // past the moment in which a click on the item only closes
+        // Past the moment in which a click on the item only closes, had it closed by focus.
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.closedByAClickJustNow(), 5000);
 
         callItem("Activate", {0, 0});
         QTRY_VERIFY(panel.isVisible());

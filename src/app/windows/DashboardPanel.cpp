@@ -116,11 +116,15 @@ void DashboardPanel::toggle(QPoint point, std::optional<QRect> itemGeometry) {
         hide();
         return;
     }
-    if (sinceClosedByFocus_.isValid() && sinceClosedByFocus_.elapsed() < SAME_CLICK_MS) {
+    if (closedByAClickJustNow()) {
         sinceClosedByFocus_.invalidate();
         return;
     }
     open(point, itemGeometry);
+}
+
+bool DashboardPanel::closedByAClickJustNow() const {
+    return sinceClosedByFocus_.isValid() && sinceClosedByFocus_.elapsed() < SAME_CLICK_MS;
 }
 
 void DashboardPanel::showEvent(QShowEvent* event) {

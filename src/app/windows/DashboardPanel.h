@@ -48,6 +48,9 @@ public:
     // closes it when it is open. A click on the status item that first closed the panel by
     // taking the focus away from it only closes it.
     void toggle(QPoint point, std::optional<QRect> itemGeometry = std::nullopt);
+    // Whether a click outside closed the panel so lately that it may have been the click on the
+    // status item that comes next, which toggle() then takes as done.
+    bool closedByAClickJustNow() const;
     void open(QPoint point, std::optional<QRect> itemGeometry = std::nullopt);
 
     // Where the panel goes for that click, against the screens' available areas (PanelPlacement).
